@@ -217,6 +217,8 @@ void camera_capture::close() {
                       << " capture thread still blocked in a read after " << close_wait_ms << " ms";
             m_thread->setParent(nullptr);
             connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
+            if (m_thread->isFinished())
+                m_thread->deleteLater();
         }
         m_thread = nullptr;
     }
