@@ -123,12 +123,8 @@ void mediaConverAudioByEncoder::loopReadPacket() {
     // The end of the sound: what the decoder, the resampler, the queue and the
     // encoder still hold goes into the file before its trailer.
     decodeAudioToPcm(nullptr);
-    if (m_swr) {
-        const int rc = swr_convert_frame(m_swr, m_resampled, nullptr);
-        if (rc >= 0 && m_resampled->nb_samples > 0)
-            av_audio_fifo_write(m_queue, reinterpret_cast<void**>(m_resampled->data), m_resampled->nb_samples);
-        av_frame_unref(m_resampled);
-    }
+    if (m_swr)
+        resample_into_queue(nullptr, 0);
     encode_queued(true);
     if (avcodec_send_frame(m_encoder, nullptr) >= 0)
         drain_encoder();
@@ -155,15 +151,8 @@ void mediaConverAudioByEncoder::decodeAudioToPcm(const AVPacket* packet) {
         if (!m_swr)
             swrInit();
         if (m_swr) {
-            m_resampled->sample_rate = m_encoder->sample_rate;
-            m_resampled->format = m_encoder->sample_fmt;
-            av_channel_layout_copy(&m_resampled->ch_layout, &m_encoder->ch_layout);
             m_resampled->pts = m_frame->pts;
-            if (swr_convert_frame(m_swr, m_resampled, m_frame) >= 0) {
-                qDebug() << "cache_size:" << av_audio_fifo_size(m_queue);
-                av_audio_fifo_write(m_queue, reinterpret_cast<void**>(m_resampled->data), m_resampled->nb_samples);
-            }
-            av_frame_unref(m_resampled);
+            resample_into_queue(const_cast<const uint8_t**>(m_frame->extended_data), m_frame->nb_samples);
         }
         av_frame_unref(m_frame);
         encoder();
@@ -194,6 +183,27 @@ void mediaConverAudioByEncoder::swrInit() {
         fprintf(stderr, "Error: Couldn't initialize resampler.\n");
         swr_free(&m_swr);
     }
+}
+
+bool mediaConverAudioByEncoder::resample_into_queue(const uint8_t** in, int samples) {
+    const int capacity = swr_get_out_samples(m_swr, samples);
+    if (capacity <= 0)
+        return false;
+    m_resampled->nb_samples = capacity;
+    m_resampled->sample_rate = m_encoder->sample_rate;
+    m_resampled->format = m_encoder->sample_fmt;
+    if (av_channel_layout_copy(&m_resampled->ch_layout, &m_encoder->ch_layout) < 0 ||
+        av_frame_get_buffer(m_resampled, 0) < 0) {
+        av_frame_unref(m_resampled);
+        return false;
+    }
+    const int got = swr_convert(m_swr, m_resampled->extended_data, capacity, in, samples);
+    if (got > 0) {
+        qDebug() << "cache_size:" << av_audio_fifo_size(m_queue);
+        av_audio_fifo_write(m_queue, reinterpret_cast<void**>(m_resampled->extended_data), got);
+    }
+    av_frame_unref(m_resampled);
+    return got >= 0;
 }
 
 void mediaConverAudioByEncoder::encoder() {

@@ -30,6 +30,7 @@ public:
     void clear();
 
 private:
+    bool resample_into_queue(const uint8_t** in, int samples);
     void encode_queued(bool all);
     void drain_encoder();
     void release();
