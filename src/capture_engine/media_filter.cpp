@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QProcess>
@@ -11,6 +10,8 @@
 #include <QtConcurrent>
 
 #include <glog/logging.h>
+
+#include "cfile.h"
 
 #include <cstdio>
 #include <mutex>
@@ -118,9 +119,9 @@ void media_filter::cut_frame_to_picture(QString path, int interval) {
     const QStringList args = thumbnail_arguments(path, interval);
 
     const QString dir = picture_cache_dir();
-    if (QFileInfo(dir).isDir())
-        QDir(dir).removeRecursively();
-    QDir().mkpath(dir);
+    if (cfile::is_exist_floder(dir))
+        cfile::remove_file_dir(dir);
+    cfile::create_floder(dir);
 
     if (m_watcher)
         m_watcher->deleteLater();
