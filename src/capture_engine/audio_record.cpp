@@ -234,22 +234,26 @@ void audio_record::read_loop() {
 
     // Sound queued before the stop belongs to the recording: encode it too,
     // the last partial frame included. Input is refused from here on.
-    std::lock_guard<std::mutex> lk(m_lock);
-    while (m_left.size() >= plane_bytes) {
-        std::memcpy(m_samples[0], m_left.constData(), plane_bytes);
-        std::memcpy(m_samples[1], m_right.constData(), plane_bytes);
-        m_left.remove(0, plane_bytes);
-        m_right.remove(0, plane_bytes);
+    QByteArray left;
+    QByteArray right;
+    {
+        std::lock_guard<std::mutex> lk(m_lock);
+        left.swap(m_left);
+        right.swap(m_right);
+    }
+    int offset = 0;
+    const int queued = std::min(left.size(), right.size());
+    for (; queued - offset >= plane_bytes; offset += plane_bytes) {
+        std::memcpy(m_samples[0], left.constData() + offset, plane_bytes);
+        std::memcpy(m_samples[1], right.constData() + offset, plane_bytes);
         encode_frame();
     }
-    const int tail = std::min(m_left.size(), m_right.size()) / static_cast<int>(sizeof(float));
+    const int tail = (queued - offset) / static_cast<int>(sizeof(float));
     if (tail > 0) {
-        const uint8_t* planes[2] = {reinterpret_cast<const uint8_t*>(m_left.constData()),
-                                    reinterpret_cast<const uint8_t*>(m_right.constData())};
+        const uint8_t* planes[2] = {reinterpret_cast<const uint8_t*>(left.constData() + offset),
+                                    reinterpret_cast<const uint8_t*>(right.constData() + offset)};
         encode_samples(planes, tail);
     }
-    m_left.clear();
-    m_right.clear();
 }
 
 void audio_record::encode_frame() {

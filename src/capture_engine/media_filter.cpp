@@ -13,6 +13,7 @@
 
 #include "cfile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 
@@ -28,12 +29,6 @@ extern "C" {
 namespace {
 
 std::once_flag g_register_once;
-
-// Pool tasks of every media_filter, so one is never destroyed under its runs.
-QFutureSynchronizer<void>& thumbnail_tasks() {
-    static QFutureSynchronizer<void> tasks;
-    return tasks;
-}
 
 // A caller's filter text only ever contributes a filter kind from this list
 // and whole numbers; the graph text itself is written here.
@@ -73,7 +68,9 @@ media_filter::media_filter(QObject* parent) : QObject(parent) {
 }
 
 media_filter::~media_filter() {
-    thumbnail_tasks().waitForFinished();
+    // The runs emit this object's signals until they end.
+    for (QFuture<void>& task : m_tasks)
+        task.waitForFinished();
     close_avio();
 }
 
@@ -133,7 +130,9 @@ void media_filter::cut_frame_to_picture(QString path, int interval) {
 
     const QString program = QCoreApplication::applicationDirPath() + "/ffmpeg";
     const QElapsedTimer elapsed = m_elapsed;  // a later run restarts the member
-    thumbnail_tasks().addFuture(QtConcurrent::run([this, program, args, elapsed] {
+    m_tasks.erase(std::remove_if(m_tasks.begin(), m_tasks.end(), [](const QFuture<void>& f) { return f.isFinished(); }),
+                  m_tasks.end());
+    m_tasks.append(QtConcurrent::run([this, program, args, elapsed] {
         QProcess proc;
         connect(&proc, &QProcess::readyReadStandardOutput, [&proc] { proc.readAllStandardOutput(); });
         connect(&proc, &QProcess::readyReadStandardError, [&proc, this] {

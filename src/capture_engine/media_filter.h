@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QFuture>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -85,4 +87,5 @@ private:
     bool m_have_pts = false;
     QPointer<QFileSystemWatcher> m_watcher;
     QElapsedTimer m_elapsed;
+    QList<QFuture<void>> m_tasks;
 };
