@@ -19,6 +19,22 @@ inline QJsonObject info(const QString& path) {
     return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
 }
 
+// Presentation minus decoding time of each video packet, in seconds, in file order.
+inline QList<double> video_pts_offsets(const QString& path) {
+    QProcess p;
+    p.start(QCoreApplication::applicationDirPath() + "/ffprobe",
+            {"-v", "error", "-of", "json", "-select_streams", "v", "-show_entries", "packet=pts_time,dts_time", path});
+    QList<double> offsets;
+    if (!p.waitForFinished(20000) || p.exitCode() != 0)
+        return offsets;
+    const QJsonArray packets = QJsonDocument::fromJson(p.readAllStandardOutput()).object()["packets"].toArray();
+    for (const QJsonValue v : packets) {
+        const QJsonObject o = v.toObject();
+        offsets << qRound((o["pts_time"].toString().toDouble() - o["dts_time"].toString().toDouble()) * 1000) / 1000.0;
+    }
+    return offsets;
+}
+
 inline double duration(const QString& path) {
     return info(path)["format"].toObject()["duration"].toString("-1").toDouble();
 }

@@ -1,5 +1,6 @@
 // Cutting, thumbnails and the filter path on clips the test makes.
 #include <QApplication>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -64,6 +65,18 @@ private slots:
         // Copied, not re-encoded: both streams keep their codecs.
         QCOMPARE(probe::stream(info, "video")["codec_name"].toString(), QString("h264"));
         QCOMPARE(probe::stream(info, "audio")["codec_name"].toString(), QString("aac"));
+    }
+
+    // Reordered pictures keep their presentation offsets, or they would show out of order.
+    void cutKeepsPictureOrder() {
+        const QString out = m_dir.filePath("order.mp4");
+        media_cut().start_cut(m_clip5.toStdString(), out.toStdString(), 1.0, 3.0);
+        const QList<double> source = probe::video_pts_offsets(m_clip5);
+        const QList<double> cut = probe::video_pts_offsets(out);
+        QVERIFY(cut.size() >= 40);
+        QVERIFY(std::any_of(cut.begin(), cut.end(), [](double d) { return d > 0; }));
+        // The key picture at 1 s is packet 25 of the source.
+        QCOMPARE(cut.mid(0, 40), source.mid(25, 40));
     }
 
     void cutOfMissingInputWritesNothing() {
