@@ -143,6 +143,30 @@ private slots:
         QVERIFY(b[3].contains("\"name\":\"second\""));
     }
 
+    void onePostInFlightAndOffMeansOff() {
+        LoopbackHttpServer server;
+        server.enqueue(status(500, 1000));
+        GAnalytics ga;
+        ga.setCollectionHost(hostOf(server));
+        ga.sendEvent("only");
+        ga.setSendInterval(20);
+        ga.enable(true);
+        QTRY_COMPARE(server.requestCount(), 1);
+        // Switching off and on restarts the timer; the post in flight must not be doubled.
+        ga.enable(false);
+        ga.enable(true);
+        QTest::qWait(150);
+        QCOMPARE(server.requestCount(), 1);
+        // Switched off while the post fails: no retry until switched on again.
+        ga.enable(false);
+        QTest::qWait(1200);
+        QCOMPARE(server.requestCount(), 1);
+        QCOMPARE(stored(ga).size(), 2);
+        ga.enable(true);
+        QTRY_COMPARE(server.requestCount(), 2);
+        QTRY_VERIFY(stored(ga).isEmpty());
+    }
+
     void storedQueueAgesOut() {
         LoopbackHttpServer server;
         GAnalytics ga;
