@@ -8,7 +8,8 @@
 
 #include "mac_system_device_manage.h"
 #include "mac_window.h"
-#include "record_gmain_deferred.h"
+#include "record_gmain.h"
+#include "deferred_startup.h"
 #include "testkit/sandbox.h"
 
 class test_deferred_step : public QObject {
@@ -18,7 +19,7 @@ private slots:
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost, 10086));
         QObject owner;
-        auto* step = new record_gmain_deferred(&owner);
+        auto* step = new deferred_startup(&owner);
         int questions = 0, servers = 0;
         step->set_ask([&](const QString&, const QString&, const QString&) { return ++questions, false; });
         step->set_start_mouse_server([&] { ++servers; });
@@ -44,6 +45,26 @@ private slots:
         QVERIFY(!step->mouse_hook_process());
         QVERIFY(!isProcessRunning(pid));
         delete step;
+    }
+
+    void the_singleton_runs_it_once_and_ends_it_on_quit() {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 10086));
+        record_gmain* gmain = record_gmain::instance();
+        gmain->on_deferred_startup();
+        gmain->on_deferred_startup();  // the timer's own run later changes nothing
+        const QList<deferred_startup*> steps = gmain->findChildren<deferred_startup*>();
+        QCOMPARE(steps.size(), 1);
+        QProcess* hook = steps.first()->mouse_hook_process();
+        QVERIFY(hook && hook->state() == QProcess::Running);
+        QCOMPARE(hook->parent(), gmain);
+        QCOMPARE(gmain->findChildren<QProcess*>().size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingConnections(), 10000);
+
+        const int pid = int(hook->processId());
+        QMetaObject::invokeMethod(qApp, "aboutToQuit");
+        QVERIFY(!steps.first()->mouse_hook_process());
+        QVERIFY(!isProcessRunning(pid));
     }
 };
 

@@ -12,7 +12,7 @@
 #include <zip.h>
 
 #include "audio_driver_installer.h"
-#include "record_gmain_deferred.h"
+#include "deferred_startup.h"
 #include "testkit/httpserver.h"
 #include "testkit/sandbox.h"
 
@@ -247,7 +247,7 @@ private slots:
     }
 
     void the_deferred_step_asks_retries_and_installs() {
-        record_gmain_deferred step;
+        deferred_startup step;
         QStringList asked;
         QList<bool> answers;
         std::function<void()> on_ask;

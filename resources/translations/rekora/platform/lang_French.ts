@@ -49,38 +49,38 @@
     </message>
 </context>
 <context>
+    <name>deferred_startup</name>
+    <message>
+        <location filename="../../../../src/main_frame/deferred_startup.cpp" line="48" />
+        <source>Downloading the sound driver…</source>
+        <translation>Téléchargement du pilote audio…</translation>
+    </message>
+    <message>
+        <location filename="../../../../src/main_frame/deferred_startup.cpp" line="48" />
+        <location filename="../../../../src/main_frame/deferred_startup.cpp" line="75" />
+        <location filename="../../../../src/main_frame/deferred_startup.cpp" line="81" />
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../../../../src/main_frame/deferred_startup.cpp" line="74" />
+        <source>If you need to record desktop sound, you need to install the blackHole plug-in.</source>
+        <translation>Pour enregistrer le son du bureau, vous devez installer le module blackHole.</translation>
+    </message>
+    <message>
+        <location filename="../../../../src/main_frame/deferred_startup.cpp" line="74" />
+        <location filename="../../../../src/main_frame/deferred_startup.cpp" line="81" />
+        <location filename="../../../../src/main_frame/deferred_startup.cpp" line="87" />
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>hotkey_msgboxClass</name>
     <message>
         <location filename="../../../../src/ui_common_component/hotkey_edit/hotkey_msgbox.ui" line="14" />
         <source>hotkey_msgbox</source>
         <translation>Message de raccourci</translation>
-    </message>
-</context>
-<context>
-    <name>record_gmain_deferred</name>
-    <message>
-        <location filename="../../../../src/main_frame/record_gmain_deferred.cpp" line="45" />
-        <source>Downloading the sound driver…</source>
-        <translation>Téléchargement du pilote audio…</translation>
-    </message>
-    <message>
-        <location filename="../../../../src/main_frame/record_gmain_deferred.cpp" line="45" />
-        <location filename="../../../../src/main_frame/record_gmain_deferred.cpp" line="72" />
-        <location filename="../../../../src/main_frame/record_gmain_deferred.cpp" line="78" />
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <location filename="../../../../src/main_frame/record_gmain_deferred.cpp" line="71" />
-        <source>If you need to record desktop sound, you need to install the blackHole plug-in.</source>
-        <translation>Pour enregistrer le son du bureau, vous devez installer le module blackHole.</translation>
-    </message>
-    <message>
-        <location filename="../../../../src/main_frame/record_gmain_deferred.cpp" line="71" />
-        <location filename="../../../../src/main_frame/record_gmain_deferred.cpp" line="78" />
-        <location filename="../../../../src/main_frame/record_gmain_deferred.cpp" line="84" />
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 </TS>

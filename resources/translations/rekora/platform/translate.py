@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 # Fills the platform area's catalogues from the table below after lupdate has
-# refreshed the sources:  lupdate <sources> -ts lang_X.ts ... && ./translate.py
+# refreshed the sources:  for each language: lupdate -no-obsolete <sources> -ts lang_X.ts; then ./translate.py
 import os, sys
 import xml.etree.ElementTree as ET
 

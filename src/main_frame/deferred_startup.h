@@ -14,15 +14,15 @@
 
 #include "audio_driver_installer.h"
 
-class record_gmain_deferred : public QObject {
+class deferred_startup : public QObject {
     Q_OBJECT
 public:
     // A question with a confirm and a cancel text, or a notice when cancel is empty;
     // true when confirmed.
     using ask_fn = std::function<bool(const QString& text, const QString& yes, const QString& no)>;
 
-    explicit record_gmain_deferred(QObject* parent = nullptr);
-    ~record_gmain_deferred() override;
+    explicit deferred_startup(QObject* parent = nullptr);
+    ~deferred_startup() override;
 
     void run();
     void shutdown();
@@ -51,4 +51,5 @@ private:
     bool m_driver_set = false;
     QPointer<QProcess> m_mouse_hook;
     bool m_listening = false;
+    bool m_ran = false;
 };
