@@ -1,0 +1,356 @@
+#include "cfile.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMediaPlayer>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+#include <QDebug>
+
+#include <cerrno>
+#include <csignal>
+#include <glog/logging.h>
+#include <minizip/unzip.h>
+
+#include "record_config.h"
+
+bool cfile::remove_file_dir(const QString& path) {
+    return QDir(path).removeRecursively();
+}
+
+bool cfile::is_exist_file(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() && info.isFile();
+}
+
+bool cfile::is_exist_floder(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() && info.isDir();
+}
+
+bool cfile::create_file(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    file.close();
+    return true;
+}
+
+bool cfile::create_floder(const QString& path) {
+    if (QDir().mkpath(path) && QFileInfo(path).isDir())
+        return true;
+    LOG(INFO) << "create_floder fail:" << path.toStdString();
+    return false;
+}
+
+int cfile::set_os_start_up(bool on, const QString&) {
+    update_login_item(on);
+    return 0;
+}
+
+void cfile::update_login_item(bool on) {
+    // The login-item functions of the platform layer take this over.
+    LOG(INFO) << "login item would be " << (on ? "added" : "removed");
+}
+
+void cfile::open_url(const QString& url, int delay_ms) {
+    QTimer::singleShot(delay_ms, [url]() { QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode)); });
+}
+
+int cfile::renames(const QString& old_path, const QString& new_path) {
+    if (!QFile::exists(old_path))
+        return -1;
+    return QFile::rename(old_path, new_path) ? 0 : -2;
+}
+
+int cfile::remove(const QString& path) {
+    QFile file(path);
+    if (file.remove())
+        return 0;
+    LOG(INFO) << "remove " << path.toStdString() << " fail: " << file.errorString().toStdString();
+    return -1;
+}
+
+QString cfile::from_local8_encode(const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    const char* data = bytes.constData();
+    if (qstrlen(data) == 0)
+        return QString();
+    return QString::fromLocal8Bit(data);
+}
+
+int cfile::read_media_duration(const QString& path) {
+    // The media reader of the capture layer takes this over.
+    LOG(INFO) << "media duration of " << path.toStdString() << " not read: no media reader yet";
+    return -1;
+}
+
+bool cfile::read_first_frame(const QString& path, QImage&) {
+    LOG(INFO) << "first frame of " << path.toStdString() << " not read: no media reader yet";
+    return false;
+}
+
+void cfile::get_background_cover(const QString& media_path, const QString& image_path) {
+    if (!QFile::exists(media_path))
+        return;
+    QImage frame;
+    if (!read_first_frame(media_path, frame) || frame.isNull())
+        return;
+    const QString format = QFileInfo(image_path).suffix().toLower();
+    if (!frame.convertToFormat(QImage::Format_RGBA8888).save(image_path, format.toLatin1().constData()))
+        LOG(INFO) << "cover not saved: " << image_path.toStdString();
+}
+
+QString cfile::size_text(qint64 bytes) {
+    const double size = static_cast<double>(bytes);
+    if (bytes >= (qint64(1) << 30))
+        return QString::number(size / double(qint64(1) << 30), 'f', 1) + " GB";
+    if (bytes >= (qint64(1) << 20))
+        return QString::number(size / double(1 << 20), 'f', 1) + " MB";
+    if (bytes < 1024)
+        return QString::number(bytes) + " bytes";
+    return QString::number(size / 1024.0, 'f', 1) + " KB";
+}
+
+void cfile::get_file_size(const QString& path, QString& size_text_out) {
+    const QFileInfo info(path);
+    size_text_out = size_text(info.exists() ? info.size() : 0);
+}
+
+void cfile::get_media_info(const QString& path, QString& size_text_out, int& duration) {
+    get_file_size(path, size_text_out);
+    if (QFile::exists(path))
+        duration = read_media_duration(path);
+}
+
+bool cfile::contains_url(const QString& text) {
+    static const QRegularExpression re(
+        QStringLiteral("^((http|https|ftp)://|(www)\\.)(\\w+)(\\.?[\\.a-z0-9/:?%&=\\-_+#;]*)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return re.match(text).hasMatch();
+}
+
+void cfile::play_music(const QString& path) {
+    auto* player = new QMediaPlayer();
+    QObject::connect(player, &QMediaPlayer::stateChanged, player, [player](QMediaPlayer::State state) {
+        if (state == QMediaPlayer::StoppedState)
+            player->deleteLater();
+    });
+    player->setMedia(QUrl::fromLocalFile(path));
+    player->setVolume(100);
+    player->play();
+}
+
+void cfile::run_countdown() {
+    // The countdown window of the recording pages takes this over.
+    LOG(INFO) << "countdown of " << record_config::instance()->record_cutdown_time
+              << " s would run here: no countdown window yet";
+}
+
+void cfile::open_record_animation_and_music() {
+    const record_config* config = record_config::instance();
+    if (config->record_is_beep) {
+        play_music(QCoreApplication::applicationDirPath() + "/../Resources/recording.wav");
+        if (!config->record_is_cutdown) {
+            // Until the wall clock's whole seconds have advanced by two, events keep flowing.
+            const qint64 now_ms = QDateTime::currentMSecsSinceEpoch();
+            const qint64 until_ms = (now_ms / 1000 + 2) * 1000;
+            QEventLoop loop;
+            QTimer::singleShot(static_cast<int>(until_ms - now_ms), &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+    }
+    if (config->record_is_cutdown)
+        run_countdown();
+}
+
+bool cfile::create_record_folder() {
+    record_config* config = record_config::instance();
+    static const char* const subs[] = {"video", "audio", "picture", "cover"};
+    bool all_ok = true;
+    for (const char* sub : subs) {
+        const QString folder = config->record_path + "/" + sub;
+        if (!is_exist_floder(folder) && !create_floder(folder))
+            all_ok = false;
+    }
+    if (all_ok)
+        return false;
+    config->record_path = default_record_path();
+    config->write_db_setting();
+    for (const char* sub : subs)
+        create_floder(config->record_path + "/" + sub);
+    return true;
+}
+
+int cfile::get_media_type(const QString& path) {
+    static const QStringList audio = {"mp3", "aac", "opus", "ogg", "wma", "flac", "wav", "m4a"};
+    static const QStringList picture = {"png", "jpg", "tiff", "bmp"};
+    const QString suffix = get_media_suffix(path);
+    if (audio.contains(suffix))
+        return 1;
+    if (picture.contains(suffix))
+        return 2;
+    return 0;
+}
+
+QString cfile::get_media_suffix(const QString& path) {
+    return QFileInfo(path).suffix().toLower();
+}
+
+QString cfile::default_record_path() {
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Rekora";
+    if (!is_exist_floder(path))
+        create_floder(path);
+    return path;
+}
+
+namespace {
+
+// Rejects names that could leave the target: absolute names, drive letters,
+// parent steps, and names with embedded NULs.
+bool safe_entry_name(const char* name, uLong name_size) {
+    const size_t length = qstrlen(name);
+    if (length == 0 || length != name_size)
+        return false;
+    if (name[0] == '/' || name[0] == '\\' || (length > 1 && name[1] == ':'))
+        return false;
+    const QStringList parts = QString::fromUtf8(name).split(QRegularExpression("[/\\\\]"));
+    return !parts.contains(QStringLiteral(".."));
+}
+
+// Every existing step below the target must be a real folder or file, not a
+// link, and the result must stay inside the target.
+bool inside_target(const QString& root, const QString& relative) {
+    QString path = root;
+    const QStringList parts = relative.split('/', Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        path += "/" + part;
+        const QFileInfo info(path);
+        if (info.isSymLink())
+            return false;
+        if (!info.exists())
+            break;
+    }
+    QFileInfo parent(QFileInfo(root + "/" + relative).absolutePath());
+    const QString canonical = parent.canonicalFilePath();
+    return canonical.isEmpty() || canonical == root || canonical.startsWith(root + "/");
+}
+
+}  // namespace
+
+bool cfile::unzip_dir(const std::string& archive, const std::string& target, const char* password) {
+    LOG(INFO) << "Start UnZipDir: " << archive;
+    unzFile zip = unzOpen(archive.c_str());
+    if (!zip) {
+        LOG(INFO) << "unzip_dir" << " unzOpen fail: " << archive;
+        return false;
+    }
+    unz_global_info global{};
+    if (unzGetGlobalInfo(zip, &global) != UNZ_OK) {
+        LOG(INFO) << "unzip_dir" << " The number of compressed package files is  " << global.number_entry;
+        unzClose(zip);
+        return false;
+    }
+    const QString target_dir = QString::fromUtf8(target.c_str());
+    QDir().mkpath(target_dir);
+    const QString root = QFileInfo(target_dir).canonicalFilePath();
+    if (root.isEmpty()) {
+        LOG(INFO) << "unzip_dir" << " create_directories fail:" << target;
+        unzClose(zip);
+        return false;
+    }
+
+    for (uLong i = 0; i < global.number_entry; ++i) {
+        if (i > 0 && unzGoToNextFile(zip) != UNZ_OK)
+            break;
+        char name[260] = {0};
+        unz_file_info info{};
+        const int code = unzGetCurrentFileInfo(zip, &info, name, sizeof(name), nullptr, 0, nullptr, 0);
+        if (code != UNZ_OK) {
+            LOG(INFO) << "unzip_dir" << " unzGetCurrentFileInfo error: " << code;
+            unzClose(zip);
+            return false;
+        }
+        // A name as long as the buffer was cut short: it is not the archive's name.
+        name[sizeof(name) - 1] = '\0';
+        if (info.size_filename >= sizeof(name) || !safe_entry_name(name, info.size_filename)) {
+            LOG(INFO) << "unzip_dir" << " unsafe entry name refused: " << name;
+            unzClose(zip);
+            return false;
+        }
+        const QString entry = QString::fromUtf8(name);
+        const QString out_path = root + "/" + entry;
+        if (!inside_target(root, entry)) {
+            LOG(INFO) << "unzip_dir" << " entry leaves the target: " << out_path.toStdString();
+            unzClose(zip);
+            return false;
+        }
+        if (info.external_fa == 16 || entry.endsWith('/')) {
+            if (!QDir().mkpath(out_path) || !inside_target(root, entry)) {
+                LOG(INFO) << "unzip_dir" << " create_directories fail:" << out_path.toStdString();
+                unzClose(zip);
+                return false;
+            }
+            continue;
+        }
+        QFile out(out_path);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            LOG(INFO) << "unzip_dir" << " open fail:" << out_path.toStdString();
+            unzClose(zip);
+            return false;
+        }
+        // Debian's unzip layer is built without decryption and refuses any password,
+        // so an empty one means none.
+        const int open_code = (password && *password) ? unzOpenCurrentFilePassword(zip, password)
+                                                      : unzOpenCurrentFile(zip);
+        if (open_code != UNZ_OK) {
+            LOG(INFO) << "unzip_dir" << " unzOpenCurrentFile fail:" << open_code;
+            unzClose(zip);
+            out.close();
+            out.remove();
+            return false;
+        }
+        char buffer[4096];
+        for (;;) {
+            const int read = unzReadCurrentFile(zip, buffer, sizeof(buffer));
+            if (read < 0) {
+                LOG(INFO) << "unzip_dir" << " unzReadCurrentFile fail:" << read;
+                unzCloseCurrentFile(zip);
+                unzClose(zip);
+                out.close();
+                out.remove();
+                return false;
+            }
+            if (read == 0)
+                break;
+            if (out.write(buffer, read) != read) {
+                LOG(INFO) << "unzip_dir" << " write fail:" << out_path.toStdString();
+                unzCloseCurrentFile(zip);
+                unzClose(zip);
+                out.close();
+                out.remove();
+                return false;
+            }
+        }
+        unzCloseCurrentFile(zip);
+        out.close();
+    }
+    unzClose(zip);
+    LOG(INFO) << "UnZipDir success: " << target;
+    return true;
+}
+
+bool cfile::is_process_running(int pid) {
+    // 0 and negative numbers address process groups, not one process.
+    if (pid <= 0)
+        return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}

@@ -1,0 +1,245 @@
+#include "record_config.h"
+
+#include <QJsonValue>
+#include <glog/logging.h>
+
+#include "cfile.h"
+#include "cjson.h"
+#include "cwgt_utils.h"
+#include "sqlite.h"
+
+namespace {
+
+const char* const kUser = "admin";
+
+// A value of the wrong type counts as absent, so it takes the field's fallback.
+QString text_or(const QJsonObject& object, const char* key, const QString& fallback) {
+    const QJsonValue value = object.value(QLatin1String(key));
+    return value.isString() ? value.toString() : fallback;
+}
+
+// Texts the program cannot run without: empty counts as absent too.
+QString filled_text_or(const QJsonObject& object, const char* key, const QString& fallback) {
+    const QString text = text_or(object, key, QString());
+    return text.isEmpty() ? fallback : text;
+}
+
+bool flag_or(const QJsonObject& object, const char* key, bool fallback) {
+    const QJsonValue value = object.value(QLatin1String(key));
+    return value.isBool() ? value.toBool() : fallback;
+}
+
+int number_or(const QJsonObject& object, const char* key, int fallback) {
+    const QJsonValue value = object.value(QLatin1String(key));
+    return value.isDouble() ? value.toInt(fallback) : fallback;
+}
+
+}  // namespace
+
+record_config::record_config() : record_path(cfile::default_record_path()) {}
+
+record_config* record_config::instance() {
+    static record_config config;
+    return &config;
+}
+
+void record_config::read_db_settting() {
+    sqlite* db = sqlite::instance();
+    const QString setting = db->read_setting(kUser);
+    if (!setting.isEmpty())
+        analysis_setting(setting);
+    else
+        set_default_config();
+
+    const QString timer_task = db->read_timer_task(kUser);
+    if (!timer_task.isEmpty()) {
+        const QJsonObject object = cjson::string_to_json(timer_task);
+        is_auto_stop = flag_or(object, "is_auto_stop", false);
+        const QJsonValue duration = object.value(QLatin1String("record_duration"));
+        record_duration = duration.isDouble() ? static_cast<qint64>(duration.toDouble()) : 0;
+        record_is_one_time = flag_or(object, "record_is_one_time", false);
+    } else {
+        is_auto_stop = false;
+        record_duration = 60;
+        record_is_one_time = true;
+        write_timer_task();
+    }
+}
+
+QString record_config::legacy_quality_level(int width, int height) {
+    static const struct {
+        int w, h;
+        const char* level;
+    } levels[] = {
+        {3840, 2160, "4K"}, {2560, 1440, "2K"}, {1920, 1080, "1080P"},
+        {1280, 720, "720P"}, {852, 480, "480P"}, {640, 360, "360P"},
+    };
+    for (const auto& row : levels) {
+        if (width >= row.w && height >= row.h)
+            return QString::fromLatin1(row.level);
+    }
+    return QStringLiteral("1080P");
+}
+
+void record_config::analysis_setting(const QString& text) {
+    const QJsonObject object = cjson::string_to_json(text);
+
+    // Texts the recording needs fall back to the reset value rather than to nothing.
+    record_path = filled_text_or(object, "record_path", cfile::default_record_path());
+    video_fps = filled_text_or(object, "video_fps", QStringLiteral("24fps"));
+    const QString format = text_or(object, "video_format", QString());
+    if (!format.isEmpty())
+        video_format = format;
+    video_quality = filled_text_or(object, "video_quality", QStringLiteral("1080P"));
+    if (video_quality == QLatin1String("High") || video_quality == QLatin1String("Standard") ||
+        video_quality == QLatin1String("Original")) {
+        const QRect screen = cwgt_utils::get_default_screen_rect(true);
+        video_quality = legacy_quality_level(screen.width(), screen.height());
+    }
+    audio_format = filled_text_or(object, "audio_format", QStringLiteral("MP3"));
+    audio_bitrate = filled_text_or(object, "audio_bitrate", QStringLiteral("128K"));
+    audi_sample_rate = filled_text_or(object, "audi_sample_rate", QStringLiteral("48000"));
+    screenshot_format = filled_text_or(object, "screenshot_format", QStringLiteral("PNG"));
+
+    screenshot_is_hide = flag_or(object, "screenshot_is_hide", false);
+    record_end_open_view = flag_or(object, "record_end_open_view", false);
+    click_close_state = number_or(object, "click_close_state", 0);
+    mouse_is_show = flag_or(object, "mouse_is_show", false);
+
+    mouse_is_show_area = flag_or(object, "mouse_is_show_area", false);
+    mouse_area_color = text_or(object, "mouse_area_color", QStringLiteral("#FBC02D"));
+    mouse_area_size = number_or(object, "mouse_area_size", mouse_area_size);
+    mouse_click_animation = flag_or(object, "mouse_click_animation", false);
+    mouse_click_left_animation_color = text_or(object, "mouse_click_left_animation_color", QStringLiteral("#F64848"));
+    mouse_click_right_animation_color =
+        text_or(object, "mouse_click_right_animation_color", QStringLiteral("#008CFF"));
+
+    is_close_tip = flag_or(object, "is_close_tip", false);
+
+    const QJsonObject hotkeys = object.value(QLatin1String("hotkeys")).toObject();
+    hotkey_start_or_stop_record = text_or(hotkeys, "hotkey_start_or_stop_record", QString());
+    hotkey_pause = text_or(hotkeys, "hotkey_pause", QString());
+    hotkey_screenshot = filled_text_or(hotkeys, "hotkey_screenshot", QStringLiteral("Ctrl + Q"));
+    hotkey_webcam = filled_text_or(hotkeys, "hotkey_webcam", QStringLiteral("F3"));
+    hotkey_draw = filled_text_or(hotkeys, "hotkey_draw", QStringLiteral("F4"));
+    hotkey_spotlight = filled_text_or(hotkeys, "hotkey_spotlight", QStringLiteral("F9"));
+
+    os_open_is_runnig = flag_or(object, "os_open_is_runnig", false);
+    record_is_cutdown = flag_or(object, "record_is_cutdown", true);
+    record_cutdown_time = number_or(object, "record_cutdown_time", 3);
+    record_is_beep = flag_or(object, "record_is_beep", false);
+    record_is_desk_icon = flag_or(object, "record_is_desk_icon", false);
+    record_is_taskbar = flag_or(object, "record_is_taskbar", false);
+    is_open_agc = flag_or(object, "is_open_agc", false);
+    is_open_ans = flag_or(object, "is_open_ans", false);
+    is_hwrdware = flag_or(object, "is_hwrdware", false);
+    language = number_or(object, "language", 0);
+    first_download_video = flag_or(object, "first_download_video", true);
+    capture_keyword = flag_or(object, "capture_keyword", false);
+    capture_tool_messagebox = flag_or(object, "capture_tool_messagebox", true);
+}
+
+void record_config::set_default_config() {
+    record_path = cfile::default_record_path();
+    video_format = QStringLiteral("MP4");
+    video_quality = QStringLiteral("1080P");
+    video_fps = QStringLiteral("24fps");
+    audio_format = QStringLiteral("MP3");
+    audio_bitrate = QStringLiteral("128K");
+    audi_sample_rate = QStringLiteral("48000");
+    screenshot_format = QStringLiteral("PNG");
+    language = 0;
+    screenshot_is_hide = true;
+    record_end_open_view = true;
+    record_is_beep = false;
+    record_is_taskbar = false;
+    record_is_desk_icon = false;
+    hotkey_start_or_stop_record = QStringLiteral("F7");
+    hotkey_pause = QStringLiteral("F8");
+    hotkey_screenshot = QStringLiteral("Ctrl + Q");
+    hotkey_webcam = QStringLiteral("F3");
+    hotkey_draw = QStringLiteral("F4");
+    hotkey_spotlight = QStringLiteral("F9");
+    mouse_is_show = true;
+    mouse_is_show_area = false;
+    mouse_area_color = QStringLiteral("#FBC02D");
+    mouse_area_size = 36;
+    mouse_click_animation = false;
+    mouse_click_left_animation_color = QStringLiteral("#F64848");
+    mouse_click_right_animation_color = QStringLiteral("#008CFF");
+    capture_keyword = false;
+    os_open_is_runnig = false;
+    click_close_state = 0;
+    is_close_tip = true;
+    record_cutdown_time = 3;
+    record_is_cutdown = true;
+    is_open_agc = false;
+    is_open_ans = false;
+    is_hwrdware = false;
+    capture_tool_messagebox = true;
+    write_db_setting();
+}
+
+QJsonObject record_config::setting_document() const {
+    QJsonObject hotkeys;
+    hotkeys.insert("hotkey_start_or_stop_record", hotkey_start_or_stop_record);
+    hotkeys.insert("hotkey_pause", hotkey_pause);
+    hotkeys.insert("hotkey_screenshot", hotkey_screenshot);
+    hotkeys.insert("hotkey_webcam", hotkey_webcam);
+    hotkeys.insert("hotkey_draw", hotkey_draw);
+    hotkeys.insert("hotkey_spotlight", hotkey_spotlight);
+
+    QJsonObject object;
+    object.insert("record_path", record_path);
+    object.insert("video_format", video_format);
+    object.insert("video_quality", video_quality);
+    object.insert("video_fps", video_fps);
+    object.insert("audio_format", audio_format);
+    object.insert("audio_bitrate", audio_bitrate);
+    object.insert("audi_sample_rate", audi_sample_rate);
+    object.insert("screenshot_format", screenshot_format);
+    object.insert("language", language);
+    object.insert("screenshot_is_hide", screenshot_is_hide);
+    object.insert("record_end_open_view", record_end_open_view);
+    object.insert("record_is_beep", record_is_beep);
+    object.insert("record_is_taskbar", record_is_taskbar);
+    object.insert("record_is_desk_icon", record_is_desk_icon);
+    object.insert("hotkeys", hotkeys);
+    object.insert("mouse_is_show", mouse_is_show);
+    object.insert("mouse_is_show_area", mouse_is_show_area);
+    object.insert("mouse_area_color", mouse_area_color);
+    object.insert("mouse_area_size", mouse_area_size);
+    object.insert("mouse_click_animation", mouse_click_animation);
+    object.insert("mouse_click_left_animation_color", mouse_click_left_animation_color);
+    object.insert("mouse_click_right_animation_color", mouse_click_right_animation_color);
+    object.insert("capture_keyword", capture_keyword);
+    object.insert("os_open_is_runnig", os_open_is_runnig);
+    object.insert("click_close_state", click_close_state);
+    object.insert("is_close_tip", is_close_tip);
+    object.insert("record_cutdown_time", record_cutdown_time);
+    object.insert("record_is_cutdown", record_is_cutdown);
+    object.insert("is_open_agc", is_open_agc);
+    object.insert("is_open_ans", is_open_ans);
+    object.insert("is_hwrdware", is_hwrdware);
+    object.insert("first_download_video", first_download_video);
+    object.insert("capture_tool_messagebox", capture_tool_messagebox);
+    return object;
+}
+
+void record_config::write_db_setting() {
+    sqlite* db = sqlite::instance();
+    const QString text = cjson::json_to_string(setting_document());
+    if (db->is_exist_record(kUser)) {
+        db->update_setting(kUser, text);
+    } else if (!db->insert_record(kUser, text, QString(""), QString(""), QString(""))) {
+        LOG(INFO) << "settings not saved: the settings row could not be created";
+    }
+}
+
+void record_config::write_timer_task() {
+    QJsonObject object;
+    object.insert("is_auto_stop", is_auto_stop);
+    object.insert("record_duration", record_duration);
+    object.insert("record_is_one_time", record_is_one_time);
+    sqlite::instance()->update_timer_task(kUser, cjson::json_to_string(object));
+}

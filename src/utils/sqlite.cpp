@@ -1,0 +1,213 @@
+#include "sqlite.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+
+#include "build_settings.h"
+
+namespace {
+const char* const kConnection = "record_database";
+
+void log_table_creation(bool ok) {
+    qDebug().noquote() << (ok ? QCoreApplication::translate("sqlite", "数据库表创建成功！\n")
+                              : QCoreApplication::translate("sqlite", "数据库表创建失败！\n"));
+}
+}  // namespace
+
+sqlite* sqlite::instance() {
+    static sqlite db;
+    return &db;
+}
+
+bool sqlite::connect_db(QString path) {
+    if (path.isEmpty())
+        path = QStringLiteral("record.db");
+    if (QSqlDatabase::contains(kConnection)) {
+        m_db = QSqlDatabase::database(kConnection, false);
+        m_db.close();
+    } else {
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
+    }
+    m_db.setDatabaseName(path);
+    m_db.setUserName(QStringLiteral("root"));
+    // The driver ignores it; it stays a build setting and is never logged.
+    m_db.setPassword(QStringLiteral(REKORA_DB_PASSWORD));
+    if (!m_db.open())
+        return false;
+    const QStringList tables = m_db.tables();
+    if (!tables.contains(QStringLiteral("RECORD")) && !create_default_table())
+        return false;
+    if (!tables.contains(QStringLiteral("MEDIA")) && !create_media_table())
+        return false;
+    return true;
+}
+
+bool sqlite::create_default_table() {
+    QSqlQuery query(m_db);
+    const bool ok = query.exec(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS RECORD ("
+        "USER_ID TEXT PRIMARY KEY NOT NULL, SETTING TEXT, RESERVED TEXT, "
+        "TIMER_TASK TEXT, VERSION TEXT, EXTEND TEXT)"));
+    log_table_creation(ok);
+    return ok;
+}
+
+bool sqlite::create_media_table() {
+    QSqlQuery query(m_db);
+    const bool ok = query.exec(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS MEDIA (ID INTEGER PRIMARY KEY AUTOINCREMENT, PATH TEXT, EXTEND TEXT)"));
+    log_table_creation(ok);
+    return ok;
+}
+
+bool sqlite::insert_record(const QString& user_id, const QString& setting, const QString& reserved,
+                           const QString& timer_task, const QString& version) {
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral(
+        "INSERT INTO RECORD VALUES (:user_id, :setting, :reserved, :timer_task, :version, :extend)"));
+    query.bindValue(QStringLiteral(":user_id"), user_id);
+    query.bindValue(QStringLiteral(":setting"), setting);
+    query.bindValue(QStringLiteral(":reserved"), reserved);
+    query.bindValue(QStringLiteral(":timer_task"), timer_task);
+    query.bindValue(QStringLiteral(":version"), version);
+    query.bindValue(QStringLiteral(":extend"), QString(""));
+    if (!query.exec()) {
+        qDebug() << "Failed to insert data!" << query.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+bool sqlite::is_exist_record(const QString& user_id) {
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT * FROM RECORD WHERE user_id=:user_id"));
+    query.bindValue(QStringLiteral(":user_id"), user_id);
+    return query.exec() && query.next();
+}
+
+QString sqlite::read_record_column(const QString& user_id, const char* column) {
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT * FROM RECORD WHERE user_id=:user_id"));
+    query.bindValue(QStringLiteral(":user_id"), user_id);
+    if (!query.exec() || !query.next())
+        return QString();
+    return query.value(QString::fromLatin1(column)).toString();
+}
+
+bool sqlite::update_record_column(const QString& user_id, const char* column, const QString& text) {
+    // The column comes from this file only, never from a caller.
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("UPDATE RECORD SET %1=:text WHERE user_id=:user_id").arg(QLatin1String(column)));
+    query.bindValue(QStringLiteral(":text"), text);
+    query.bindValue(QStringLiteral(":user_id"), user_id);
+    return query.exec();
+}
+
+QString sqlite::read_setting(const QString& user_id) {
+    return read_record_column(user_id, "setting");
+}
+
+QString sqlite::read_timer_task(const QString& user_id) {
+    return read_record_column(user_id, "timer_task");
+}
+
+QString sqlite::read_version(const QString& user_id) {
+    return read_record_column(user_id, "version");
+}
+
+bool sqlite::update_setting(const QString& user_id, const QString& text) {
+    return update_record_column(user_id, "SETTING", text);
+}
+
+bool sqlite::update_timer_task(const QString& user_id, const QString& text) {
+    return update_record_column(user_id, "TIMER_TASK", text);
+}
+
+bool sqlite::update_version(const QString& user_id, const QString& version) {
+    return update_record_column(user_id, "VERSION", version);
+}
+
+bool sqlite::insert_media(const QString& path, const QString& extend) {
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("INSERT INTO MEDIA (PATH,EXTEND) VALUES (:path,:extend)"));
+    query.bindValue(QStringLiteral(":path"), path);
+    query.bindValue(QStringLiteral(":extend"), extend);
+    if (!query.exec()) {
+        qDebug() << "Failed to insert data!" << query.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+bool sqlite::update_media(const QString& path, const QString& extend) {
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("UPDATE MEDIA SET EXTEND=:extend WHERE PATH=:path"));
+    query.bindValue(QStringLiteral(":extend"), extend);
+    query.bindValue(QStringLiteral(":path"), path);
+    return query.exec();
+}
+
+bool sqlite::update_media_path(const QString& old_path, const QString& new_path) {
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("UPDATE MEDIA SET PATH=:new_path WHERE PATH=:old_path"));
+    query.bindValue(QStringLiteral(":new_path"), new_path);
+    query.bindValue(QStringLiteral(":old_path"), old_path);
+    return query.exec();
+}
+
+bool sqlite::remove_media_path(const QString& path) {
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("delete from media where path = :path"));
+    query.bindValue(QStringLiteral(":path"), path);
+    return query.exec();
+}
+
+bool sqlite::output_media_table(QStringList& paths, QStringList& extends) {
+    paths.clear();
+    extends.clear();
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT * FROM MEDIA")))
+        return true;
+    const int path_col = query.record().indexOf(QStringLiteral("path"));
+    const int extend_col = query.record().indexOf(QStringLiteral("extend"));
+    QStringList forward_paths;
+    QStringList forward_extends;
+    while (query.next()) {
+        forward_paths.append(query.value(path_col).toString());
+        forward_extends.append(query.value(extend_col).toString());
+    }
+    // Newest first, without the quadratic cost of prepending.
+    paths.reserve(forward_paths.size());
+    extends.reserve(forward_extends.size());
+    for (int i = forward_paths.size() - 1; i >= 0; --i) {
+        paths.append(forward_paths.at(i));
+        extends.append(forward_extends.at(i));
+    }
+    return true;
+}
+
+bool sqlite::delete_table(const QString& name) {
+    const QString upper = name.toUpper();
+    if (upper != QLatin1String("RECORD") && upper != QLatin1String("MEDIA"))
+        return false;
+    QSqlQuery query(m_db);
+    return query.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(upper));
+}
+
+bool sqlite::delete_database(const QString& path) {
+    // An open connection on the file goes first, so nothing writes to it afterwards.
+    if (m_db.isValid() && m_db.databaseName() == path) {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(kConnection);
+    }
+    const bool ok = QFile::remove(path);
+    qDebug() << (ok ? "Database deleted successfully!" : "Failed to delete database!");
+    return ok;
+}
