@@ -32,6 +32,8 @@ namespace {
 
 struct audio_file_writer {
     obs_output_t* output = nullptr;
+    size_t mix = 0;
+    bool hooked = false;
     std::mutex mutex;  // the engine's audio thread writes, stop() closes
     bool open = false;
     std::atomic<bool> paused{false};
@@ -104,6 +106,9 @@ bool encode_queued(audio_file_writer* w, bool flush) {
     return true;
 }
 
+void mix_audio(void* data, size_t mix, audio_data* frames);
+void unhook(audio_file_writer* w);
+
 const char* output_name(void*) { return "Audio file output"; }
 
 void set_paused_proc(void* data, calldata_t* cd) {
@@ -119,6 +124,7 @@ void* output_create(obs_data_t*, obs_output_t* output) {
 
 void output_destroy(void* data) {
     auto* w = static_cast<audio_file_writer*>(data);
+    unhook(w);
     {
         std::lock_guard<std::mutex> lock(w->mutex);
         release(w);
@@ -202,6 +208,13 @@ bool output_start(void* data) {
         obs_output_set_audio_conversion(w->output, &conv);
         ok = obs_output_can_begin_data_capture(w->output, 0);
         if (!ok) fail(w, "the engine has no sound to give");
+        // The mix comes straight from the engine's audio thread: an output
+        // without video gets no raw sound through the output path here.
+        w->mix = obs_output_get_mixer(w->output);
+        if (ok) {
+            obs_add_raw_audio_callback(w->mix, &conv, mix_audio, w);
+            w->hooked = true;
+        }
     }
     obs_data_release(settings);
     if (!ok) {
@@ -213,8 +226,14 @@ bool output_start(void* data) {
     return obs_output_begin_data_capture(w->output, 0);
 }
 
+void unhook(audio_file_writer* w) {
+    if (w->hooked) obs_remove_raw_audio_callback(w->mix, mix_audio, w);
+    w->hooked = false;
+}
+
 void output_stop(void* data, uint64_t) {
     auto* w = static_cast<audio_file_writer*>(data);
+    unhook(w);
     {
         // The file is complete before the engine says "stop".
         std::lock_guard<std::mutex> lock(w->mutex);
@@ -231,7 +250,7 @@ void output_stop(void* data, uint64_t) {
     obs_output_end_data_capture(w->output);
 }
 
-void output_raw_audio(void* data, audio_data* frames) {
+void mix_audio(void* data, size_t, audio_data* frames) {
     auto* w = static_cast<audio_file_writer*>(data);
     if (w->paused) return;
     bool failed = false;
@@ -277,7 +296,7 @@ void register_audio_file_output() {
     info.destroy = output_destroy;
     info.start = output_start;
     info.stop = output_stop;
-    info.raw_audio = output_raw_audio;
+    info.raw_audio = [](void*, audio_data*) {};
     info.get_total_bytes = output_total_bytes;
     obs_register_output(&info);
 }

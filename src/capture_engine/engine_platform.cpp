@@ -205,8 +205,9 @@ void translate_output_settings(obs_data_t* settings) {
         // Without it the file output drops the encoder's delayed frames at stop.
         options = (options + " tune=zerolatency").trimmed();
     } else if (encoder == QLatin1String("libvpx-vp9") && !options.contains(QLatin1String("deadline="))) {
-        // The default "good" deadline cannot keep up with a live canvas.
-        options = (options + " deadline=realtime cpu-used=8").trimmed();
+        // The default "good" deadline cannot keep up with a live canvas, and
+        // frames held for look-ahead are lost at stop as with x264.
+        options = (options + " deadline=realtime cpu-used=8 lag-in-frames=0").trimmed();
     }
     obs_data_set_string(settings, "video_settings", options.toUtf8().constData());
 }

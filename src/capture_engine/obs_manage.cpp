@@ -24,20 +24,9 @@ extern "C" {
 #include "obs_screenshot.h"
 #include "record_config.h"
 
-// The webcam capture, the sound recorder and the hotkey registry are their own
-// pieces; the wrapper drives them when they are part of the build.
-#if __has_include("camera_capture.h")
-#include "camera_capture.h"
-#define REKORA_HAS_CAMERA_CAPTURE 1
-#endif
-#if __has_include("audio_record.h")
 #include "audio_record.h"
-#define REKORA_HAS_AUDIO_RECORD 1
-#endif
-#if __has_include("hotkey_mng.h")
+#include "camera_capture.h"
 #include "hotkey_mng.h"
-#define REKORA_HAS_HOTKEY_MNG 1
-#endif
 
 namespace {
 
@@ -316,15 +305,10 @@ void obs_manage::open_camera(QString camera_name, QString size, int fps) {
     close_camera();
     reset_video(parts[0].toInt(), parts[1].toInt());
 
-#ifdef REKORA_HAS_CAMERA_CAPTURE
     m_camera_capture = new camera_capture(this);
     m_camera_capture->register_video_cb(
         [this](unsigned char* data, int width, int height) { camera_data_callback(data, width, height); });
     m_camera_capture->open(camera_name, size, fps);
-#else
-    LOG(INFO) << "no webcam capture in this build; camera " << camera_name.toStdString() << " " << fps
-              << " fps not opened";
-#endif
 
     remove_item(m_camera_item);
     if (!m_camera_source) m_camera_source = engine_platform::create_source("mediafeed", "camera-test", nullptr);
@@ -354,12 +338,10 @@ void obs_manage::source_full_screen(obs_sceneitem_t* item) {
 }
 
 void obs_manage::close_camera() {
-#ifdef REKORA_HAS_CAMERA_CAPTURE
     if (m_camera_capture) {
         m_camera_capture->close();
         delete m_camera_capture;
     }
-#endif
     m_camera_capture = nullptr;
     remove_item(m_camera_item);
 }
@@ -556,11 +538,7 @@ void obs_manage::open_audio_3a(bool mic_on, bool speaker_on) {
 // ---------------------------------------------------------------- recording
 
 void obs_manage::suppress_hotkeys() {
-#ifdef REKORA_HAS_HOTKEY_MNG
     hotkey_mng::instance()->disable_hotkey_seconds(2);
-#else
-    LOG(INFO) << "no hotkey registry in this build to quiet";
-#endif
 }
 
 void obs_manage::start_record(video_quality quality, int audio_bitrate, QString path) {
@@ -588,7 +566,6 @@ void obs_manage::start_audio_record(QString path, int sample_rate, int bitrate) 
         connect(m_record_handle, &obs_record_handle::sig_record_file_size, this, &obs_manage::sig_record_file_size);
         m_record_handle->start_audio_record(bitrate, path);
     } else {
-#ifdef REKORA_HAS_AUDIO_RECORD
         m_audio_paused = false;
         {
             QMutexLocker lock(&m_audio_mutex);
@@ -606,9 +583,6 @@ void obs_manage::start_audio_record(QString path, int sample_rate, int bitrate) 
         conv.speakers = SPEAKERS_STEREO;
         obs_remove_raw_audio_callback(0, audio_output_callback, this);
         obs_add_raw_audio_callback(0, &conv, audio_output_callback, this);
-#else
-        LOG(INFO) << "no sound recorder in this build for " << path.toStdString() << " at " << sample_rate;
-#endif
     }
     suppress_hotkeys();
 }
@@ -631,12 +605,10 @@ void obs_manage::stop_record() {
 void obs_manage::stop_audio_record() {
     QMutexLocker lock(&m_audio_mutex);
     obs_remove_raw_audio_callback(0, audio_output_callback, this);
-#ifdef REKORA_HAS_AUDIO_RECORD
     if (m_audio_record) {
         m_audio_record->stop_record();
         delete m_audio_record;
     }
-#endif
     m_audio_record = nullptr;
 }
 
@@ -651,11 +623,7 @@ void obs_manage::pause_audio_record(bool pause) {
 
 void obs_manage::input_audio_record(audio_data* data) {
     QMutexLocker lock(&m_audio_mutex);
-#ifdef REKORA_HAS_AUDIO_RECORD
     if (!m_audio_paused && m_audio_record) m_audio_record->input_audio_data(data);
-#else
-    (void)data;
-#endif
 }
 
 void obs_manage::audio_output_callback(void* param, size_t, audio_data* data) {
@@ -664,9 +632,7 @@ void obs_manage::audio_output_callback(void* param, size_t, audio_data* data) {
 
 bool obs_manage::is_recording() {
     if (m_record_handle) return m_record_handle->is_recording();
-#ifdef REKORA_HAS_AUDIO_RECORD
     if (m_audio_record) return !m_audio_record->is_recording();
-#endif
     return false;
 }
 
