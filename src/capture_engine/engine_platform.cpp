@@ -1,6 +1,8 @@
 #include "engine_platform.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QRegularExpression>
 
 #include <X11/Xlib.h>
@@ -210,6 +212,29 @@ void translate_output_settings(obs_data_t* settings) {
         options = (options + " deadline=realtime cpu-used=8 lag-in-frames=0").trimmed();
     }
     obs_data_set_string(settings, "video_settings", options.toUtf8().constData());
+}
+
+void quiesce_output(obs_output_t* output) {
+    if (!is(obs_output_get_id(output), "ffmpeg_output") || !obs_output_active(output)) return;
+    if (!obs_output_paused(output) && !obs_output_pause(output, true)) return;
+    obs_video_info ovi = {};
+    obs_get_video_info(&ovi);
+    const int frame_ms = ovi.fps_num ? int(1000 * ovi.fps_den / ovi.fps_num) + 1 : 50;
+    QElapsedTimer clock;
+    clock.start();
+    int last = obs_output_get_total_frames(output);
+    qint64 still_since = 0;
+    while (clock.elapsed() < 2000) {
+        QThread::msleep(ulong(frame_ms));
+        const int now = obs_output_get_total_frames(output);
+        if (now != last) {
+            last = now;
+            still_since = clock.elapsed();
+        } else if (clock.elapsed() - still_since >= 3 * frame_ms) {
+            return;
+        }
+    }
+    LOG(INFO) << "file output still receiving frames after 2000 ms";
 }
 
 bool pause_output(obs_output_t* output, bool pause) {

@@ -57,6 +57,12 @@ const char* output_type(const char* type, obs_data_t* settings);
 // Encoder names and options this OS needs; every other key stays.
 void translate_output_settings(obs_data_t* settings);
 
+// Brings the file output to rest before it is stopped: its stop frees the
+// encoders while the engine may still be encoding a frame into them (a crash
+// or a hang in the encoder under load). Pausing gates the engine's delivery;
+// the wait ends once no frame has arrived for a few frame times.
+void quiesce_output(obs_output_t* output);
+
 // Pauses or resumes an output of either kind.
 bool pause_output(obs_output_t* output, bool pause);
 

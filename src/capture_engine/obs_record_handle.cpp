@@ -218,6 +218,7 @@ void obs_record_handle::stop_record() {
     }
     QElapsedTimer clock;
     clock.start();
+    engine_platform::quiesce_output(m_output);
     obs_output_stop(m_output);
     if (!m_stopped_sem.tryAcquire(1, stop_wait_ms)) {
         LOG(INFO) << "recording output did not stop within " << stop_wait_ms << " ms, forcing it";
