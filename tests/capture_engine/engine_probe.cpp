@@ -1,0 +1,73 @@
+#include "engine_probe.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+#include "testkit/sandbox.h"
+
+namespace engine_probe {
+namespace {
+QByteArray run(const QString& program, const QStringList& args, QByteArray* err = nullptr) {
+    QProcess p;
+    p.start(testkit::appDir() + "/" + program, args);
+    p.waitForFinished(60000);
+    if (err) *err = p.readAllStandardError();
+    return p.readAllStandardOutput();
+}
+}  // namespace
+
+QJsonObject probe(const QString& path) {
+    const QByteArray out =
+        run("ffprobe", {"-v", "quiet", "-print_format", "json", "-show_format", "-show_streams", "-i", path});
+    return QJsonDocument::fromJson(out).object();
+}
+
+QJsonObject stream(const QJsonObject& probe, const QString& type) {
+    for (const auto& s : probe.value("streams").toArray())
+        if (s.toObject().value("codec_type").toString() == type) return s.toObject();
+    return QJsonObject();
+}
+
+double duration(const QJsonObject& probe) {
+    return probe.value("format").toObject().value("duration").toString().toDouble();
+}
+
+double mean_volume(const QString& path) {
+    QByteArray err;
+    run("ffmpeg", {"-nostdin", "-v", "info", "-i", path, "-map", "0:a:0", "-af", "volumedetect", "-f", "null", "-"},
+        &err);
+    auto m = QRegularExpression("mean_volume: (-?[0-9.]+) dB").match(QString::fromUtf8(err));
+    return m.hasMatch() ? m.captured(1).toDouble() : -999;
+}
+
+QImage frame_at(const QString& path, double seconds) {
+    QTemporaryDir dir;
+    const QString png = dir.filePath("frame.png");
+    QByteArray err;
+    run("ffmpeg",
+        {"-nostdin", "-y", "-v", "error", "-ss", QString::number(seconds), "-i", path, "-frames:v", "1", "-f",
+         "image2", "-update", "1", png},
+        &err);
+    QImage picture(png);
+    if (picture.isNull()) qWarning("no frame at %g s of %s: %s", seconds, qPrintable(path), err.constData());
+    return picture;
+}
+
+double largest_video_gap(const QString& path) {
+    const QByteArray out = run("ffprobe", {"-v", "quiet", "-select_streams", "v:0", "-show_entries",
+                                           "packet=pts_time", "-of", "csv=p=0", "-i", path});
+    QList<double> times;
+    for (const QByteArray& line : out.split('\n'))
+        if (!line.trimmed().isEmpty()) times.append(line.trimmed().toDouble());
+    std::sort(times.begin(), times.end());
+    double gap = 0;
+    for (int i = 1; i < times.size(); ++i) gap = std::max(gap, times[i] - times[i - 1]);
+    return gap;
+}
+
+}  // namespace engine_probe

@@ -1,0 +1,506 @@
+// The capture engine for real: libobs on the test display and PulseAudio,
+// every recording checked with ffprobe. Recordings run one after another.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QtTest>
+
+#include <atomic>
+#include <dlfcn.h>
+#include <thread>
+#include <vector>
+
+#include <obs.h>
+
+#include "device_config.h"
+#include "engine_probe.h"
+#include "obs_manage.h"
+#include "obs_record_handle.h"
+#include "record_config.h"
+#include "sqlite.h"
+#include "testkit/clipmaker.h"
+#include "testkit/sandbox.h"
+
+using namespace engine_probe;
+
+namespace {
+
+// Pushes frames of one picture into the webcam source from a thread of its
+// own, as the webcam capture does.
+class frame_pusher {
+public:
+    explicit frame_pusher(QImage picture) : m_picture(picture.convertToFormat(QImage::Format_RGBA8888)) {
+        m_thread = std::thread([this] {
+            while (!m_stop) {
+                QImage copy = m_picture;
+                obs_manage::instance()->camera_data_callback(copy.bits(), copy.width(), copy.height());
+                std::this_thread::sleep_for(std::chrono::milliseconds(40));
+            }
+        });
+    }
+    ~frame_pusher() {
+        m_stop = true;
+        m_thread.join();
+    }
+
+private:
+    QImage m_picture;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+bool near_colour(QRgb a, QColor b, int tolerance = 40) {
+    return std::abs(qRed(a) - b.red()) < tolerance && std::abs(qGreen(a) - b.green()) < tolerance &&
+           std::abs(qBlue(a) - b.blue()) < tolerance;
+}
+
+int count_filters(obs_source_t* source, const char* type) {
+    struct ctx {
+        const char* type;
+        int n;
+    } c{type, 0};
+    obs_source_enum_filters(
+        source,
+        [](obs_source_t*, obs_source_t* filter, void* p) {
+            auto* c = static_cast<ctx*>(p);
+            if (!strcmp(obs_source_get_id(filter), c->type)) ++c->n;
+        },
+        &c);
+    return c.n;
+}
+
+}  // namespace
+
+class test_capture_engine : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QProcess m_tone;
+    QString m_mic_module;
+    obs_manage* m = nullptr;
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    // Records for about `seconds` once the engine reports the output active;
+    // returns the time that was recorded.
+    double record(const QString& file, video_quality level, double seconds, bool audio_only = false) {
+        QElapsedTimer clock;
+        if (audio_only)
+            m->start_audio_record(file, 48000, 128);
+        else
+            m->start_record(level, 128, file);
+        clock.start();
+        while (!m->is_recording() && clock.elapsed() < 5000) QTest::qWait(5);
+        if (!m->is_recording()) return -1;
+        clock.restart();
+        QTest::qWait(int(seconds * 1000));
+        const double recorded = clock.elapsed() / 1000.0;
+        m->stop_record();
+        return recorded;
+    }
+
+    void show_colour_window(QWidget& w, const QRect& geometry, const QColor& colour) {
+        w.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        w.setAutoFillBackground(true);
+        QPalette pal = w.palette();
+        pal.setColor(QPalette::Window, colour);
+        w.setPalette(pal);
+        w.setGeometry(geometry);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::qWait(300);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(sqlite::instance()->connect_db(path("record.db")));
+        record_config* config = record_config::instance();
+        config->video_fps = "24fps";
+        config->video_format = "MP4";
+        config->audi_sample_rate = "48000";
+
+        // A microphone that hears what the null sink plays.
+        QProcess pactl;
+        pactl.start("pactl", {"load-module", "module-remap-source", "master=virt.monitor",
+                              "source_name=engine_test_mic", "source_properties=device.description=EngineTestMic"});
+        QVERIFY(pactl.waitForFinished(10000));
+        m_mic_module = QString::fromUtf8(pactl.readAllStandardOutput()).trimmed();
+
+        const QString tone = path("tone.wav");
+        QVERIFY(testkit::makeClip(tone, [] {
+            testkit::ClipSpec s;
+            s.video = false;
+            s.seconds = 120;
+            s.sampleRate = 48000;
+            return s;
+        }()));
+        m_tone.start("paplay", {"-d", "virt", tone});
+        QVERIFY(m_tone.waitForStarted());
+
+        m = obs_manage::instance();
+        m->init();
+        QVERIFY(m->m_display_source);
+        QVERIFY(m->m_window_source);
+    }
+
+    void cleanupTestCase() {
+        m_tone.kill();
+        m_tone.waitForFinished();
+        if (!m_mic_module.isEmpty()) QProcess::execute("pactl", {"unload-module", m_mic_module});
+    }
+
+    void mediafeed_module_is_loaded() {
+        obs_module_t* module = obs_get_module("mediafeed");
+        QVERIFY(module);
+        void* lib = obs_get_module_lib(module);
+        QVERIFY(lib);
+        auto ver = reinterpret_cast<uint32_t (*)()>(dlsym(lib, "obs_module_ver"));
+        auto text = reinterpret_cast<const char* (*)(const char*)>(dlsym(lib, "obs_module_text"));
+        auto description = reinterpret_cast<const char* (*)()>(dlsym(lib, "obs_module_description"));
+        QVERIFY(ver && text && description);
+        QCOMPARE(ver(), 0x1B020004u);
+        QCOMPARE(QString(text("AnyKey")), QString("AnyKey"));
+        QCOMPARE(QString(description()), QString("mediafeed source"));
+        QCOMPARE(obs_get_source_output_flags("mediafeed"), uint32_t(0x85));
+
+        obs_source_t* feed = obs_get_source_by_name("camera-test");
+        QVERIFY(feed);
+        QCOMPARE(QString(obs_source_get_id(feed)), QString("mediafeed"));
+        obs_properties_t* props = obs_source_properties(feed);
+        QVERIFY(props);
+        QVERIFY(!obs_properties_first(props));
+        obs_properties_destroy(props);
+        obs_data_t* defaults = obs_get_source_defaults("mediafeed");
+        QVERIFY(!obs_data_first(defaults));
+        obs_data_release(defaults);
+        obs_source_release(feed);
+    }
+
+    void device_lists() {
+        QMap<QString, QString> speakers;
+        m->enum_audio_device_list("coreaudio_output_capture", speakers);
+        QCOMPARE(speakers.size(), 1);
+        QCOMPARE(speakers.value("Default Device"), QString("default"));
+
+        QMap<QString, QString> mics;
+        m->enum_audio_device_list("coreaudio_input_capture", mics);
+        QCOMPARE(mics.value("EngineTestMic"), QString("engine_test_mic"));
+        QCOMPARE(mics.value("Default Device"), QString("default"));
+
+        stMonitor monitors;
+        m->enum_monitor_list(monitors);
+        QCOMPARE(monitors.screen_map.value("screen0", -1), 0);
+
+        QWidget visible, own;
+        visible.setWindowTitle("engine list probe");
+        own.setWindowTitle("Rekora settings");
+        visible.show();
+        own.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&visible));
+        QVERIFY(QTest::qWaitForWindowExposed(&own));
+        QTest::qWait(300);
+        stWindowCapture windows;
+        m->enum_window_list(windows);
+        QCOMPARE(windows.window_map.value("engine list probe"), QString::number(visible.winId()));
+        QVERIFY(!windows.window_map.contains("Rekora settings"));
+        QCOMPARE(windows.handle_map.value("engine list probe"), nullptr);
+    }
+
+    void output_settings_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("hardware");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("expected");  // key=value; pairs, "-key" for an absent key
+        QTest::newRow("mkv high") << "MKV" << 2 << false << "/r/a.mkv"
+                                  << "format_name=MP4;format_mime_type=;video_encoder=libx264;video_encoder_id=27;"
+                                     "video_settings=profile=high bf=0 crf=20;-video_bitrate;gop_size=24";
+        QTest::newRow("720p hardware") << "MP4" << 3 << true << "/r/a.mp4"
+                                       << "video_settings=profile=main bf=0;video_bitrate=3000;"
+                                          "video_encoder=h264_videotoolbox;format_mime_type=video/mp4";
+        QTest::newRow("360p hardware") << "MP4" << 5 << true << "/r/a.mp4" << "video_settings=;video_bitrate=2500";
+        QTest::newRow("webm") << "WEBM" << 1 << true << "/r/a.webm"
+                              << "video_encoder=libvpx-vp9;video_encoder_id=167;audio_encoder=libopus;"
+                                 "audio_encoder_id=86076";
+        QTest::newRow("lower case") << "mp4" << 0 << false << "/r/a.mp4"
+                                    << "format_name=mp4;format_mime_type=;video_encoder_id=27;audio_encoder=aac;"
+                                       "audio_encoder_id=86018;muxer_settings=movflags=faststart";
+        QTest::newRow("avi") << "AVI" << 4 << false << "/r/a.avi"
+                             << "format_name=AVI;video_encoder_id=12;video_settings=profile=baseline bf=0 crf=26";
+    }
+
+    void output_settings() {
+        QFETCH(QString, format);
+        QFETCH(int, level);
+        QFETCH(bool, hardware);
+        QFETCH(QString, path);
+        QFETCH(QString, expected);
+        record_options o;
+        o.video_format = format;
+        o.video_fps = "24fps";
+        o.hardware = hardware;
+        obs_data_t* s = obs_record_handle::video_settings(o, video_quality(level), 128, path, 1280, 720);
+        QCOMPARE(QString(obs_data_get_string(s, "url")), path);
+        QCOMPARE(obs_data_get_int(s, "scale_width"), 1280);
+        for (const QString& pair : expected.split(';')) {
+            if (pair.startsWith('-')) {
+                QVERIFY2(!obs_data_has_user_value(s, pair.mid(1).toUtf8()), qPrintable(pair));
+                continue;
+            }
+            const QString key = pair.section('=', 0, 0), value = pair.section('=', 1);
+            obs_data_item_t* item = obs_data_item_byname(s, key.toUtf8());
+            QVERIFY2(item, qPrintable(key));
+            const QString got = obs_data_item_gettype(item) == OBS_DATA_NUMBER
+                                    ? QString::number(obs_data_item_get_int(item))
+                                    : QString(obs_data_item_get_string(item));
+            obs_data_item_release(&item);
+            QCOMPARE(got, value);
+        }
+        obs_data_release(s);
+    }
+
+    void audio_table_and_rates() {
+        QCOMPARE(obs_record_handle::audio_format("OGG").format_name, QString("opus"));
+        QCOMPARE(obs_record_handle::audio_format("OGG").encoder, QString("libopus"));
+        QCOMPARE(obs_record_handle::audio_format("WMA").format_name, QString("asf"));
+        QCOMPARE(obs_record_handle::audio_format("WMA").encoder, QString());
+        QCOMPARE(obs_record_handle::audio_format("WMA").encoder_id, 86024);
+        QCOMPARE(obs_record_handle::audio_format("XYZ").encoder_id, 0);
+        QCOMPARE(obs_record_handle::frame_rate("30fps"), 30);
+        QCOMPARE(obs_record_handle::frame_rate("24"), 24);
+        QCOMPARE(obs_record_handle::frame_rate(""), 24);
+        QCOMPARE(obs_record_handle::frame_rate("fast"), 24);
+        QCOMPARE(obs_record_handle::frame_rate("0fps"), 24);
+        QCOMPARE(obs_record_handle::get_crf(20, 1920, 1080), 20);
+        QCOMPARE(obs_record_handle::get_crf(20, 1280, 720), 18);
+    }
+
+    void sound_sources_and_filters() {
+        m->change_speaker("default");
+        QCOMPARE(device_config::instance()->speaker_id, QString("default"));
+        m->change_microphone("engine_test_mic");
+        QCOMPARE(device_config::instance()->microphone_id, QString("engine_test_mic"));
+        m->set_microphone_volume(4096);
+        m->set_speaker_volume(4096);
+        QCOMPARE(device_config::instance()->microphone_volume, 4096.0f);
+
+        record_config::instance()->is_open_agc = true;
+        record_config::instance()->is_open_ans = true;
+        m->open_audio_3a(true, true);
+        m->open_audio_3a(true, true);
+        obs_source_t* mic = obs_get_output_source(3);
+        obs_source_t* speaker = obs_get_output_source(1);
+        QVERIFY(mic && speaker);
+        QCOMPARE(count_filters(mic, "gain_filter"), 1);
+        QCOMPARE(count_filters(mic, "noise_suppress_filter"), 1);
+        QCOMPARE(count_filters(speaker, "gain_filter"), 1);
+        QCOMPARE(count_filters(speaker, "noise_suppress_filter"), 0);
+        obs_source_t* gain = obs_source_get_filter_by_name(speaker, "gain");
+        obs_data_t* gs = obs_source_get_settings(gain);
+        QCOMPARE(obs_data_get_int(gs, "db"), 3);
+        obs_data_release(gs);
+        obs_source_release(gain);
+        obs_source_release(mic);
+        obs_source_release(speaker);
+        record_config::instance()->is_open_agc = false;
+        record_config::instance()->is_open_ans = false;
+        // PulseAudio sources deliver sound about two seconds after they open.
+        QTest::qWait(2200);
+    }
+
+    void records_screen_and_sound_into_mp4() {
+        m->open_monitor(0, 0, QRect(0, 0, 1920, 1080));
+        const QString file = path("screen.mp4");
+        const double recorded = record(file, quality_1080p, 3.0);
+        QVERIFY(recorded > 0);
+        QVERIFY(!m->is_recording());
+        // Complete as soon as stop returns: the library row is written next.
+        const QJsonObject info = probe(file);
+        QCOMPARE(stream(info, "video").value("codec_name").toString(), QString("h264"));
+        QCOMPARE(stream(info, "video").value("width").toInt(), 1920);
+        QCOMPARE(stream(info, "video").value("height").toInt(), 1080);
+        QCOMPARE(stream(info, "audio").value("codec_name").toString(), QString("aac"));
+        QVERIFY2(std::abs(duration(info) - recorded) <= 0.3,
+                 qPrintable(QString("file %1 s, recorded %2 s").arg(duration(info)).arg(recorded)));
+        const double loudness = mean_volume(file);
+        QVERIFY2(loudness > -40, qPrintable(QString("mean volume %1 dB").arg(loudness)));
+    }
+
+    void pause_leaves_no_gap() {
+        m->open_monitor(0, 0, QRect(0, 0, 640, 360));
+        const QString file = path("paused.mp4");
+        m->start_record(quality_720p, 128, file);
+        QTRY_VERIFY_WITH_TIMEOUT(m->is_recording(), 5000);
+        QTest::qWait(1000);
+        m->pause_record(true);
+        QTest::qWait(1500);
+        m->pause_record(false);
+        QTest::qWait(1000);
+        m->stop_record();
+        const QJsonObject info = probe(file);
+        QVERIFY2(std::abs(duration(info) - 2.0) <= 0.4, qPrintable(QString::number(duration(info))));
+        QVERIFY2(largest_video_gap(file) < 0.2, qPrintable(QString::number(largest_video_gap(file))));
+    }
+
+    void video_formats_and_levels_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("muxer");  // part of ffprobe's format_name
+        QTest::addColumn<QString>("codec");
+        QTest::newRow("WEBM 360P") << "WEBM" << 5 << "webm" << "vp9";
+        QTest::newRow("MOV 4K") << "MOV" << 0 << "mov" << "h264";
+        QTest::newRow("MKV 2K") << "MKV" << 1 << "mp4" << "h264";
+        QTest::newRow("WMV 1080P") << "WMV" << 2 << "mp4" << "h264";
+        QTest::newRow("FLV 720P") << "FLV" << 3 << "flv" << "h264";
+        QTest::newRow("AVI 480P") << "AVI" << 4 << "avi" << "h264";
+    }
+
+    // A region of the screen, at each quality level: the picture is the region
+    // and the level changes only the encoder's options.
+    void video_formats_and_levels() {
+        QFETCH(QString, format);
+        QFETCH(int, level);
+        QFETCH(QString, muxer);
+        QFETCH(QString, codec);
+        QWidget red;
+        show_colour_window(red, QRect(300, 200, 640, 360), Qt::red);
+        m->open_monitor(0, 0, QRect(300, 200, 640, 360));
+        record_config::instance()->video_format = format;
+        const QString file = path("region." + format.toLower());
+        const double recorded = record(file, video_quality(level), 1.5);
+        record_config::instance()->video_format = "MP4";
+        QVERIFY(recorded > 0);
+        const QJsonObject info = probe(file);
+        QVERIFY2(info.value("format").toObject().value("format_name").toString().contains(muxer),
+                 qPrintable(info.value("format").toObject().value("format_name").toString()));
+        QCOMPARE(stream(info, "video").value("codec_name").toString(), codec);
+        QCOMPARE(stream(info, "video").value("width").toInt(), 640);
+        QCOMPARE(stream(info, "video").value("height").toInt(), 360);
+        QVERIFY(!stream(info, "audio").isEmpty());
+        QVERIFY2(std::abs(duration(info) - recorded) <= 0.35,
+                 qPrintable(QString("file %1 s, recorded %2 s").arg(duration(info)).arg(recorded)));
+        const QImage frame = frame_at(file, 0.8);
+        QVERIFY2(!frame.isNull(), qPrintable(QJsonDocument(info).toJson()));
+        QVERIFY(near_colour(frame.pixel(320, 180), Qt::red));
+        QVERIFY(near_colour(frame.pixel(5, 5), Qt::red));
+        QVERIFY(near_colour(frame.pixel(634, 354), Qt::red));
+    }
+
+    void audio_formats_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("codec");
+        QTest::newRow("MP3") << "MP3" << "mp3";
+        QTest::newRow("AAC") << "AAC" << "aac";
+        QTest::newRow("OPUS") << "OPUS" << "opus";
+        QTest::newRow("OGG") << "OGG" << "opus";
+        QTest::newRow("WAV") << "WAV" << "pcm_s16le";
+        QTest::newRow("FLAC") << "FLAC" << "flac";
+        QTest::newRow("WMA") << "WMA" << "wmav2";
+    }
+
+    void audio_formats() {
+        QFETCH(QString, format);
+        QFETCH(QString, codec);
+        m->close_monitor();
+        record_config::instance()->audio_format = format;
+        const QString file = path("sound." + format.toLower());
+        const double recorded = record(file, quality_1080p, 1.5, true);
+        QVERIFY(recorded > 0);
+        const QJsonObject info = probe(file);
+        QVERIFY(stream(info, "video").isEmpty());
+        QCOMPARE(stream(info, "audio").value("codec_name").toString(), codec);
+        QVERIFY2(std::abs(duration(info) - recorded) <= 0.3,
+                 qPrintable(QString("file %1 s, recorded %2 s").arg(duration(info)).arg(recorded)));
+        QVERIFY2(mean_volume(file) > -40, qPrintable(QString::number(mean_volume(file))));
+    }
+
+    void audio_pause_leaves_no_gap() {
+        record_config::instance()->audio_format = "WAV";
+        const QString file = path("paused.wav");
+        m->start_audio_record(file, 48000, 128);
+        QTRY_VERIFY_WITH_TIMEOUT(m->is_recording(), 5000);
+        QTest::qWait(1000);
+        m->pause_record(true);
+        QTest::qWait(1000);
+        m->pause_record(false);
+        QTest::qWait(1000);
+        m->stop_record();
+        QVERIFY2(std::abs(duration(probe(file)) - 2.0) <= 0.3, qPrintable(QString::number(duration(probe(file)))));
+    }
+
+    void webcam_frames_reach_the_recording() {
+        m->close_monitor();
+        m->open_camera("no such camera", "640x360", 24);
+        QImage pattern(320, 180, QImage::Format_RGBA8888);
+        pattern.fill(Qt::green);
+        for (int y = 0; y < 180; ++y)
+            for (int x = 160; x < 320; ++x) pattern.setPixelColor(x, y, Qt::magenta);
+        std::atomic<int> previews{0};
+        m->register_camera_cb([&](unsigned char*, int w, int h) {
+            if (w == 320 && h == 180) ++previews;
+        });
+        {
+            frame_pusher pusher(pattern);
+            const QString file = path("webcam.mp4");
+            QVERIFY(record(file, quality_720p, 2.0) > 0);
+            const QImage frame = frame_at(file, 1.0);
+            QCOMPARE(frame.size(), QSize(640, 360));
+            QVERIFY(near_colour(frame.pixel(100, 180), Qt::green));
+            QVERIFY(near_colour(frame.pixel(540, 180), Qt::magenta));
+        }
+        m->register_camera_cb(nullptr);
+        QVERIFY(previews > 10);
+    }
+
+    void screenshot_of_solid_scene() {
+        QImage blue(64, 64, QImage::Format_RGBA8888);
+        blue.fill(QColor(20, 60, 220));
+        frame_pusher pusher(blue);
+        QTest::qWait(300);
+        const QString file = path("shot.png");
+        m->screenshot(file);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(file), 5000);
+        QLabel* preview = nullptr;
+        QTRY_VERIFY((preview = qApp->findChild<QLabel*>()) || [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "engine_screenshot_preview") preview = qobject_cast<QLabel*>(w);
+            return preview != nullptr;
+        }());
+        QCOMPARE(preview->geometry(), QRect(1920 - 270, 1080 - 174, 220, 124));
+        const QImage shot(file);
+        QCOMPARE(shot.size(), QSize(640, 360));
+        QVERIFY(near_colour(shot.pixel(320, 180), QColor(20, 60, 220)));
+        QStringList paths, extends;
+        QVERIFY(sqlite::instance()->output_media_table(paths, extends));
+        QCOMPARE(paths.value(0), file);
+        const QJsonObject row = QJsonDocument::fromJson(extends.value(0).toUtf8()).object();
+        QCOMPARE(row.value("type").toInt(), 2);
+        QVERIFY(!row.value("size").toString().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT([] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "engine_screenshot_preview") return false;
+            return true;
+        }(), 5000);
+        m->close_camera();
+    }
+
+    void stop_without_recording_does_nothing() {
+        m->stop_record();
+        m->pause_record(true);
+        QVERIFY(!m->is_recording());
+        m->open_camera("x", "1280", 30);  // no "x": nothing opens
+        m->close_microphone();
+        m->close_microphone();
+        QVERIFY(device_config::instance()->microphone_id.isEmpty());
+    }
+};
+
+REKORA_TEST_MAIN(test_capture_engine)
+#include "test_capture_engine.moc"
