@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+#include "ui_select_size_menu.h"
+
+// Size list with the look of the region-size menu.
+class select_size_menu : public QWidget {
+    Q_OBJECT
+public:
+    explicit select_size_menu(QWidget* parent = nullptr);
+
+signals:
+    void sig_hide_menu();
+
+protected:
+    void hideEvent(QHideEvent* e) override;
+
+private:
+    Ui::select_size_menuClass ui;
+};
