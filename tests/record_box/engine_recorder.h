@@ -9,7 +9,10 @@
 class engine_recorder : public record_box_engine {
 public:
     engine_recorder() { record_box_engine::set_current(this); }
-    ~engine_recorder() override { record_box_engine::set_current(nullptr); }
+    ~engine_recorder() override {
+        if (record_box_engine::current() == this)
+            record_box_engine::set_current(nullptr);
+    }
 
     QStringList monitors;
     QStringList cameras;

@@ -113,6 +113,9 @@ private slots:
     void window_hint_bubble_placement();
     void window_button_reports_like_a_press_and_retranslates();
 
+    void catalogues_translate_the_cards_data();
+    void catalogues_translate_the_cards();
+
 private:
     std::unique_ptr<engine_recorder> engine;
 };
@@ -696,6 +699,31 @@ void test_source_cards::window_button_reports_like_a_press_and_retranslates() {
     QCoreApplication::installTranslator(&german);
     QTRY_COMPARE(select->text(), QString("Fenster wählen"));
     QCoreApplication::removeTranslator(&german);
+}
+
+void test_source_cards::catalogues_translate_the_cards_data() {
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("select");
+    QTest::newRow("German") << "lang_German" << "Bildschirmgröße" << "Fenster wählen";
+    QTest::newRow("Spanish") << "lang_Spanish" << "Tamaño de pantalla" << "Elegir ventana";
+    QTest::newRow("Polish") << "lang_Polish" << "Rozmiar ekranu" << "Wybierz okno";
+    QTest::newRow("simplified Chinese") << "lang_simpleChinese" << "屏幕尺寸" << "选择窗口";
+}
+
+void test_source_cards::catalogues_translate_the_cards() {
+    QFETCH(QString, catalogue);
+    QFETCH(QString, title);
+    QFETCH(QString, select);
+    record_desktop_box desktop;
+    record_window_box window;
+    QTranslator translator;
+    QVERIFY(translator.load(":/ts/" + catalogue + ".qm"));
+    QCoreApplication::installTranslator(&translator);
+    QTRY_COMPARE(child<QLabel>(&desktop, "lab_title")->text(), title);
+    QTRY_COMPARE(child<QPushButton>(&window, "btn_select")->text(), select);
+    QCoreApplication::removeTranslator(&translator);
+    QTRY_COMPARE(child<QLabel>(&desktop, "lab_title")->text(), QString("Screen Size"));
 }
 
 REKORA_TEST_MAIN(test_source_cards)
