@@ -18,6 +18,9 @@ MessageDialog::MessageDialog(const QString& text, QWidget* parent)
     centerWindow(false);
     ui->msgLabel->setText(text);
     ui->msgLabel->adjustSize();
+    // A window's layout ignores height-for-width: reserve the wrapped height so
+    // a long text makes the box grow instead of being cut off.
+    ui->msgLabel->setMinimumHeight(ui->msgLabel->heightForWidth(ui->msgLabel->width()));
     connect(ui->msgLabel, &StdLabel::sClicked, this, [this] {
         if (!m_url.isEmpty())
             QDesktopServices::openUrl(m_url);

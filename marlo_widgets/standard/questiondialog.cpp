@@ -16,6 +16,9 @@ QuestionDialog::QuestionDialog(const QString& text, QWidget* parent)
     centerWindow(false);
     ui->msgLabel->setText(text);
     ui->msgLabel->adjustSize();
+    // A window's layout ignores height-for-width: reserve the wrapped height so
+    // a long text makes the box grow instead of being cut off.
+    ui->msgLabel->setMinimumHeight(ui->msgLabel->heightForWidth(ui->msgLabel->width()));
     connect(ui->yesBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->closeBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->cancelBtn, &QPushButton::clicked, this, &QDialog::reject);

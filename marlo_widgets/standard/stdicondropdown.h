@@ -16,6 +16,8 @@ public:
 
     void setIcon(QPixmap pixmap);
     void setTailIcon(QPixmap pixmap);
+    // Also puts the down arrow back.
+    void hidePopup() override;
 
 public slots:
     // Puts the dropdown's own rules in front of the given sheet.
@@ -28,7 +30,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void hidePopup() override;
 
 private:
     QString defaultRules() const;

@@ -20,6 +20,7 @@
 #include <glog/logging.h>
 #include <minizip/unzip.h>
 
+#include "MediaInfoReader.h"
 #include "record_config.h"
 
 bool cfile::remove_file_dir(const QString& path) {
@@ -88,14 +89,25 @@ QString cfile::from_local8_encode(const QString& text) {
 }
 
 int cfile::read_media_duration(const QString& path) {
-    // The media reader of the capture layer takes this over.
-    LOG(INFO) << "media duration of " << path.toStdString() << " not read: no media reader yet";
-    return -1;
+    MediaInfoReader reader;
+    if (!reader.openFileStream(path.toUtf8().constData()))
+        return -1;
+    const int duration = reader.getFileDuration();
+    reader.closeFileStream();
+    return duration;
 }
 
-bool cfile::read_first_frame(const QString& path, QImage&) {
-    LOG(INFO) << "first frame of " << path.toStdString() << " not read: no media reader yet";
-    return false;
+bool cfile::read_first_frame(const QString& path, QImage& frame) {
+    MediaInfoReader reader;
+    if (!reader.openFileStream(path.toUtf8().constData()))
+        return false;
+    int width = 0;
+    int height = 0;
+    const unsigned char* rgba = reader.getFirstFrame(width, height);
+    if (rgba && width > 0 && height > 0)
+        frame = QImage(rgba, width, height, width * 4, QImage::Format_RGBA8888).copy();
+    reader.closeFileStream();
+    return !frame.isNull();
 }
 
 void cfile::get_background_cover(const QString& media_path, const QString& image_path) {
@@ -105,7 +117,7 @@ void cfile::get_background_cover(const QString& media_path, const QString& image
     if (!read_first_frame(media_path, frame) || frame.isNull())
         return;
     const QString format = QFileInfo(image_path).suffix().toLower();
-    if (!frame.convertToFormat(QImage::Format_RGBA8888).save(image_path, format.toLatin1().constData()))
+    if (!frame.save(image_path, format.toLatin1().constData()))
         LOG(INFO) << "cover not saved: " << image_path.toStdString();
 }
 

@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>capturescreen_messagebox</name>
+    <message>
+        <source>Screenshot copied to clipboard.</source>
+        <translation>Schermafbeelding gekopieerd naar het klembord.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Map openen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Oké</translation>
+    </message>
+    <message>
+        <source>Don't show this again</source>
+        <translation>Niet meer weergeven</translation>
+    </message>
+</context>
+<context>
+    <name>record_gmain</name>
+    <message>
+        <source>Already recording scheduled. Want to proceed with new recording? If yes, current schedule discarded if overlap with new recording.</source>
+        <translation>Er is al een opname gepland. Wilt u doorgaan met een nieuwe opname? Zo ja, dan wordt de huidige planning geschrapt als deze overlapt met de nieuwe opname.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
     <name>sqlite</name>
     <message>
         <source>数据库表创建成功！

@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>capturescreen_messagebox</name>
+    <message>
+        <source>Screenshot copied to clipboard.</source>
+        <translation>Screenshot copied to clipboard.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Don't show this again</source>
+        <translation>Don't show this again</translation>
+    </message>
+</context>
+<context>
+    <name>record_gmain</name>
+    <message>
+        <source>Already recording scheduled. Want to proceed with new recording? If yes, current schedule discarded if overlap with new recording.</source>
+        <translation>Already recording scheduled. Want to proceed with new recording? If yes, current schedule discarded if overlap with new recording.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>sqlite</name>
     <message>
         <source>数据库表创建成功！

@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>capturescreen_messagebox</name>
+    <message>
+        <source>Screenshot copied to clipboard.</source>
+        <translation>Screenshot copiato negli appunti.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Va bene</translation>
+    </message>
+    <message>
+        <source>Don't show this again</source>
+        <translation>Non mostrare più</translation>
+    </message>
+</context>
+<context>
+    <name>record_gmain</name>
+    <message>
+        <source>Already recording scheduled. Want to proceed with new recording? If yes, current schedule discarded if overlap with new recording.</source>
+        <translation>È già pianificata una registrazione. Vuoi procedere con una nuova registrazione? Se sì, la pianificazione attuale verrà annullata se si sovrappone alla nuova registrazione.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>sqlite</name>
     <message>
         <source>数据库表创建成功！

@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>capturescreen_messagebox</name>
+    <message>
+        <source>Screenshot copied to clipboard.</source>
+        <translation>Zrzut ekranu skopiowano do schowka.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Dobrze</translation>
+    </message>
+    <message>
+        <source>Don't show this again</source>
+        <translation>Nie pokazuj ponownie</translation>
+    </message>
+</context>
+<context>
+    <name>record_gmain</name>
+    <message>
+        <source>Already recording scheduled. Want to proceed with new recording? If yes, current schedule discarded if overlap with new recording.</source>
+        <translation>Nagrywanie jest już zaplanowane. Czy chcesz rozpocząć nowe nagranie? Jeśli tak, bieżący harmonogram zostanie odrzucony, jeśli pokrywa się z nowym nagraniem.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
     <name>sqlite</name>
     <message>
         <source>数据库表创建成功！

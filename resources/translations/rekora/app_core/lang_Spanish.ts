@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>capturescreen_messagebox</name>
+    <message>
+        <source>Screenshot copied to clipboard.</source>
+        <translation>Captura de pantalla copiada al portapapeles.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>De acuerdo</translation>
+    </message>
+    <message>
+        <source>Don't show this again</source>
+        <translation>No volver a mostrar</translation>
+    </message>
+</context>
+<context>
+    <name>record_gmain</name>
+    <message>
+        <source>Already recording scheduled. Want to proceed with new recording? If yes, current schedule discarded if overlap with new recording.</source>
+        <translation>Ya hay una grabación programada. ¿Desea continuar con una nueva grabación? Si es así, la programación actual se descartará si se solapa con la nueva grabación.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>sqlite</name>
     <message>
         <source>数据库表创建成功！

@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>capturescreen_messagebox</name>
+    <message>
+        <source>Screenshot copied to clipboard.</source>
+        <translation>截图已复制到剪贴板。</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>好的</translation>
+    </message>
+    <message>
+        <source>Don't show this again</source>
+        <translation>不再显示</translation>
+    </message>
+</context>
+<context>
+    <name>record_gmain</name>
+    <message>
+        <source>Already recording scheduled. Want to proceed with new recording? If yes, current schedule discarded if overlap with new recording.</source>
+        <translation>已有计划录制。要开始新的录制吗？如果是，与新录制时间重叠的当前计划将被取消。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>sqlite</name>
     <message>
         <source>数据库表创建成功！

@@ -1,0 +1,115 @@
+#pragma once
+// The application singleton: start-up, page and window switching, language
+// switching, the screenshot entry and the scheduled-recording question.
+// Main thread only.
+
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonObject>
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+
+#include "record_frame.h"
+
+class QDialog;
+class QNetworkReply;
+class QProcess;
+class QSystemTrayIcon;
+class QTranslator;
+class QWidget;
+class capture_screen;
+class record_control_bar;
+class record_file_manage;
+class record_main_frame;
+class record_webcam_frame;
+
+class record_gmain : public QObject {
+    Q_OBJECT
+public:
+    static record_gmain* instance();
+    ~record_gmain() override;
+
+    void change_wgt(record_frame frame);
+    void screenshot(QWidget* window);
+    void set_record_ctrl_bar(record_control_bar* bar) { m_record_ctrl_bar = bar; }
+    void set_record_main_is_visible(bool visible);
+    void set_webcam_is_visible(bool visible);
+    void set_player_is_visible(bool visible);
+    void set_desktop_dotted_visible(bool visible);
+    bool desktop_dotted_is_visible();
+    void hotkey_open_webcam();
+    void reset_record_path();
+    record_file_manage* file_frame() const { return m_file_manage; }
+    record_frame current_in_frame_type() const;
+    void move_desktop_center(QWidget* window);
+    void insert_crop_to_playlist(QJsonObject row, bool flag);
+    bool is_await_record_task(QWidget* parent);
+    void close_record_task_msgbox();
+    void change_language(language lang);
+
+    void ga_init();
+    void create_config_ini();
+    void load_font_family();
+    void load_qss_style();
+    void output_loginfo();
+
+    void init_default_speaker();
+    void download_audio_driver();
+    void copy_audio_driver_to_system();
+    void crash_callback();
+    void set_tray_icon();
+    bool judge_winrt_supported();
+    bool jude_directx_components();
+    void init_downloader();
+
+    // Ends what needs the application object (processes, tray, player, timers);
+    // runs when the event loop ends and again, harmlessly, from the destructor.
+    void shutdown();
+
+    // The per-user application-data folder.
+    static QString app_data_path();
+    // The catalogue and the widgets-library code of a language.
+    static QString language_catalogue(int lang);
+    static QString language_code(int lang);
+
+    record_main_frame* m_main_frame = nullptr;
+    record_file_manage* m_file_manage = nullptr;
+    record_webcam_frame* m_webcam_frame = nullptr;
+    record_control_bar* m_record_ctrl_bar = nullptr;
+    record_frame m_current_frame = home_frame;
+    // The pending-schedule question while it is open.
+    QDialog* m_task_question = nullptr;
+    QSystemTrayIcon* m_tray_icon = nullptr;
+    capture_screen* m_capture_screen = nullptr;
+    QTranslator* m_translator = nullptr;
+    bool m_crop_is_open = false;
+    QProcess* m_mouse_process = nullptr;
+    QFile m_driver_file;
+    QEventLoop m_download_loop;
+
+signals:
+    void sig_check_laaguage(language lang);
+
+public slots:
+    void on_download_audio_plugin_finish(QNetworkReply* reply);
+    // The deferred start-up step, 2000 ms after start-up.
+    void on_deferred_startup();
+
+private:
+    record_gmain();
+    void init();
+    void init_log();
+    void on_capture_finish(const QPixmap& img, bool pin, QPointer<QWidget> window, bool was_visible);
+    void finish_capture();
+
+    // Calls into parts that join later; each logs what it would do until then.
+    void start_capture_engine();
+    void send_usage_event(const QString& name);
+    void stop_global_mouse_listening();
+    void stop_output_device_watch();
+    int run_task_question(QWidget* parent);
+
+    bool m_shut_down = false;
+};

@@ -1,0 +1,76 @@
+// Size, duration and cover picture of real clips made by ffmpeg.
+
+#include <QDir>
+#include <QImage>
+#include <QtTest>
+
+#include "cfile.h"
+#include "testkit/clipmaker.h"
+#include "testkit/sandbox.h"
+
+class MediaTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void media_info();
+    void cover_picture();
+
+private:
+    QString m_dir;
+};
+
+void MediaTest::initTestCase() {
+    m_dir = testkit::sandboxHome() + "/media";
+    QDir().mkpath(m_dir);
+}
+
+void MediaTest::media_info() {
+    const QString clip = m_dir + "/clip.mp4";
+    testkit::ClipSpec spec;
+    spec.seconds = 3.0;
+    QVERIFY(testkit::makeClip(clip, spec));
+    QString size;
+    int duration = -5;
+    cfile::get_media_info(clip, size, duration);
+    QCOMPARE(duration, 3);
+    QCOMPARE(size, cfile::size_text(QFileInfo(clip).size()));
+
+    // A missing file: size of nothing, duration untouched.
+    duration = 42;
+    cfile::get_media_info(m_dir + "/missing.mp4", size, duration);
+    QCOMPARE(size, QString("0 bytes"));
+    QCOMPARE(duration, 42);
+
+    // A file the reader cannot open reports -1.
+    const QString junk = m_dir + "/junk.mp4";
+    QFile file(junk);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a media file");
+    file.close();
+    cfile::get_media_info(junk, size, duration);
+    QCOMPARE(duration, -1);
+}
+
+void MediaTest::cover_picture() {
+    const QString clip = m_dir + "/red.mkv";
+    testkit::ClipSpec spec;
+    spec.seconds = 1.0;
+    spec.width = 160;
+    spec.height = 120;
+    spec.color = "red";
+    spec.audio = false;
+    QVERIFY(testkit::makeClip(clip, spec));
+    const QString cover = m_dir + "/cover/red.mkv.png";
+    QDir().mkpath(m_dir + "/cover");
+    cfile::get_background_cover(clip, cover);
+    const QImage image(cover);
+    QCOMPARE(image.size(), QSize(160, 120));
+    const QColor middle = image.pixelColor(80, 60);
+    QVERIFY2(middle.red() > 200 && middle.green() < 60 && middle.blue() < 60, qPrintable(middle.name()));
+
+    cfile::get_background_cover(m_dir + "/missing.mkv", m_dir + "/cover/missing.png");
+    QVERIFY(!QFile::exists(m_dir + "/cover/missing.png"));
+}
+
+REKORA_TEST_MAIN(MediaTest)
+#include "test_media.moc"
