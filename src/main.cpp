@@ -2,13 +2,13 @@
 #include <QIcon>
 #include <glog/logging.h>
 
+#include "global_filter.h"
 #include "record_config.h"
 #include "record_gmain.h"
 
 namespace {
-// The application-wide input filter joins with the platform layer.
-void install_global_filter(QApplication&) {
-    LOG(INFO) << "global input filter would be installed here";
+void install_global_filter(QApplication& app) {
+    app.installEventFilter(global_filter::instance());
 }
 }  // namespace
 

@@ -166,6 +166,7 @@ void mac_system_device_manage::device_change_callback(pa_context* c, unsigned ev
 }
 
 bool mac_system_device_manage::listen_output_audio_device(bool on) {
+    if (!on && !m_listening) return true;  // nothing to stop; don't connect just for that
     QByteArray current;
     if (on) default_sink_name(current);  // a change is a move away from what is default now
     if (!m_loop) return false;

@@ -30,6 +30,7 @@
 #include "capture_screen.h"
 #include "capturescreen_messagebox.h"
 #include "cfile.h"
+#include "mac_system_device_manage.h"
 #include "cjson.h"
 #include "clipboard.h"
 #include "ganalytics.h"
@@ -488,5 +489,5 @@ void record_gmain::stop_global_mouse_listening() {
 }
 
 void record_gmain::stop_output_device_watch() {
-    LOG(INFO) << "output device watch would stop here";
+    mac_system_device_manage::instance()->listen_output_audio_device(false);
 }

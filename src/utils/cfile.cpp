@@ -1,4 +1,5 @@
 #include "cfile.h"
+#include "mac_login_item.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -58,8 +59,10 @@ int cfile::set_os_start_up(bool on, const QString&) {
 }
 
 void cfile::update_login_item(bool on) {
-    // The login-item functions of the platform layer take this over.
-    LOG(INFO) << "login item would be " << (on ? "added" : "removed");
+    if (on)
+        addToLoginItems();
+    else
+        deleteAppFromLoginItem();
 }
 
 void cfile::open_url(const QString& url, int delay_ms) {

@@ -3,6 +3,21 @@
 // borderless windows and the hidden-application observer. Windows come from the
 // window manager's EWMH client list.
 
+#include <QList>
+#include <QRect>
+#include <QString>
+
+// One visible window as the functions below report it.
+struct mac_window_entry {
+    quint32 id = 0;
+    QString title;
+    int pid = -1;
+    QString executable;  // the owning program's name
+    QRect bounds;
+};
+// The visible (mapped, not minimised) windows in the window manager's order.
+QList<mac_window_entry> mac_on_screen_windows();
+
 // Borderless window for the native view of a widget; on X11 view is the
 // widget's winId() cast to a pointer.
 void macFramelessWindowHint(void* view);

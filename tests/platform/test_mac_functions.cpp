@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <QtTest>
 
 #include <signal.h>
@@ -108,6 +109,38 @@ private slots:
         QVERIFY(gone.waitForFinished(5000));
         const int pid = int(gone.processId());
         QVERIFY(pid == 0 || !isProcessRunning(pid));
+    }
+
+    void window_functions_find_the_test_window() {
+        QWidget w;
+        const QString title = QString("rekora probe %1").arg(QCoreApplication::applicationPid());
+        w.setWindowTitle(title);
+        w.setGeometry(150, 160, 320, 200);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const int pid = int(QCoreApplication::applicationPid());
+        auto mine = [&] {
+            for (const mac_window_entry& e : mac_on_screen_windows())
+                if (e.title == title) return e;
+            return mac_window_entry{};
+        };
+        QTRY_COMPARE(mine().title, title);
+        QCOMPARE(mine().pid, pid);
+        QTRY_COMPARE(mine().bounds, w.geometry());
+        QCOMPARE(mine().id, quint32(w.winId()));
+        QVERIFY(!mine().executable.isEmpty());
+        QCOMPARE(QString::fromUtf8(getExecutableNameForProcessID(pid)), mine().executable);
+        QCOMPARE(QString::fromUtf8(getExecutableNameForProcessID(0)), QString());
+        QVERIFY(!isWindowActiveorProcessID(pid));
+
+        macFramelessWindowHint(reinterpret_cast<void*>(w.winId()));
+        QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(w.isVisible());
+
+        // A minimised program has no window on screen, so no name.
+        w.showMinimized();
+        QTRY_COMPARE(mine().title, QString());
+        QCOMPARE(QString::fromUtf8(getExecutableNameForProcessID(pid)), QString());
     }
 
     void permissions_answer_granted() {

@@ -1,0 +1,27 @@
+#pragma once
+// The engine output that writes the engine's sound mix alone into a file
+// (FFmpeg's muxers and encoders). It honours the recording keys
+// "only_record_audio" and "audio_out_sample_rate" the video file output
+// ignores: that one always writes a picture track.
+//
+// Settings: "url", "format_name", "audio_encoder", "audio_encoder_id",
+// "audio_bitrate" (kbit/s), "audio_out_sample_rate" (0: the engine's rate).
+// Procedure "void set_paused(bool paused)": a paused output drops sound, so
+// the file has no gap.
+
+#include <vector>
+
+extern "C" {
+#include <libavutil/samplefmt.h>
+}
+
+inline constexpr const char* audio_file_output_id = "audio_file_output";
+
+// Registers the output type with the engine (once).
+void register_audio_file_output();
+
+namespace audio_file_output_detail {
+// Of the rates an encoder offers (0-terminated list, null: any), the one
+// closest to the rate asked for.
+int pick_sample_rate(const int* supported, int wanted);
+}  // namespace audio_file_output_detail

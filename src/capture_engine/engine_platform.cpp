@@ -1,0 +1,225 @@
+#include "engine_platform.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include <X11/Xlib.h>
+#include <glog/logging.h>
+#include <obs-nix-platform.h>
+
+#include <cstring>
+
+#include "audio_file_output.h"
+#include "x11_window_query.h"
+
+namespace engine_platform {
+namespace {
+
+struct type_map {
+    const char* wrapper;
+    const char* engine;
+};
+const type_map k_types[] = {
+    {"display_capture", "xshm_input"},
+    {"window_capture", "xcomposite_input"},
+    {"coreaudio_input_capture", "pulse_input_capture"},
+    {"coreaudio_output_capture", "pulse_output_capture"},
+};
+
+bool is(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
+
+void load_found_module(void* param, const obs_module_info2* info) {
+    int* loaded = static_cast<int*>(param);
+    if (module_denied(info->name)) {
+        LOG(INFO) << "engine module skipped: " << info->name;
+        return;
+    }
+    obs_module_t* module = nullptr;
+    int ret = obs_open_module(&module, info->bin_path, info->data_path);
+    if (ret != MODULE_SUCCESS) {
+        LOG(INFO) << "engine module " << info->name << " did not open: " << ret;
+        return;
+    }
+    if (!obs_init_module(module)) {
+        LOG(INFO) << "engine module " << info->name << " did not initialise";
+        return;
+    }
+    ++*loaded;
+}
+
+}  // namespace
+
+bool startup(const char* locale) {
+    // The engine keeps this connection for its graphics for the life of the process.
+    static Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        LOG(INFO) << "no X display for the capture engine";
+        return false;
+    }
+    obs_set_nix_platform(OBS_NIX_PLATFORM_X11_EGL);
+    obs_set_nix_platform_display(display);
+    return obs_startup(locale, nullptr, nullptr);
+}
+
+const char* graphics_module(const char* name) {
+    if (is(name, "libobs-opengl.so")) return "libobs-opengl";
+    return name;
+}
+
+bool module_denied(const char* name) {
+    static const char* const denied[] = {"frontend-tools", "obs-websocket", "rtmp-services", "linux-pipewire"};
+    for (const char* d : denied)
+        if (is(name, d)) return true;
+    return name && std::strncmp(name, "decklink", 8) == 0;
+}
+
+int load_modules(const QString& app_dir) {
+    const QString dir = QDir::cleanPath(app_dir + "/../obs-plugins");
+    obs_add_module_path(dir.toUtf8().constData(), (dir + "/data/%module%").toUtf8().constData());
+    int loaded = 0;
+    obs_find_modules2(load_found_module, &loaded);
+    obs_post_load_modules();
+    register_audio_file_output();
+    LOG(INFO) << "engine modules loaded: " << loaded;
+    return loaded;
+}
+
+const char* source_type(const char* type) {
+    for (const auto& t : k_types)
+        if (is(type, t.wrapper)) return t.engine;
+    return type;
+}
+
+obs_data_t* translate_source_settings(const char* type, obs_data_t* settings) {
+    if (!settings) return nullptr;
+    obs_data_t* out = obs_data_create();
+    obs_data_apply(out, settings);
+    if (is(type, "display_capture")) {
+        if (obs_data_has_user_value(settings, "display")) {
+            obs_data_set_int(out, "screen", obs_data_get_int(settings, "display"));
+            obs_data_erase(out, "display");
+        }
+    } else if (is(type, "window_capture")) {
+        if (obs_data_has_user_value(settings, "window")) {
+            const long long id = obs_data_get_int(settings, "window");
+            QString name = QString::fromUtf8(obs_data_get_string(settings, "window_name"));
+            x11_query::window_info info;
+            QString app_class;
+            if (x11_query::query_window(uint32_t(id), &info)) app_class = info.app_class;
+            const QString capture = QString::number(id) + "\r\n" + name + "\r\n" + app_class;
+            obs_data_set_string(out, "capture_window", capture.toUtf8().constData());
+            obs_data_erase(out, "window");
+            obs_data_erase(out, "window_name");
+        }
+        if (obs_data_has_user_value(settings, "capture_cursor")) {
+            obs_data_set_bool(out, "show_cursor", obs_data_get_bool(settings, "capture_cursor"));
+            obs_data_erase(out, "capture_cursor");
+        }
+    }
+    return out;
+}
+
+obs_source_t* create_source(const char* type, const char* name, obs_data_t* settings) {
+    obs_data_t* translated = translate_source_settings(type, settings);
+    obs_source_t* source = obs_source_create(source_type(type), name, translated, nullptr);
+    obs_data_release(translated);
+    return source;
+}
+
+obs_source_t* create_private_source(const char* type, const char* name, obs_data_t* settings) {
+    obs_data_t* translated = translate_source_settings(type, settings);
+    obs_source_t* source = obs_source_create_private(source_type(type), name, translated);
+    obs_data_release(translated);
+    return source;
+}
+
+void update_source(obs_source_t* source, const char* type, obs_data_t* settings) {
+    obs_data_t* translated = translate_source_settings(type, settings);
+    obs_source_update(source, translated);
+    obs_data_release(translated);
+}
+
+const char* property_name(const char* type, const char* name) {
+    if (is(type, "display_capture") && is(name, "display")) return "screen";
+    if (is(type, "window_capture") && is(name, "window")) return "capture_window";
+    return name;
+}
+
+bool window_list_item(obs_property_t* list, size_t index, QString* name, long long* window_id) {
+    if (index >= obs_property_list_item_count(list)) return false;
+    *name = QString::fromUtf8(obs_property_list_item_name(list, index));
+    if (obs_property_list_format(list) == OBS_COMBO_FORMAT_INT) {
+        *window_id = obs_property_list_item_int(list, index);
+        return true;
+    }
+    // "<id>\r\n<title>\r\n<class>"
+    const QString value = QString::fromUtf8(obs_property_list_item_string(list, index));
+    bool ok = false;
+    *window_id = value.section("\r\n", 0, 0).toLongLong(&ok);
+    return ok;
+}
+
+QPoint screen_origin(obs_source_t* screen_source, int index) {
+    if (screen_source) {
+        obs_properties_t* props = obs_source_properties(screen_source);
+        obs_property_t* list = obs_properties_get(props, "screen");
+        const size_t count = list ? obs_property_list_item_count(list) : 0;
+        for (size_t i = 0; i < count; ++i) {
+            if (obs_property_list_item_int(list, i) != index) continue;
+            // "Screen name (1920x1080 @ 0,0)"
+            static const QRegularExpression at(QStringLiteral("@\\s*(-?\\d+)\\s*,\\s*(-?\\d+)"));
+            auto m = at.match(QString::fromUtf8(obs_property_list_item_name(list, i)));
+            if (m.hasMatch()) {
+                obs_properties_destroy(props);
+                return QPoint(m.captured(1).toInt(), m.captured(2).toInt());
+            }
+        }
+        obs_properties_destroy(props);
+    }
+    const auto monitors = x11_query::monitors();
+    if (index >= 0 && index < monitors.size()) return monitors[index].geometry.topLeft();
+    return QPoint(0, 0);
+}
+
+bool is_loopback_device(const char* type, const char* name, const char* id) {
+    (void)name;
+    return is(type, "coreaudio_output_capture") && is(id, "default");
+}
+
+const char* output_type(const char* type, obs_data_t* settings) {
+    if (is(type, "ffmpeg_output") && settings && obs_data_get_int(settings, "only_record_audio") == 1)
+        return audio_file_output_id;
+    return type;
+}
+
+void translate_output_settings(obs_data_t* settings) {
+    QString encoder = QString::fromUtf8(obs_data_get_string(settings, "video_encoder"));
+    if (encoder == QLatin1String("h264_videotoolbox")) {
+        // No such encoder here: the software one at the bit rate asked for.
+        LOG(INFO) << "h264_videotoolbox is not available, encoding with libx264";
+        encoder = QStringLiteral("libx264");
+        obs_data_set_string(settings, "video_encoder", "libx264");
+    }
+    QString options = QString::fromUtf8(obs_data_get_string(settings, "video_settings"));
+    if (encoder == QLatin1String("libx264") && !options.contains(QLatin1String("tune="))) {
+        // Without it the file output drops the encoder's delayed frames at stop.
+        options = (options + " tune=zerolatency").trimmed();
+    } else if (encoder == QLatin1String("libvpx-vp9") && !options.contains(QLatin1String("deadline="))) {
+        // The default "good" deadline cannot keep up with a live canvas.
+        options = (options + " deadline=realtime cpu-used=8").trimmed();
+    }
+    obs_data_set_string(settings, "video_settings", options.toUtf8().constData());
+}
+
+bool pause_output(obs_output_t* output, bool pause) {
+    if (is(obs_output_get_id(output), audio_file_output_id)) {
+        calldata_t cd = {};
+        calldata_set_bool(&cd, "paused", pause);
+        bool ok = proc_handler_call(obs_output_get_proc_handler(output), "set_paused", &cd);
+        calldata_free(&cd);
+        return ok;
+    }
+    return obs_output_pause(output, pause);
+}
+
+}  // namespace engine_platform

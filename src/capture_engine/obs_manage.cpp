@@ -1,0 +1,739 @@
+#include "obs_manage.h"
+
+#include <QCameraInfo>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+#include <glog/logging.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+extern "C" {
+#include <libavdevice/avdevice.h>
+#include <libavformat/avformat.h>
+}
+
+#include "engine_platform.h"
+#include "obs_record_handle.h"
+#include "obs_screenshot.h"
+#include "record_config.h"
+
+// The webcam capture, the sound recorder and the hotkey registry are their own
+// pieces; the wrapper drives them when they are part of the build.
+#if __has_include("camera_capture.h")
+#include "camera_capture.h"
+#define REKORA_HAS_CAMERA_CAPTURE 1
+#endif
+#if __has_include("audio_record.h")
+#include "audio_record.h"
+#define REKORA_HAS_AUDIO_RECORD 1
+#endif
+#if __has_include("hotkey_mng.h")
+#include "hotkey_mng.h"
+#define REKORA_HAS_HOTKEY_MNG 1
+#endif
+
+namespace {
+
+const char* k_mic_type = "coreaudio_input_capture";
+const char* k_speaker_type = "coreaudio_output_capture";
+
+bool remove_each_scene(void*, obs_source_t* source) {
+    obs_source_remove(source);
+    return true;
+}
+
+bool remove_each_source(void*, obs_source_t* source) {
+    obs_source_remove(source);
+    return true;
+}
+
+void remove_item(obs_sceneitem_t*& item) {
+    if (!item) return;
+    obs_sceneitem_remove(item);
+    item = nullptr;
+}
+
+}  // namespace
+
+obs_manage* obs_manage::instance() {
+    // Lives until the process ends; the engine is never shut down.
+    static obs_manage* manage = new obs_manage();
+    return manage;
+}
+
+obs_manage::obs_manage() : QWidget(nullptr) {}
+
+void obs_manage::init() {
+    hide();
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    base_set_log_handler(obs_log_callback, this);
+
+    do {
+        if (!engine_platform::startup("en-US")) {
+            LOG(INFO) << "obs_startup failed";
+            break;
+        }
+        if (reset_video(1920, 1080) != 0) break;
+        reset_audio();
+        engine_platform::load_modules(QCoreApplication::applicationDirPath());
+        obs_enum_scenes(remove_each_scene, nullptr);
+        obs_enum_sources(remove_each_source, nullptr);
+        create_scene();
+        create_source();
+        m_started = true;
+    } while (false);
+
+    init_ffmpeg();
+}
+
+void obs_manage::init_ffmpeg() {
+    // FFmpeg 5 registers its formats itself; the input devices still need it.
+    avdevice_register_all();
+}
+
+void obs_manage::uninit() { obs_shutdown(); }
+
+int obs_manage::reset_video(int width, int height) {
+    obs_video_info ovi = {};
+    ovi.graphics_module = engine_platform::graphics_module("libobs-opengl.so");
+    ovi.fps_num = uint32_t(obs_record_handle::frame_rate(record_config::instance()->video_fps));
+    ovi.fps_den = 1;
+    ovi.base_width = ovi.output_width = uint32_t(width);
+    ovi.base_height = ovi.output_height = uint32_t(height);
+    ovi.output_format = VIDEO_FORMAT_NV12;
+    ovi.adapter = 0;
+    ovi.gpu_conversion = true;
+    ovi.colorspace = VIDEO_CS_709;
+    ovi.range = VIDEO_RANGE_PARTIAL;
+    ovi.scale_type = OBS_SCALE_BICUBIC;
+    LOG(INFO) << "reset_video width:" << width << ",height:" << height;
+    return obs_reset_video(&ovi);
+}
+
+int obs_manage::reset_audio() {
+    obs_audio_info oai = {};
+    oai.samples_per_sec = 48000;
+    oai.speakers = SPEAKERS_STEREO;
+    return obs_reset_audio(&oai) ? 0 : -1;
+}
+
+void obs_manage::create_scene() {
+    if (m_scene) return;
+    m_scene = obs_scene_create("test_scene");
+    obs_set_output_source(0, obs_scene_get_source(m_scene));
+}
+
+void obs_manage::create_source() {
+    if (!m_camera_source) m_camera_source = engine_platform::create_source("mediafeed", "camera-test", nullptr);
+    if (!m_camera_source) LOG(INFO) << "the engine knows no mediafeed source: webcam frames reach no recording";
+    if (!m_display_source)
+        m_display_source = engine_platform::create_source("display_capture", "monitor-test", nullptr);
+    if (!m_window_source) m_window_source = engine_platform::create_source("window_capture", "window-test", nullptr);
+}
+
+bool obs_manage::is_winrt_supported() { return false; }
+
+void obs_manage::get_source_width_height(obs_source_t* source, int& width, int& height) {
+    width = source ? int(obs_source_get_width(source)) : 0;
+    height = source ? int(obs_source_get_height(source)) : 0;
+}
+
+bool obs_manage::get_obs_video_info(obs_video_info& info) { return obs_get_video_info(&info); }
+
+// ---------------------------------------------------------------- lists
+
+void obs_manage::enum_monitor_list(stMonitor& list) {
+    if (!m_display_source) {
+        if (!m_started) return;
+        m_display_source = engine_platform::create_source("display_capture", "monitor-test", nullptr);
+        if (!m_display_source) return;
+    }
+    obs_properties_t* props = obs_source_properties(m_display_source);
+    const char* display_prop = engine_platform::property_name("display_capture", "display");
+    for (obs_property_t* p = obs_properties_first(props); p; obs_property_next(&p)) {
+        const size_t count = obs_property_get_type(p) == OBS_PROPERTY_LIST ? obs_property_list_item_count(p) : 0;
+        LOG(INFO) << "display count:" << count << ",name:" << obs_property_name(p);
+        if (std::strcmp(obs_property_name(p), display_prop) != 0) continue;
+        for (size_t i = 0; i < count; ++i) list.screen_map.insert("screen" + QString::number(i), int(i));
+    }
+    obs_properties_destroy(props);
+}
+
+void obs_manage::enum_window_list(stWindowCapture& list) {
+    if (!m_window_source) {
+        if (!m_started) return;
+        m_window_source = engine_platform::create_source("window_capture", "window-test", nullptr);
+        if (!m_window_source) return;
+    }
+    obs_properties_t* props = obs_source_properties(m_window_source);
+    const char* window_prop = engine_platform::property_name("window_capture", "window");
+    for (obs_property_t* p = obs_properties_first(props); p; obs_property_next(&p)) {
+        qDebug() << "window property:" << obs_property_name(p);
+        if (std::strcmp(obs_property_name(p), window_prop) != 0) continue;
+        const size_t count = obs_property_list_item_count(p);
+        for (size_t i = 0; i < count; ++i) {
+            QString name;
+            long long id = 0;
+            if (!engine_platform::window_list_item(p, i, &name, &id)) continue;
+            // The program's own windows are never offered.
+            if (name.isEmpty() || name.contains("Rekora")) continue;
+            qDebug() << "window:" << name << id;
+            list.window_map.insert(name, QString::number(id));
+        }
+    }
+    obs_properties_destroy(props);
+}
+
+void obs_manage::enum_camera_list(QList<stCameraInfo_>& list) {
+    for (const QCameraInfo& info : QCameraInfo::availableCameras()) {
+        LOG(INFO) << std::string(38, '-');
+        LOG(INFO) << "camera name:" << info.deviceName().toStdString();
+        LOG(INFO) << "camera description:" << info.description().toStdString();
+        list.append({info.description().toStdString(), info.deviceName().toStdString(), std::string()});
+    }
+}
+
+void obs_manage::enum_audio_device_list(QString source_type, QMap<QString, QString>& name_to_id) {
+    const QByteArray type = source_type.toUtf8();
+    const bool is_input = source_type == k_mic_type;
+    obs_properties_t* props = obs_get_source_properties(engine_platform::source_type(type.constData()));
+    if (!props) return;
+    for (obs_property_t* p = obs_properties_first(props); p; obs_property_next(&p)) {
+        if (std::strcmp(obs_property_name(p), "device_id") != 0) continue;
+        const size_t count = obs_property_list_item_count(p);
+        LOG(INFO) << (is_input ? "microphone count:" : "speaker count:") << count;
+        for (size_t i = 0; i < count; ++i) {
+            const char* raw_name = obs_property_list_item_name(p, i);
+            const char* id = obs_property_list_item_string(p, i);
+            QString name = QString::fromUtf8(raw_name);
+            if (name == "Default" || name == "default") name = "Default Device";
+            const bool loopback = engine_platform::is_loopback_device(type.constData(), raw_name, id);
+            if (is_input && loopback) continue;
+            // System sound comes only through the loopback device.
+            if (is_input || loopback) name_to_id.insert(name, QString::fromUtf8(id));
+            LOG(INFO) << "dev_name:" << name.toStdString() << " id:" << id;
+        }
+        LOG(INFO) << std::string(32, '-');
+    }
+    obs_properties_destroy(props);
+}
+
+bool obs_manage::has_audio_devices(const char* source_type) {
+    obs_properties_t* props = obs_get_source_properties(engine_platform::source_type(source_type));
+    if (!props) return false;
+    obs_property_t* p = obs_properties_get(props, "device_id");
+    const bool any = p && obs_property_list_item_count(p) > 0;
+    obs_properties_destroy(props);
+    return any;
+}
+
+// ---------------------------------------------------------------- screen, window
+
+void obs_manage::open_monitor(int origin_mode, int screen_index, QRect region) {
+    if (!m_scene || !m_display_source) return;
+    remove_item(m_screen_item);
+    m_screen_item = obs_scene_add(m_scene, m_display_source);
+
+    if (reset_video(region.width(), region.height()) != 0) return;
+
+    if (origin_mode == 0) {
+        // The region is in global coordinates; the chosen screen's picture starts at its own origin.
+        const QPoint origin = engine_platform::screen_origin(m_display_source, screen_index);
+        vec2 pos;
+        vec2_set(&pos, float(origin.x() - region.left()), float(origin.y() - region.top()));
+        obs_sceneitem_set_pos(m_screen_item, &pos);
+    }
+
+    obs_data_t* settings = obs_data_create();
+    obs_data_set_int(settings, "display", screen_index);
+    obs_data_set_bool(settings, "show_cursor", record_config::instance()->mouse_is_show);
+    engine_platform::update_source(m_display_source, "display_capture", settings);
+    obs_data_release(settings);
+}
+
+void obs_manage::close_monitor() { remove_item(m_screen_item); }
+
+void obs_manage::set_monitor_pos(int x, int y) {
+    if (m_screen_item) {
+        vec2 pos;
+        vec2_set(&pos, float(-x), float(-y));
+        obs_sceneitem_set_pos(m_screen_item, &pos);
+    }
+    qDebug() << "set_monitor_pos:" << x << "," << y;
+}
+
+void obs_manage::set_targe_region(int left, int top, int right, int bottom) {
+    if (!m_display_source) return;
+    obs_data_t* settings = obs_data_create();
+    obs_data_set_bool(settings, "relative", true);
+    obs_data_set_int(settings, "left", left);
+    obs_data_set_int(settings, "top", top);
+    obs_data_set_int(settings, "right", right);
+    obs_data_set_int(settings, "bottom", bottom);
+    obs_source_t* filter = obs_source_create_private("crop_filter", "test-filter", settings);
+    obs_data_release(settings);
+    if (filter) obs_source_filter_add(m_display_source, filter);
+}
+
+void obs_manage::open_window(QString window_name, int window_id, bool capture_cursor) {
+    if (!m_scene || !m_window_source) return;
+    remove_item(m_window_item);
+    m_window_item = obs_scene_add(m_scene, m_window_source);
+    obs_data_t* settings = obs_data_create();
+    obs_data_set_string(settings, "window_name", window_name.toUtf8().constData());
+    obs_data_set_int(settings, "window", window_id);
+    obs_data_set_bool(settings, "capture_cursor", capture_cursor);
+    engine_platform::update_source(m_window_source, "window_capture", settings);
+    obs_data_release(settings);
+}
+
+void obs_manage::close_window() { remove_item(m_window_item); }
+
+void obs_manage::reset_window_source() {
+    if (m_window_source && !obs_source_removed(m_window_source)) {
+        obs_source_remove(m_window_source);
+        obs_source_release(m_window_source);
+        m_window_item = nullptr;
+    }
+    m_window_source = engine_platform::create_source("window_capture", "window-test", nullptr);
+}
+
+// ---------------------------------------------------------------- webcam
+
+void obs_manage::open_camera(QString camera_name, QString size, int fps) {
+    const QStringList parts = size.split('x');
+    if (parts.size() < 2) {
+        LOG(INFO) << "resolution is error:" << size.toStdString();
+        return;
+    }
+    close_camera();
+    reset_video(parts[0].toInt(), parts[1].toInt());
+
+#ifdef REKORA_HAS_CAMERA_CAPTURE
+    m_camera_capture = new camera_capture(this);
+    m_camera_capture->register_video_cb(
+        [this](unsigned char* data, int width, int height) { camera_data_callback(data, width, height); });
+    m_camera_capture->open(camera_name, size, fps);
+#else
+    LOG(INFO) << "no webcam capture in this build; camera " << camera_name.toStdString() << " " << fps
+              << " fps not opened";
+#endif
+
+    remove_item(m_camera_item);
+    if (!m_camera_source) m_camera_source = engine_platform::create_source("mediafeed", "camera-test", nullptr);
+    if (!m_scene || !m_camera_source) return;
+    m_camera_item = obs_scene_add(m_scene, m_camera_source);
+    obs_data_t* own = obs_source_get_settings(m_camera_source);
+    obs_source_update(m_camera_source, own);
+    obs_data_release(own);
+    source_full_screen(m_camera_item);
+}
+
+void obs_manage::source_full_screen(obs_sceneitem_t* item) {
+    if (!item) return;
+    obs_video_info ovi = {};
+    obs_get_video_info(&ovi);
+    vec2 pos, scale, bounds;
+    vec2_set(&pos, 0, 0);
+    vec2_set(&scale, 1, 1);
+    vec2_set(&bounds, float(ovi.base_width), float(ovi.base_height));
+    obs_sceneitem_set_pos(item, &pos);
+    obs_sceneitem_set_rot(item, 0);
+    obs_sceneitem_set_scale(item, &scale);
+    obs_sceneitem_set_alignment(item, OBS_ALIGN_LEFT | OBS_ALIGN_TOP);
+    obs_sceneitem_set_bounds_type(item, OBS_BOUNDS_STRETCH);
+    obs_sceneitem_set_bounds_alignment(item, 0);
+    obs_sceneitem_set_bounds(item, &bounds);
+}
+
+void obs_manage::close_camera() {
+#ifdef REKORA_HAS_CAMERA_CAPTURE
+    if (m_camera_capture) {
+        m_camera_capture->close();
+        delete m_camera_capture;
+    }
+#endif
+    m_camera_capture = nullptr;
+    remove_item(m_camera_item);
+}
+
+void obs_manage::register_camera_cb(frame_cb cb) {
+    QMutexLocker lock(&m_cb_mutex);
+    m_camera_cb = std::move(cb);
+}
+
+void obs_manage::camera_data_callback(unsigned char* data, int width, int height) {
+    if (m_camera_source) {
+        obs_source_frame2 frame = {};
+        frame.data[0] = data;
+        frame.linesize[0] = uint32_t(width) * 4;
+        frame.width = uint32_t(width);
+        frame.height = uint32_t(height);
+        frame.format = VIDEO_FORMAT_RGBA;
+        frame.range = VIDEO_RANGE_FULL;
+        frame.flip = false;
+        frame.timestamp = uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                       std::chrono::system_clock::now().time_since_epoch())
+                                       .count());
+        video_format_get_parameters_for_format(VIDEO_CS_DEFAULT, VIDEO_RANGE_FULL, VIDEO_FORMAT_RGBA,
+                                               frame.color_matrix, frame.color_range_min, frame.color_range_max);
+        obs_source_output_video2(m_camera_source, &frame);
+    }
+    QMutexLocker lock(&m_cb_mutex);
+    if (m_camera_cb) m_camera_cb(data, width, height);
+}
+
+// ---------------------------------------------------------------- sound
+
+void obs_manage::open_audio_source(bool is_mic, const QString& device_id) {
+    const char* type = is_mic ? k_mic_type : k_speaker_type;
+    obs_properties_t* props = obs_get_source_properties(engine_platform::source_type(type));
+    obs_property_t* list = props ? obs_properties_get(props, "device_id") : nullptr;
+    const bool any = list && obs_property_list_item_count(list) > 0;
+    obs_properties_destroy(props);
+    if (!any) return;
+
+    obs_source_t*& source = is_mic ? m_mic_source : m_speaker_source;
+    obs_data_t* settings = obs_data_create();
+    obs_data_set_string(settings, "device_id", device_id.toUtf8().constData());
+    if (source) {
+        engine_platform::update_source(source, type, settings);
+    } else {
+        obs_fader_t*& fader = is_mic ? m_mic_fader : m_speaker_fader;
+        obs_volmeter_t*& meter = is_mic ? m_mic_meter : m_speaker_meter;
+        auto level = is_mic ? microphone_volume_level : speaker_volume_level;
+        // The fader and meter of an ended source have nothing left to follow.
+        if (meter) {
+            obs_volmeter_remove_callback(meter, level, this);
+            obs_volmeter_destroy(meter);
+        }
+        if (fader) obs_fader_destroy(fader);
+        fader = obs_fader_create(OBS_FADER_LOG);
+        meter = obs_volmeter_create(OBS_FADER_LOG);
+        source = engine_platform::create_source(type, is_mic ? "mic-input" : "speaker_output", settings);
+        if (source) {
+            obs_set_output_source(is_mic ? 3 : 1, source);
+            obs_volmeter_add_callback(meter, level, this);
+            obs_fader_attach_source(fader, source);
+            obs_volmeter_attach_source(meter, source);
+            // The output channel holds the microphone; the wrapper keeps the system sound.
+            if (is_mic) obs_source_release(source);
+        }
+    }
+    obs_data_release(settings);
+    if (is_mic)
+        device_config::instance()->microphone_id = device_id;
+    else
+        device_config::instance()->speaker_id = device_id;
+}
+
+void obs_manage::change_microphone(QString device_id) { open_audio_source(true, device_id); }
+void obs_manage::change_speaker(QString device_id) { open_audio_source(false, device_id); }
+
+void obs_manage::close_microphone() {
+    if (!m_mic_source) return;
+    obs_set_output_source(3, nullptr);
+    m_mic_source = nullptr;
+    m_mic_gain = nullptr;
+    m_mic_noise = nullptr;
+    device_config::instance()->microphone_id.clear();
+}
+
+void obs_manage::set_microphone_volume(float volume) {
+    if (!m_mic_fader) return;
+    obs_fader_set_deflection(m_mic_fader, volume / 4096.0f);
+    device_config::instance()->microphone_volume = volume;
+}
+
+void obs_manage::set_speaker_volume(float volume) {
+    if (!m_speaker_fader) return;
+    obs_fader_set_deflection(m_speaker_fader, volume / 4096.0f);
+}
+
+void obs_manage::register_microphone_volume_cb(level_cb cb) {
+    QMutexLocker lock(&m_cb_mutex);
+    m_mic_level_cb = std::move(cb);
+}
+
+void obs_manage::register_speaker_volume_cb(level_cb cb) {
+    QMutexLocker lock(&m_cb_mutex);
+    m_speaker_level_cb = std::move(cb);
+}
+
+void obs_manage::microphone_volume_level(void* param, const float[MAX_AUDIO_CHANNELS],
+                                         const float peak[MAX_AUDIO_CHANNELS], const float[MAX_AUDIO_CHANNELS]) {
+    auto* self = static_cast<obs_manage*>(param);
+    QMutexLocker lock(&self->m_cb_mutex);
+    if (self->m_mic_level_cb) self->m_mic_level_cb(peak[0]);
+}
+
+void obs_manage::speaker_volume_level(void* param, const float[MAX_AUDIO_CHANNELS],
+                                      const float peak[MAX_AUDIO_CHANNELS], const float[MAX_AUDIO_CHANNELS]) {
+    auto* self = static_cast<obs_manage*>(param);
+    QMutexLocker lock(&self->m_cb_mutex);
+    if (self->m_speaker_level_cb) self->m_speaker_level_cb(peak[0]);
+}
+
+void obs_manage::mute_speaker(bool mute) {
+    if (m_speaker_source) obs_source_set_muted(m_speaker_source, mute);
+}
+bool obs_manage::is_mute_speaker() { return m_speaker_source && obs_source_muted(m_speaker_source); }
+float obs_manage::get_speaker_volume() { return m_speaker_source ? obs_source_get_volume(m_speaker_source) : 0; }
+void obs_manage::mute_microphone(bool mute) {
+    if (m_mic_source) obs_source_set_muted(m_mic_source, mute);
+}
+bool obs_manage::is_mute_microphone() { return m_mic_source && obs_source_muted(m_mic_source); }
+float obs_manage::get_microphone_volume() { return m_mic_source ? obs_source_get_volume(m_mic_source) : 0; }
+
+void obs_manage::replace_filter(obs_source_t* source, obs_source_t*& current, const char* type, const char* name,
+                                const char* key, int value) {
+    if (!source) return;
+    if (current) obs_source_filter_remove(source, current);
+    obs_data_t* settings = obs_data_create();
+    current = obs_source_create_private(type, name, settings);
+    obs_data_release(settings);
+    if (!current) return;
+    obs_source_filter_add(source, current);
+    obs_data_t* own = obs_source_get_settings(current);
+    obs_data_set_default_int(own, key, value);
+    obs_source_update(current, own);
+    obs_data_release(own);
+}
+
+void obs_manage::create_audio_agc(bool is_mic, int db) {
+    replace_filter(is_mic ? m_mic_source : m_speaker_source, is_mic ? m_mic_gain : m_speaker_gain, "gain_filter",
+                   "gain", "db", db);
+}
+
+void obs_manage::create_noise_suppression(bool is_mic) {
+    replace_filter(is_mic ? m_mic_source : m_speaker_source, is_mic ? m_mic_noise : m_speaker_noise,
+                   "noise_suppress_filter", "noise_suppress", "suppress_level", -30);
+}
+
+void obs_manage::remove_audio_agc(bool is_mic) {
+    obs_source_t* source = is_mic ? m_mic_source : m_speaker_source;
+    obs_source_t* filter = is_mic ? m_mic_gain : m_speaker_gain;
+    if (source && filter) obs_source_filter_remove(source, filter);
+}
+
+void obs_manage::remove_noise_suppression(bool is_mic) {
+    obs_source_t* source = is_mic ? m_mic_source : m_speaker_source;
+    obs_source_t* filter = is_mic ? m_mic_noise : m_speaker_noise;
+    if (source && filter) obs_source_filter_remove(source, filter);
+}
+
+void obs_manage::set_audio_agc_val(bool is_mic, double db) {
+    obs_source_t* filter = is_mic ? m_mic_gain : m_speaker_gain;
+    if (!filter) return;
+    obs_data_t* own = obs_source_get_settings(filter);
+    obs_data_set_default_int(own, "db", (long long)db);
+    obs_source_update(filter, own);
+    obs_data_release(own);
+}
+
+void obs_manage::open_audio_3a(bool mic_on, bool speaker_on) {
+    record_config* config = record_config::instance();
+    if (config->is_open_agc) {
+        if (mic_on && speaker_on) {
+            create_audio_agc(true, 6);
+            create_audio_agc(false, 3);
+        } else if (mic_on) {
+            create_audio_agc(true, 6);
+        } else if (speaker_on) {
+            create_audio_agc(false, 4);
+        }
+    }
+    if (config->is_open_ans && mic_on) create_noise_suppression(true);
+}
+
+// ---------------------------------------------------------------- recording
+
+void obs_manage::suppress_hotkeys() {
+#ifdef REKORA_HAS_HOTKEY_MNG
+    hotkey_mng::instance()->disable_hotkey_seconds(2);
+#else
+    LOG(INFO) << "no hotkey registry in this build to quiet";
+#endif
+}
+
+void obs_manage::start_record(video_quality quality, int audio_bitrate, QString path) {
+    m_record_path = path;
+    if (m_record_handle) stop_record();
+    m_record_handle = new (std::nothrow) obs_record_handle(record_options::from_config());
+    if (!m_record_handle) {
+        LOG(INFO) << "new m_record_handle fail catch";
+        return;
+    }
+    connect(m_record_handle, &obs_record_handle::sig_record_file_size, this, &obs_manage::sig_record_file_size);
+    m_record_handle->start_record(quality, audio_bitrate, path);
+    suppress_hotkeys();
+}
+
+void obs_manage::start_audio_record(QString path, int sample_rate, int bitrate) {
+    m_record_path = path;
+    if (QFileInfo(path).suffix().toLower() != "none") {
+        if (m_record_handle) stop_record();
+        m_record_handle = new (std::nothrow) obs_record_handle(record_options::from_config());
+        if (!m_record_handle) {
+            LOG(INFO) << "new m_record_handle fail catch";
+            return;
+        }
+        connect(m_record_handle, &obs_record_handle::sig_record_file_size, this, &obs_manage::sig_record_file_size);
+        m_record_handle->start_audio_record(bitrate, path);
+    } else {
+#ifdef REKORA_HAS_AUDIO_RECORD
+        m_audio_paused = false;
+        {
+            QMutexLocker lock(&m_audio_mutex);
+            if (m_audio_record) {
+                m_audio_record->stop_record();
+                delete m_audio_record;
+            }
+            m_audio_record = new audio_record();
+        }
+        connect(m_audio_record, &audio_record::sig_record_file_size, this, &obs_manage::sig_record_file_size);
+        m_audio_record->start_record(path.toStdString(), sample_rate, bitrate, 1);
+        audio_convert_info conv = {};
+        conv.samples_per_sec = uint32_t(sample_rate);
+        conv.format = AUDIO_FORMAT_FLOAT_PLANAR;
+        conv.speakers = SPEAKERS_STEREO;
+        obs_remove_raw_audio_callback(0, audio_output_callback, this);
+        obs_add_raw_audio_callback(0, &conv, audio_output_callback, this);
+#else
+        LOG(INFO) << "no sound recorder in this build for " << path.toStdString() << " at " << sample_rate;
+#endif
+    }
+    suppress_hotkeys();
+}
+
+void obs_manage::stop_record() {
+    if (QFileInfo(m_record_path).suffix().toLower() != "none") {
+        if (m_record_handle) {
+            LOG(INFO) << "obs manage call stop record";
+            // Returns once the engine has finished the file (or the wait ran out).
+            m_record_handle->stop_record();
+            delete m_record_handle;
+            m_record_handle = nullptr;
+            LOG(INFO) << "obs manage delete m_record_handle";
+        }
+    } else {
+        stop_audio_record();
+    }
+}
+
+void obs_manage::stop_audio_record() {
+    QMutexLocker lock(&m_audio_mutex);
+    obs_remove_raw_audio_callback(0, audio_output_callback, this);
+#ifdef REKORA_HAS_AUDIO_RECORD
+    if (m_audio_record) {
+        m_audio_record->stop_record();
+        delete m_audio_record;
+    }
+#endif
+    m_audio_record = nullptr;
+}
+
+void obs_manage::pause_record(bool pause) {
+    if (m_record_handle) m_record_handle->pause_record(pause);
+}
+
+void obs_manage::pause_audio_record(bool pause) {
+    QMutexLocker lock(&m_audio_mutex);
+    m_audio_paused = pause;
+}
+
+void obs_manage::input_audio_record(audio_data* data) {
+    QMutexLocker lock(&m_audio_mutex);
+#ifdef REKORA_HAS_AUDIO_RECORD
+    if (!m_audio_paused && m_audio_record) m_audio_record->input_audio_data(data);
+#else
+    (void)data;
+#endif
+}
+
+void obs_manage::audio_output_callback(void* param, size_t, audio_data* data) {
+    static_cast<obs_manage*>(param)->input_audio_record(data);
+}
+
+bool obs_manage::is_recording() {
+    if (m_record_handle) return m_record_handle->is_recording();
+#ifdef REKORA_HAS_AUDIO_RECORD
+    if (m_audio_record) return !m_audio_record->is_recording();
+#endif
+    return false;
+}
+
+void obs_manage::screenshot(QString path) {
+    if (!m_scene) return;
+    new obs_screenshot(obs_scene_get_source(m_scene), path);
+}
+
+// ---------------------------------------------------------------- available operations
+
+int obs_manage::get_disk_free_size(QString path) {
+    QStorageInfo storage(path);
+    return int(storage.bytesAvailable() / 1048576);
+}
+
+void obs_manage::register_video_cb(frame_cb cb) {
+    QMutexLocker lock(&m_cb_mutex);
+    m_video_cb = std::move(cb);
+}
+
+void obs_manage::video_callback(video_data* frame) {
+    if (m_frame_buffer.isEmpty()) m_frame_buffer.resize(3110400);
+    char* out = m_frame_buffer.data();
+    std::memcpy(out, frame->data[0], 2073600);
+    std::memcpy(out + 2073600, frame->data[1], 518400);
+    std::memcpy(out + 2073600 + 518400, frame->data[2], 518400);
+    QMutexLocker lock(&m_cb_mutex);
+    if (m_video_cb) m_video_cb(reinterpret_cast<unsigned char*>(out), 1920, 1080);
+}
+
+void obs_manage::render_video_callback(void*, uint32_t, uint32_t) {}
+void obs_manage::obs_source_audio_callback(void*, obs_source_t*, const audio_data*, bool) {}
+
+bool obs_manage::encoder_available(const char* id) {
+    const char* type = nullptr;
+    for (size_t i = 0; obs_enum_encoder_types(i, &type); ++i)
+        if (std::strcmp(type, id) == 0) return true;
+    return false;
+}
+
+void obs_manage::enum_encoder_list(QStringList& list) {
+    list.clear();
+    list << "x264";
+    if (encoder_available("obs_qsv11")) list << "qsv";
+    if (encoder_available("ffmpeg_nvenc")) list << "nvenc";
+    if (encoder_available("amd_amf_h264")) list << "amd";
+}
+
+int obs_manage::support_hardware_type() {
+    if (encoder_available("ffmpeg_nvenc")) {
+        LOG(INFO) << "support hardware nvenc";
+        return 2;
+    }
+    if (encoder_available("amd_amf_h264")) {
+        LOG(INFO) << "support hardware amd";
+        return 3;
+    }
+    if (encoder_available("obs_qsv11")) {
+        LOG(INFO) << "support hardware qsv";
+        return 1;
+    }
+    LOG(INFO) << "support hardware soft";
+    return 0;
+}
+
+void obs_manage::obs_log_callback(int, const char* format, va_list args, void*) {
+    char buffer[1024];
+    std::vsnprintf(buffer, sizeof(buffer), format, args);
+    LOG(INFO) << buffer;
+}

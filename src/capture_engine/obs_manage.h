@@ -1,0 +1,161 @@
+#pragma once
+// The one wrapper of the capture engine: it starts the engine, owns the scene
+// "test_scene" and every capture source in it, feeds webcam frames in, hands
+// out device lists, and holds the running recording. Main thread only, except
+// where a function says otherwise.
+
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+#include <obs.h>
+
+#include "device_config.h"
+
+class camera_capture;
+class audio_record;
+class obs_record_handle;
+
+class obs_manage : public QWidget {
+    Q_OBJECT
+public:
+    using frame_cb = std::function<void(unsigned char*, int, int)>;
+    using level_cb = std::function<void(float)>;
+
+    static obs_manage* instance();
+
+    // Engine start-up and video.
+    void init();
+    int reset_video(int width, int height);
+    bool is_winrt_supported();
+    void get_source_width_height(obs_source_t* source, int& width, int& height);
+
+    // Lists; each adds to what the caller passes.
+    void enum_monitor_list(stMonitor& list);
+    void enum_window_list(stWindowCapture& list);
+    void enum_camera_list(QList<stCameraInfo_>& list);
+    void enum_audio_device_list(QString source_type, QMap<QString, QString>& name_to_id);
+
+    // Screen, window and webcam. The second argument of open_monitor is the
+    // index of the screen to capture.
+    void open_monitor(int origin_mode, int screen_index, QRect region);
+    void close_monitor();
+    void open_window(QString window_name, int window_id, bool capture_cursor);
+    void close_window();
+    void reset_window_source();
+    void open_camera(QString camera_name, QString size, int fps);
+    void close_camera();
+    void register_camera_cb(frame_cb cb);
+    // Any thread (the webcam capture's): one packed RGBA picture.
+    void camera_data_callback(unsigned char* data, int width, int height);
+
+    // Microphone and system sound; volumes on the 0..4096 scale.
+    void change_microphone(QString device_id);
+    void close_microphone();
+    void set_microphone_volume(float volume);
+    void change_speaker(QString device_id);
+    void set_speaker_volume(float volume);
+    void register_microphone_volume_cb(level_cb cb);
+    void register_speaker_volume_cb(level_cb cb);
+    void open_audio_3a(bool mic_on, bool speaker_on);
+
+    // Recording and screenshots.
+    void start_record(video_quality quality, int audio_bitrate, QString path);
+    void stop_record();
+    void pause_record(bool pause);
+    void start_audio_record(QString path, int sample_rate, int bitrate);
+    void stop_audio_record();
+    void pause_audio_record(bool pause);
+    void input_audio_record(audio_data* data);
+    bool is_recording();
+    void screenshot(QString path);
+
+    // Available operations the recording flow does not use.
+    void uninit();
+    void init_ffmpeg();
+    int reset_audio();
+    void create_scene();
+    void create_source();
+    bool get_obs_video_info(obs_video_info& info);
+    int get_disk_free_size(QString path);
+    bool has_audio_devices(const char* source_type);
+    void set_monitor_pos(int x, int y);
+    void set_targe_region(int left, int top, int right, int bottom);
+    void source_full_screen(obs_sceneitem_t* item);
+    void mute_speaker(bool mute);
+    bool is_mute_speaker();
+    float get_speaker_volume();
+    void mute_microphone(bool mute);
+    bool is_mute_microphone();
+    float get_microphone_volume();
+    void create_audio_agc(bool is_mic, int db);
+    void create_noise_suppression(bool is_mic);
+    void remove_audio_agc(bool is_mic);
+    void remove_noise_suppression(bool is_mic);
+    void set_audio_agc_val(bool is_mic, double db);
+    void register_video_cb(frame_cb cb);
+    void video_callback(video_data* frame);
+    void enum_encoder_list(QStringList& list);
+    bool encoder_available(const char* id);
+    int support_hardware_type();
+
+    // Engine callbacks.
+    static void obs_log_callback(int level, const char* format, va_list args, void* param);
+    static void audio_output_callback(void* param, size_t mix, audio_data* data);
+    static void render_video_callback(void* param, uint32_t cx, uint32_t cy);
+    static void obs_source_audio_callback(void* param, obs_source_t* source, const audio_data* data, bool muted);
+    static void microphone_volume_level(void* param, const float magnitude[MAX_AUDIO_CHANNELS],
+                                        const float peak[MAX_AUDIO_CHANNELS],
+                                        const float input_peak[MAX_AUDIO_CHANNELS]);
+    static void speaker_volume_level(void* param, const float magnitude[MAX_AUDIO_CHANNELS],
+                                     const float peak[MAX_AUDIO_CHANNELS],
+                                     const float input_peak[MAX_AUDIO_CHANNELS]);
+
+    obs_source_t* m_display_source = nullptr;
+    obs_source_t* m_window_source = nullptr;
+
+signals:
+    void sig_record_file_size(QString file, qint64 size);
+
+private:
+    obs_manage();
+    void open_audio_source(bool is_mic, const QString& device_id);
+    void replace_filter(obs_source_t* source, obs_source_t*& current, const char* type, const char* name,
+                        const char* key, int value);
+    void suppress_hotkeys();
+
+    camera_capture* m_camera_capture = nullptr;
+    obs_scene_t* m_scene = nullptr;
+    obs_source_t* m_camera_source = nullptr;
+    obs_source_t* m_mic_source = nullptr;
+    obs_source_t* m_speaker_source = nullptr;
+    obs_source_t* m_mic_noise = nullptr;
+    obs_source_t* m_speaker_noise = nullptr;
+    obs_source_t* m_mic_gain = nullptr;
+    obs_source_t* m_speaker_gain = nullptr;
+    obs_sceneitem_t* m_camera_item = nullptr;
+    obs_sceneitem_t* m_screen_item = nullptr;
+    obs_sceneitem_t* m_window_item = nullptr;
+    obs_fader_t* m_speaker_fader = nullptr;
+    obs_fader_t* m_mic_fader = nullptr;
+    obs_volmeter_t* m_mic_meter = nullptr;
+    obs_volmeter_t* m_speaker_meter = nullptr;
+    obs_record_handle* m_record_handle = nullptr;
+    audio_record* m_audio_record = nullptr;
+    frame_cb m_video_cb;
+    frame_cb m_camera_cb;
+    level_cb m_speaker_level_cb;
+    level_cb m_mic_level_cb;
+    QByteArray m_frame_buffer;
+    bool m_audio_paused = false;
+    QString m_record_path;
+    QMutex m_audio_mutex;
+    QMutex m_cb_mutex;  // guards the receivers against the webcam and audio threads
+    bool m_started = false;
+};

@@ -1,0 +1,249 @@
+#include "obs_record_handle.h"
+
+#include <QFileInfo>
+#include <QThread>
+#include <QtConcurrent>
+#include <QDebug>
+
+#include <glog/logging.h>
+
+#include "engine_platform.h"
+#include "obs_manage.h"
+#include "record_config.h"
+
+record_options record_options::from_config() {
+    record_config* config = record_config::instance();
+    record_options o;
+    o.video_format = config->video_format;
+    o.audio_format = config->audio_format;
+    o.video_fps = config->video_fps;
+    o.audi_sample_rate = config->audi_sample_rate;
+    o.hardware = config->is_hwrdware;
+    return o;
+}
+
+obs_record_handle::quality_row obs_record_handle::quality(int level) {
+    switch (level) {
+        case quality_4k: return {"profile=high bf=0 crf=20", 30000};
+        case quality_2k: return {"profile=high bf=0 crf=20", 20000};
+        case quality_1080p: return {"profile=high bf=0 crf=20", 8000};
+        case quality_720p: return {"profile=main bf=0 crf=23", 3000};
+        case quality_480p: return {"profile=baseline bf=0 crf=26", 1000};
+        default: return {QString(), 2500};
+    }
+}
+
+obs_record_handle::video_format_row obs_record_handle::video_format(const QString& f) {
+    if (f == "MP4") return {"MP4", "video/mp4", "libx264", "h264_videotoolbox", 27};
+    if (f == "MOV") return {"MOV", "", "libx264", "h264_videotoolbox", 27};
+    if (f == "MKV" || f == "WMV") return {"MP4", "", "libx264", "h264_videotoolbox", 27};
+    if (f == "FLV") return {"FLV", "video/x-flv", "libx264", "h264_videotoolbox", 21};
+    if (f == "AVI") return {"AVI", "video/x-msvideo", "libx264", "h264_videotoolbox", 12};
+    if (f == "WEBM") return {"WEBM", "video/webm", "libvpx-vp9", "libvpx-vp9", 167};
+    return {f, "", "libx264", "h264_videotoolbox", 27};
+}
+
+obs_record_handle::audio_format_row obs_record_handle::audio_format(const QString& f) {
+    if (f == "MP3") return {"mp3", "audio/mpeg", "libmp3lame", 86017};
+    if (f == "AAC") return {"adts", "audio/aac", "aac", 86018};
+    if (f == "OPUS" || f == "OGG") return {"opus", "audio/ogg", "libopus", 86076};
+    if (f == "WAV") return {"wav", "audio/x-wav", "pcm_s16le", 65536};
+    if (f == "FLAC") return {"flac", "audio/x-flac", "flac", 86028};
+    // FFmpeg has no "wma" muxer: WMA files are ASF containers.
+    if (f == "WMA") return {"asf", "", "", 86024};
+    return {"", "", "", 0};
+}
+
+int obs_record_handle::frame_rate(const QString& video_fps) {
+    bool ok = false;
+    int fps = QString(video_fps).remove("fps").trimmed().toInt(&ok);
+    if (!ok || fps <= 0) {
+        // An unreadable rate must not reach the engine as 0.
+        return 24;
+    }
+    return fps;
+}
+
+int obs_record_handle::get_crf(int base, int width, int height) {
+    double d = std::sqrt(double(width) * width + double(height) * height);
+    d = std::min(d, 2000.0) / 2000.0;
+    return base - int(std::floor((1.0 - d) * 10.0));
+}
+
+obs_data_t* obs_record_handle::video_settings(const record_options& o, video_quality level, int audio_bitrate,
+                                              const QString& path, int width, int height) {
+    const quality_row q = quality(level);
+    const video_format_row v = video_format(o.video_format);
+    QString options = q.settings;
+    if (o.hardware) {
+        int crf = options.indexOf(" crf=");
+        if (crf >= 0) options.truncate(crf);
+    }
+    const bool webm = QFileInfo(path).suffix().toLower() == "webm";
+
+    obs_data_t* s = obs_data_create();
+    obs_data_set_string(s, "url", path.toUtf8().constData());
+    obs_data_set_string(s, "format_name", v.format_name.toUtf8().constData());
+    obs_data_set_string(s, "format_mime_type", v.mime_type.toUtf8().constData());
+    obs_data_set_string(s, "video_encoder", (o.hardware ? v.encoder_hard : v.encoder_soft).toUtf8().constData());
+    obs_data_set_int(s, "video_encoder_id", v.encoder_id);
+    obs_data_set_string(s, "muxer_settings", "movflags=faststart");
+    obs_data_set_int(s, "gop_size", frame_rate(o.video_fps));
+    obs_data_set_string(s, "video_settings", options.toUtf8().constData());
+    if (o.hardware) obs_data_set_int(s, "video_bitrate", q.bitrate);
+    obs_data_set_int(s, "audio_bitrate", audio_bitrate);
+    obs_data_set_string(s, "audio_encoder", webm ? "libopus" : "aac");
+    obs_data_set_int(s, "audio_encoder_id", webm ? 86076 : 86018);
+    obs_data_set_string(s, "audio_settings", "");
+    obs_data_set_int(s, "scale_width", width);
+    obs_data_set_int(s, "scale_height", height);
+    return s;
+}
+
+obs_data_t* obs_record_handle::audio_settings(const record_options& o, int audio_bitrate, const QString& path) {
+    const audio_format_row a = audio_format(o.audio_format);
+    obs_data_t* s = obs_data_create();
+    obs_data_set_string(s, "url", path.toUtf8().constData());
+    obs_data_set_string(s, "format_name", a.format_name.toUtf8().constData());
+    obs_data_set_string(s, "format_mime_type", a.mime_type.toUtf8().constData());
+    obs_data_set_int(s, "audio_bitrate", audio_bitrate);
+    obs_data_set_string(s, "audio_encoder", a.encoder.toUtf8().constData());
+    obs_data_set_int(s, "audio_encoder_id", a.encoder_id);
+    obs_data_set_int(s, "audio_out_sample_rate", o.audi_sample_rate.toInt());
+    obs_data_set_int(s, "only_record_audio", 1);
+    obs_data_set_string(s, "audio_settings", "");
+    return s;
+}
+
+obs_record_handle::obs_record_handle(const record_options& options) : m_options(options) {}
+
+obs_record_handle::~obs_record_handle() {
+    m_stop = true;
+    m_size_task.waitForFinished();
+    if (!m_output) return;
+    signal_handler_t* sh = obs_output_get_signal_handler(m_output);
+    signal_handler_disconnect(sh, "start", on_output_start, this);
+    signal_handler_disconnect(sh, "stop", on_output_stop, this);
+    // A stopped output is the engine's no more; one still writing stays with it.
+    if (!obs_output_active(m_output)) obs_output_release(m_output);
+}
+
+QString obs_record_handle::format_mime_type(bool video) const {
+    return video ? video_format(m_options.video_format).mime_type : audio_format(m_options.audio_format).mime_type;
+}
+QString obs_record_handle::video_encoder() const {
+    const auto v = video_format(m_options.video_format);
+    return m_options.hardware ? v.encoder_hard : v.encoder_soft;
+}
+int obs_record_handle::video_encoder_id() const { return video_format(m_options.video_format).encoder_id; }
+QString obs_record_handle::audio_format_name() const { return audio_format(m_options.audio_format).format_name; }
+QString obs_record_handle::audio_encoder() const { return audio_format(m_options.audio_format).encoder; }
+int obs_record_handle::audio_encoder_id() const { return audio_format(m_options.audio_format).encoder_id; }
+
+void obs_record_handle::on_output_start(void* param, calldata_t*) {
+    auto* self = static_cast<obs_record_handle*>(param);
+    if (self->m_starting.exchange(false)) self->m_started_sem.release();
+}
+
+void obs_record_handle::on_output_stop(void* param, calldata_t* cd) {
+    auto* self = static_cast<obs_record_handle*>(param);
+    const long long code = calldata_int(cd, "code");
+    if (code != OBS_OUTPUT_SUCCESS) {
+        const char* err = self->m_output ? obs_output_get_last_error(self->m_output) : nullptr;
+        LOG(INFO) << "recording output stopped with code " << code << ": " << (err ? err : "");
+    }
+    if (self->m_starting.exchange(false)) self->m_started_sem.release();
+    if (!self->m_stopped.exchange(true)) self->m_stopped_sem.release();
+}
+
+bool obs_record_handle::start_output(obs_data_t* settings, const char* banner, const QString& path, bool video) {
+    engine_platform::translate_output_settings(settings);
+    m_output = obs_output_create(engine_platform::output_type("ffmpeg_output", settings), "adv_ffmpeg_output",
+                                 nullptr, nullptr);
+    if (!m_output) {
+        LOG(INFO) << "obs_output_create failed";
+        return false;
+    }
+    signal_handler_t* sh = obs_output_get_signal_handler(m_output);
+    signal_handler_connect(sh, "start", on_output_start, this);
+    signal_handler_connect(sh, "stop", on_output_stop, this);
+
+    obs_output_set_mixer(m_output, 1);
+    obs_output_set_media(m_output, obs_get_video(), obs_get_audio());
+    obs_output_update(m_output, settings);
+
+    LOG(INFO) << banner;
+    m_starting = true;
+    m_stopped = false;
+    if (!obs_output_start(m_output)) {
+        m_starting = false;
+        const char* err = obs_output_get_last_error(m_output);
+        if (video)
+            LOG(INFO) << "obs_output_start failed" << (err ? err : "");
+        else
+            LOG(INFO) << (err ? err : "");
+        return false;
+    }
+    LOG(INFO) << "filename:" << path.toStdString() << ",setting:" << obs_data_get_string(settings, "video_settings");
+    LOG(INFO) << std::string(64, '-');
+    return true;
+}
+
+void obs_record_handle::start_record(video_quality quality_level, int audio_bitrate, QString path) {
+    obs_manage::instance()->support_hardware_type();
+    obs_video_info ovi = {};
+    obs_get_video_info(&ovi);
+    obs_data_t* settings =
+        video_settings(m_options, quality_level, audio_bitrate, path, int(ovi.output_width), int(ovi.output_height));
+    start_output(settings, "------------------------ start video record --------------------------", path, true);
+    obs_data_release(settings);
+}
+
+void obs_record_handle::start_audio_record(int audio_bitrate, QString path) {
+    obs_data_t* settings = audio_settings(m_options, audio_bitrate, path);
+    start_output(settings, "------------------------ start audio record --------------------------", path, false);
+    obs_data_release(settings);
+}
+
+void obs_record_handle::stop_record() {
+    m_stop = true;
+    if (!m_output) return;
+    // The file output connects on a thread of its own; a stop before it is
+    // connected would be lost and leave it writing.
+    if (m_starting && !m_started_sem.tryAcquire(1, stop_wait_ms))
+        LOG(INFO) << "recording output did not finish starting within " << stop_wait_ms << " ms";
+    if (!obs_output_active(m_output) && !m_stopped) {
+        m_stopped = true;
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    obs_output_stop(m_output);
+    if (!m_stopped_sem.tryAcquire(1, stop_wait_ms)) {
+        LOG(INFO) << "recording output did not stop within " << stop_wait_ms << " ms, forcing it";
+        obs_output_force_stop(m_output);
+        return;
+    }
+    // The stop signal may come before the output has finished its own stop.
+    while (obs_output_active(m_output) && clock.elapsed() < stop_wait_ms) QThread::msleep(5);
+    LOG(INFO) << "recording output stopped after " << clock.elapsed() << " ms";
+}
+
+void obs_record_handle::pause_record(bool pause) {
+    if (m_output && !engine_platform::pause_output(m_output, pause))
+        LOG(INFO) << "recording output did not " << (pause ? "pause" : "resume");
+}
+
+bool obs_record_handle::is_recording() { return m_output && obs_output_active(m_output); }
+
+void obs_record_handle::start_post_video_size() {
+    if (m_size_task.isRunning()) return;
+    m_size_task = QtConcurrent::run([this] {
+        while (!m_stop) {
+            const qint64 bytes = m_output ? qint64(obs_output_get_total_bytes(m_output)) : 0;
+            emit sig_record_file_size(QString(), bytes / 1024);
+            qDebug() << "record size:" << bytes;
+            for (int i = 0; i < 100 && !m_stop; ++i) QThread::msleep(10);
+        }
+    });
+}

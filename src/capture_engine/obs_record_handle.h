@@ -1,0 +1,98 @@
+#pragma once
+// One recording through the engine's file output: container, encoders and
+// their options chosen from the settings and the quality level. Created at the
+// start of a recording and deleted when it has stopped.
+
+#include <QFuture>
+#include <QObject>
+#include <QSemaphore>
+#include <QString>
+
+#include <atomic>
+
+#include <obs.h>
+
+#include "device_config.h"
+
+// The settings a recording reads, taken from the settings store.
+struct record_options {
+    QString video_format;
+    QString audio_format;
+    QString video_fps;
+    QString audi_sample_rate;
+    bool hardware = false;
+
+    static record_options from_config();
+};
+
+class obs_record_handle : public QObject {
+    Q_OBJECT
+public:
+    struct quality_row {
+        QString settings;  // software encoder options
+        int bitrate;       // kbit/s
+    };
+    struct video_format_row {
+        QString format_name;
+        QString mime_type;
+        QString encoder_soft;
+        QString encoder_hard;
+        int encoder_id;
+    };
+    struct audio_format_row {
+        QString format_name;
+        QString mime_type;
+        QString encoder;
+        int encoder_id;
+    };
+
+    explicit obs_record_handle(const record_options& options);
+    ~obs_record_handle() override;
+
+    void start_record(video_quality quality, int audio_bitrate, QString path);
+    void start_audio_record(int audio_bitrate, QString path);
+    // Asks the engine to stop and waits (bounded) until it says the file is done.
+    void stop_record();
+    void pause_record(bool pause);
+    bool is_recording();
+
+    void start_post_video_size();
+    static int get_crf(int base, int width, int height);
+
+    QString format_mime_type(bool video) const;
+    QString video_encoder() const;
+    int video_encoder_id() const;
+    QString audio_format_name() const;
+    QString audio_encoder() const;
+    int audio_encoder_id() const;
+
+    static quality_row quality(int level);
+    static video_format_row video_format(const QString& format);
+    static audio_format_row audio_format(const QString& format);
+    // Frame rate of a "24fps"-style text; 24 when it does not read as a positive number.
+    static int frame_rate(const QString& video_fps);
+    // The output settings as the tables give them (new reference).
+    static obs_data_t* video_settings(const record_options& options, video_quality level, int audio_bitrate,
+                                      const QString& path, int width, int height);
+    static obs_data_t* audio_settings(const record_options& options, int audio_bitrate, const QString& path);
+
+    // Longest wait for the engine to finish a file.
+    static constexpr int stop_wait_ms = 10000;
+
+signals:
+    void sig_record_file_size(QString file, qint64 size);
+
+private:
+    bool start_output(obs_data_t* settings, const char* banner, const QString& path, bool video);
+    static void on_output_start(void* param, calldata_t* cd);
+    static void on_output_stop(void* param, calldata_t* cd);
+
+    record_options m_options;
+    obs_output_t* m_output = nullptr;
+    QFuture<void> m_size_task;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_starting{false};
+    std::atomic<bool> m_stopped{false};
+    QSemaphore m_started_sem;
+    QSemaphore m_stopped_sem;
+};
