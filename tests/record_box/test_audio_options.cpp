@@ -14,19 +14,12 @@
 
 #include "audio_advanced_options.h"
 #include "engine_recorder.h"
+#include "find_child.h"
 #include "record_config.h"
 #include "sqlite.h"
 #include "testkit/sandbox.h"
 
 namespace {
-
-template <typename T>
-T* child(QWidget* w, const char* name) {
-    T* c = w->findChild<T*>(QLatin1String(name));
-    if (!c)
-        qFatal("no child %s", name);
-    return c;
-}
 
 QJsonObject saved_settings() {
     return QJsonDocument::fromJson(sqlite::instance()->read_setting("admin").toUtf8()).object();

@@ -10,18 +10,11 @@
 
 #include "device_config.h"
 #include "engine_recorder.h"
+#include "find_child.h"
 #include "output_device_setting.h"
 #include "testkit/sandbox.h"
 
 namespace {
-
-template <typename T>
-T* child(QWidget* w, const char* name) {
-    T* c = w->findChild<T*>(QLatin1String(name));
-    if (!c)
-        qFatal("no child %s", name);
-    return c;
-}
 
 // The picture a panel button shows, as its file name.
 QString picture(QWidget* panel, const char* button) {

@@ -15,6 +15,7 @@
 #include "arrow_tip_wgt.h"
 #include "cwgt_utils.h"
 #include "engine_recorder.h"
+#include "find_child.h"
 #include "global_filter.h"
 #include "record_config.h"
 #include "record_desktop_box.h"
@@ -26,14 +27,6 @@
 #include "testkit/sandbox.h"
 
 namespace {
-
-template <typename T>
-T* child(QWidget* w, const char* name) {
-    T* c = w->findChild<T*>(QLatin1String(name));
-    if (!c)
-        qFatal("no child %s", name);
-    return c;
-}
 
 QString border_of(QWidget* card) {
     const QString style = child<QWidget>(card, "main_wgt")->styleSheet();
