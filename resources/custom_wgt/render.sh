@@ -18,7 +18,6 @@ for glyph in setting help more min close; do
 done
 render close "$ink" 40 dialog_close@2x.png
 render timer "$orange" 32 icon_timer.png
-render logo "$orange" 48 logo.png
 render logo "$orange" 48 nav_logo.png
 render radio_off "$light" 40 icon_unradio.png
 render radio_on "$orange" 40 icon_radio.png

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QMessageBox>
+#include "custom_question_dialog.h"
 #include <QPushButton>
 #include <QProcess>
 #include <QProgressDialog>
@@ -26,11 +26,14 @@ void deferred_startup::set_driver_options(const audio_driver_installer::options&
 
 bool deferred_startup::ask(const QString& text, const QString& yes, const QString& no) {
     if (m_ask) return m_ask(text, yes, no);
-    QMessageBox box(no.isEmpty() ? QMessageBox::Information : QMessageBox::Question, QString(), text);
-    QAbstractButton* confirm = box.addButton(yes, QMessageBox::AcceptRole);
-    if (!no.isEmpty()) box.addButton(no, QMessageBox::RejectRole);
-    box.exec();
-    return box.clickedButton() == confirm;
+    custom_question_dialog box(text);
+    if (no.isEmpty()) {
+        box.setYesButtonText2(yes);
+    } else {
+        box.setYesButtonText(yes);
+        box.setNoButtonText(no);
+    }
+    return box.exec() == QDialog::Accepted;
 }
 
 void deferred_startup::run() {

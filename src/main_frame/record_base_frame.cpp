@@ -1,6 +1,6 @@
 #include "record_base_frame.h"
 
-record_base_frame::record_base_frame(QWidget* parent) : QWidget(parent) {}
+record_base_frame::record_base_frame(QWidget* parent) : base_wgt(parent) {}
 
 record_base_frame::~record_base_frame() = default;
 

@@ -1,10 +1,9 @@
 #pragma once
 // Base of the screen, window and sound recording pages.
 
-#include <QWidget>
+#include "base_wgt.h"
 
-// Stands on QWidget until the common widget base base_wgt joins the build.
-class record_base_frame : public QWidget {
+class record_base_frame : public base_wgt {
     Q_OBJECT
 public:
     explicit record_base_frame(QWidget* parent = nullptr);

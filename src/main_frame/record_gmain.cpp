@@ -1,5 +1,8 @@
 #include "record_gmain.h"
 
+#include "custom_question_dialog.h"
+#include "mask_wgt.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -9,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -312,30 +314,27 @@ bool record_gmain::is_await_record_task(QWidget* parent) {
 }
 
 int record_gmain::run_task_question(QWidget* parent) {
-    // Stands in for the program's question dialog over a dimming mask until they join.
-    auto* box = new QMessageBox(parent);
-    box->setIcon(QMessageBox::Question);
-    box->setText(tr("Already recording scheduled. Want to proceed with new recording? If yes, current schedule "
-                    "discarded if overlap with new recording."));
-    QAbstractButton* ok = box->addButton(tr("OK"), QMessageBox::AcceptRole);
-    box->addButton(tr("Cancel"), QMessageBox::RejectRole);
+    mask_wgt mask(QStringList{"record_main_frame"}, parent);
+    auto* box = new custom_question_dialog(tr("Already recording scheduled. Want to proceed with new recording? If "
+                                              "yes, current schedule discarded if overlap with new recording."),
+                                           parent);
+    box->setYesButtonText(tr("OK"));
+    box->setNoButtonText(tr("Cancel"));
     box->setFixedSize(420, 240);
     m_task_question = box;
-    box->exec();
-    const bool confirmed = box->clickedButton() == ok;
-    if (m_task_question == box) {
-        if (!confirmed)
-            box->reject();
-        m_task_question = nullptr;
-    }
-    box->deleteLater();
-    return confirmed ? 1 : 0;
+    const bool confirmed = box->exec() == QDialog::Accepted;
+    // The scheduled start may have closed it already (close_record_task_msgbox).
+    const bool closed_by_task = m_task_question != box;
+    m_task_question = nullptr;
+    if (!closed_by_task)
+        box->deleteLater();
+    return confirmed && !closed_by_task ? 1 : 0;
 }
 
 void record_gmain::close_record_task_msgbox() {
     if (!m_task_question)
         return;
-    QDialog* box = m_task_question;
+    custom_question_dialog* box = m_task_question;
     m_task_question = nullptr;
     box->reject();
     box->deleteLater();

@@ -13,6 +13,7 @@
 
 #include "record_frame.h"
 
+class custom_question_dialog;
 class QDialog;
 class QNetworkReply;
 class QProcess;
@@ -80,7 +81,7 @@ public:
     record_control_bar* m_record_ctrl_bar = nullptr;
     record_frame m_current_frame = home_frame;
     // The pending-schedule question while it is open.
-    QDialog* m_task_question = nullptr;
+    custom_question_dialog* m_task_question = nullptr;
     QSystemTrayIcon* m_tray_icon = nullptr;
     capture_screen* m_capture_screen = nullptr;
     QTranslator* m_translator = nullptr;

@@ -405,7 +405,7 @@ void GmainTest::pending_task_question() {
     ModalAnswer answer;
     answer.answer(QCoreApplication::translate("record_gmain", "Cancel"));
     QVERIFY(gm->is_await_record_task(nullptr));
-    QCOMPARE(answer.seen_class, QString("QMessageBox"));
+    QCOMPARE(answer.seen_class, QString("custom_question_dialog"));
     QVERIFY(!gm->m_task_question);
 
     answer.answer(QCoreApplication::translate("record_gmain", "OK"));

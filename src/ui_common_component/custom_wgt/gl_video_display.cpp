@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-#include "cwgt_screen.h"
+#include "cwgt_utils.h"
 
 namespace {
 const char* vertex_source =
@@ -74,7 +74,7 @@ void gl_video_display::mouseMoveEvent(QMouseEvent* e) {
     if (m_full_screen) {
         const int y = int(qRound(e->localPos().y()) * devicePixelRatioF());
         emit sig_is_visible_player_bar(
-            y > cwgt_screen::default_screen_rect(true).height() - bar_show_band);
+            y > cwgt_utils::get_default_screen_rect(true).height() - bar_show_band);
     }
     QOpenGLWidget::mouseMoveEvent(e);
 }

@@ -1,22 +1,28 @@
 #include "image_btn_level.h"
 
+#include "ui_image_btn_level.h"
+
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "wgt_press_drag.h"
 
-image_btn_level::image_btn_level(QWidget* parent) : QWidget(parent) {
-    ui.setupUi(this);
+image_btn_level::image_btn_level(QWidget* parent) : QWidget(parent), ui(new Ui::image_btn_level) {
+    ui->setupUi(this);
     resize(98, 25);
     setWindowFlags(Qt::FramelessWindowHint);
     setAttribute(Qt::WA_MouseTracking);
     setObjectName("btn");
-    m_layout = new QHBoxLayout(ui.widget);
-    m_layout->addWidget(ui.lab_icon, 1);
-    m_layout->addWidget(ui.lab_text, 1);
-    ui.lab_text->setMinimumSize(12, 12);
+    m_layout = new QHBoxLayout(ui->widget);
+    m_layout->addWidget(ui->lab_icon, 1);
+    m_layout->addWidget(ui->lab_text, 1);
+    ui->lab_text->setMinimumSize(12, 12);
     setCursor(Qt::PointingHandCursor);
+}
+
+image_btn_level::~image_btn_level() {
+    delete ui;
 }
 
 void image_btn_level::set_margin(int left, int top, int right, int bottom) {
@@ -46,16 +52,16 @@ void image_btn_level::set_border_color(QColor) {
 
 void image_btn_level::show_icon() {
     // Pictures are drawn at twice the screen density.
-    ui.lab_icon->setFixedSize(qRound(m_icon_current.width() / 2.0),
+    ui->lab_icon->setFixedSize(qRound(m_icon_current.width() / 2.0),
                               qRound(m_icon_current.height() / 2.0));
     refresh_icon();
 }
 
 void image_btn_level::refresh_icon() {
     if (m_icon_current.isNull())
-        ui.lab_icon->clear();
+        ui->lab_icon->clear();
     else
-        ui.lab_icon->setPixmap(m_icon_current.scaled(ui.lab_icon->size()));
+        ui->lab_icon->setPixmap(m_icon_current.scaled(ui->lab_icon->size()));
 }
 
 void image_btn_level::set_icon(QString normal, QString hover, QString pressed) {
@@ -73,11 +79,11 @@ void image_btn_level::set_icon(QString normal) {
 }
 
 void image_btn_level::set_text(QString text) {
-    ui.lab_text->setText(text);
+    ui->lab_text->setText(text);
 }
 
 void image_btn_level::set_text_style(QString style) {
-    ui.lab_text->setStyleSheet(style);
+    ui->lab_text->setStyleSheet(style);
 }
 
 QString image_btn_level::text_sheet(const QString& color) const {
@@ -94,7 +100,7 @@ void image_btn_level::set_text_style(QString size, QString family, QString weigh
     m_color_normal = normal_color;
     m_color_hover = hover_color;
     m_color_pressed = pressed_color;
-    ui.lab_text->setStyleSheet(text_sheet(m_color_normal));
+    ui->lab_text->setStyleSheet(text_sheet(m_color_normal));
 }
 
 void image_btn_level::enable_hover_state(bool on) {
@@ -107,7 +113,7 @@ void image_btn_level::enterEvent(QEvent* e) {
         // A button given only its normal picture keeps it under the pointer.
         m_icon_current = m_icon_hover.isNull() ? m_icon_normal : m_icon_hover;
         refresh_icon();
-        ui.lab_text->setStyleSheet(text_sheet(m_color_hover));
+        ui->lab_text->setStyleSheet(text_sheet(m_color_hover));
         update();
     }
     QWidget::enterEvent(e);
@@ -118,7 +124,7 @@ void image_btn_level::leaveEvent(QEvent* e) {
         m_bg_current = m_bg_normal;
         m_icon_current = m_icon_normal;
         refresh_icon();
-        ui.lab_text->setStyleSheet(text_sheet(m_color_normal));
+        ui->lab_text->setStyleSheet(text_sheet(m_color_normal));
         update();
     }
     QWidget::leaveEvent(e);

@@ -4,15 +4,19 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "ui_image_btn_level.h"
 
 class QHBoxLayout;
+
+namespace Ui {
+class image_btn_level;
+}
 
 // Icon-beside-text button with a rounded background that follows the pointer.
 class image_btn_level : public QWidget {
     Q_OBJECT
 public:
     explicit image_btn_level(QWidget* parent = nullptr);
+    ~image_btn_level() override;
 
     void set_margin(int left, int top, int right, int bottom);
     void set_spacing(int spacing);
@@ -41,7 +45,7 @@ private:
     void refresh_icon();
     QString text_sheet(const QString& color) const;
 
-    Ui::image_btn_level ui;
+    Ui::image_btn_level* ui;
     QHBoxLayout* m_layout = nullptr;
     bool m_hover = true;
     int m_radius = 0;

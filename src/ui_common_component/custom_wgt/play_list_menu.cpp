@@ -1,5 +1,7 @@
 #include "play_list_menu.h"
 
+#include "ui_play_list_menu.h"
+
 #include <QMouseEvent>
 
 namespace {
@@ -12,25 +14,29 @@ QString picture(const char* name, char state) {
 }
 }  // namespace
 
-play_list_menu::play_list_menu(QWidget* parent) : QWidget(parent) {
-    ui.setupUi(this);
+play_list_menu::play_list_menu(QWidget* parent) : QWidget(parent), ui(new Ui::play_list_menuClass) {
+    ui->setupUi(this);
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(windowFlags() | Qt::Popup | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_NoSystemBackground);
     setWindowFlag(Qt::NoDropShadowWindowHint);
     m_rows = {
-        {ui.wgt_play, ui.label, ui.label_2, picture("play", 'n'), picture("play", 'p')},
-        {ui.wgt_edit, ui.label_3, ui.label_4, picture("edit", 'n'), picture("edit", 'p')},
-        {ui.wgt_file, ui.label_5, ui.label_6, picture("file", 'n'), picture("file", 'p')},
-        {ui.wgt_name, ui.label_7, ui.label_8, picture("rename", 'n'), picture("rename", 'p')},
-        {ui.wgt_del, ui.label_9, ui.label_10, picture("delete", 'n'), picture("delete", 'p')},
+        {ui->wgt_play, ui->label, ui->label_2, picture("play", 'n'), picture("play", 'p')},
+        {ui->wgt_edit, ui->label_3, ui->label_4, picture("edit", 'n'), picture("edit", 'p')},
+        {ui->wgt_file, ui->label_5, ui->label_6, picture("file", 'n'), picture("file", 'p')},
+        {ui->wgt_name, ui->label_7, ui->label_8, picture("rename", 'n'), picture("rename", 'p')},
+        {ui->wgt_del, ui->label_9, ui->label_10, picture("delete", 'n'), picture("delete", 'p')},
     };
     for (const row& r : qAsConst(m_rows))
         r.wgt->installEventFilter(this);
 }
 
+play_list_menu::~play_list_menu() {
+    delete ui;
+}
+
 void play_list_menu::visible_edit(bool visible) {
-    ui.wgt_edit->setVisible(visible);
+    ui->wgt_edit->setVisible(visible);
 }
 
 const play_list_menu::row* play_list_menu::find_row(QObject* obj) const {

@@ -2,13 +2,19 @@
 
 #include <QWidget>
 
-#include "ui_play_list_menu.h"
+class QLabel;
+
+
+namespace Ui {
+class play_list_menuClass;
+}
 
 // Popup menu of a library entry: Play, Edit, Open folder, Rename, Delete.
 class play_list_menu : public QWidget {
     Q_OBJECT
 public:
     explicit play_list_menu(QWidget* parent = nullptr);
+    ~play_list_menu() override;
 
     void visible_edit(bool visible);
 
@@ -28,6 +34,6 @@ private:
     };
     const row* find_row(QObject* obj) const;
 
-    Ui::play_list_menuClass ui;
+    Ui::play_list_menuClass* ui;
     QList<row> m_rows;
 };

@@ -1,17 +1,23 @@
 #include "select_dev_menu.h"
 
+#include "ui_select_dev_menu.h"
+
 #include <QEvent>
 #include <QPainter>
 
-select_dev_menu::select_dev_menu(QWidget* parent) : base_wgt(parent) {
-    ui.setupUi(this);
+select_dev_menu::select_dev_menu(QWidget* parent) : base_wgt(parent), ui(new Ui::select_dev_menuClass) {
+    ui->setupUi(this);
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(windowFlags() | Qt::Popup | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_NoSystemBackground);
     setWindowFlag(Qt::NoDropShadowWindowHint);
     setMaximumWidth(78);
-    for (QPushButton* b : {ui.btn_select, ui.btn_1280_720, ui.btn_854_480, ui.btn_640_480})
+    for (QPushButton* b : {ui->btn_select, ui->btn_1280_720, ui->btn_854_480, ui->btn_640_480})
         connect(b, &QPushButton::clicked, this, &select_dev_menu::on_click_btn);
+}
+
+select_dev_menu::~select_dev_menu() {
+    delete ui;
 }
 
 void select_dev_menu::on_click_btn() {
@@ -28,7 +34,7 @@ void select_dev_menu::on_click_btn() {
 }
 
 int select_dev_menu::select_text_width() const {
-    return QFontMetrics(ui.btn_select->font()).horizontalAdvance(ui.btn_select->text());
+    return QFontMetrics(ui->btn_select->font()).horizontalAdvance(ui->btn_select->text());
 }
 
 void select_dev_menu::drawShadow(QPainter* p) {
@@ -54,7 +60,7 @@ void select_dev_menu::hideEvent(QHideEvent* e) {
 
 void select_dev_menu::changeEvent(QEvent* e) {
     if (e->type() == QEvent::LanguageChange) {
-        ui.retranslateUi(this);
+        ui->retranslateUi(this);
         setFixedWidth(select_text_width() + 16);
     }
     base_wgt::changeEvent(e);

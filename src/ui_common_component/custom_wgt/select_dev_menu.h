@@ -1,13 +1,17 @@
 #pragma once
 
 #include "base_wgt.h"
-#include "ui_select_dev_menu.h"
+
+namespace Ui {
+class select_dev_menuClass;
+}
 
 // Region-size menu of the screen page: a custom region or one of three sizes.
 class select_dev_menu : public base_wgt {
     Q_OBJECT
 public:
     explicit select_dev_menu(QWidget* parent = nullptr);
+    ~select_dev_menu() override;
 
     void drawShadow(QPainter* p);
 
@@ -29,5 +33,5 @@ protected:
 private:
     int select_text_width() const;
 
-    Ui::select_dev_menuClass ui;
+    Ui::select_dev_menuClass* ui;
 };

@@ -2,13 +2,17 @@
 
 #include <QWidget>
 
-#include "ui_select_size_menu.h"
+
+namespace Ui {
+class select_size_menuClass;
+}
 
 // Size list with the look of the region-size menu.
 class select_size_menu : public QWidget {
     Q_OBJECT
 public:
     explicit select_size_menu(QWidget* parent = nullptr);
+    ~select_size_menu() override;
 
 signals:
     void sig_hide_menu();
@@ -17,5 +21,5 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
-    Ui::select_size_menuClass ui;
+    Ui::select_size_menuClass* ui;
 };

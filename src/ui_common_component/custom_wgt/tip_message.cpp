@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPropertyAnimation>
 
-#include "cwgt_screen.h"
+#include "cwgt_utils.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ QFrame* make_dialog_hint(QWidget*& parent, const QString& text, const QString& f
 void tip_message::widgetCenter(QWidget* w, int dx, int dy, QWidget* ref) {
     if (!w)
         return;
-    const QSize area = ref ? ref->size() : cwgt_screen::default_screen_rect(false).size();
+    const QSize area = ref ? ref->size() : cwgt_utils::get_default_screen_rect(false).size();
     w->move((area.width() - w->width()) / 2 + dx, (area.height() - w->height()) / 2 + dy);
 }
 

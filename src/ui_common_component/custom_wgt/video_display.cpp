@@ -2,21 +2,28 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QGuiApplication>
 #include <QMutexLocker>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QtMath>
 
 #include <cstring>
 #include <libyuv/scale_argb.h>
 
-#include "cwgt_screen.h"
+#include "cwgt_utils.h"
 
 namespace {
 constexpr int scale_buffer_bytes = video_display::scale_buffer_pixels * 4;
 constexpr int stretch_border = 5;
 constexpr int bar_keep_band = 120;
 constexpr int bar_hide_ms = 3000;
+
+qreal primary_ratio() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->devicePixelRatio() : 1.0;
+}
 }  // namespace
 
 video_display::video_display(QWidget* parent)
@@ -121,8 +128,8 @@ void video_display::mouseMoveEvent(QMouseEvent* e) {
             connect(m_bar_timer, &QTimer::timeout, this,
                     [this] { emit sig_is_visible_player_bar(false); });
         }
-        const int y = int(qRound(e->localPos().y()) * cwgt_screen::primary_ratio());
-        const int screen_height = cwgt_screen::default_screen_rect(true).height();
+        const int y = int(qRound(e->localPos().y()) * primary_ratio());
+        const int screen_height = cwgt_utils::get_default_screen_rect(true).height();
         m_bar_timer->stop();
         if (y <= screen_height - bar_keep_band)
             m_bar_timer->start(bar_hide_ms);
