@@ -1,0 +1,24 @@
+#pragma once
+// Look shared by the source cards: the card border that shows selection and
+// hover, and the plain popup list of their combo boxes.
+
+#include <QString>
+
+class QComboBox;
+
+namespace record_box_look {
+
+inline const char* const selected_border = "#FF7D38";
+inline const char* const hover_border = "#FFBE9C";
+inline const char* const plain_border = "white";
+
+// Style sheet of a card's "main_wgt" with the given border colour.
+QString card_style(const QString& border);
+
+// A plain list view as the combo's popup, in a frameless window without shadow.
+void use_plain_popup(QComboBox* combo);
+
+// text elided on the right so that it fits the combo's list (its width − 26).
+QString elided_entry(const QComboBox* combo, const QString& text);
+
+}  // namespace record_box_look
