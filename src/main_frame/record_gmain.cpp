@@ -2,6 +2,7 @@
 
 #include "custom_question_dialog.h"
 #include "mask_wgt.h"
+#include "obs_manage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -476,7 +477,8 @@ void record_gmain::change_language(language lang) {
 // ---- calls into parts that join later ---------------------------------------
 
 void record_gmain::start_capture_engine() {
-    LOG(INFO) << "capture engine start would run here: obs_manage::instance()->init()";
+    // A failed engine start is logged by the engine wrapper; the program still comes up.
+    obs_manage::instance()->init();
 }
 
 void record_gmain::send_usage_event(const QString& name) {
