@@ -87,7 +87,39 @@ void obs_manage::init_ffmpeg() {
     avdevice_register_all();
 }
 
-void obs_manage::uninit() { obs_shutdown(); }
+void obs_manage::uninit() {
+    // The engine's threads must not outlive the program's objects at exit, so
+    // everything that feeds or follows them goes first, then the engine.
+    if (is_recording())
+        stop_record();
+    close_camera();
+    for (auto [meter, level] : {std::pair{m_mic_meter, microphone_volume_level},
+                                std::pair{m_speaker_meter, speaker_volume_level}}) {
+        if (meter) {
+            obs_volmeter_remove_callback(meter, level, this);
+            obs_volmeter_destroy(meter);
+        }
+    }
+    for (obs_fader_t* fader : {m_mic_fader, m_speaker_fader})
+        if (fader)
+            obs_fader_destroy(fader);
+    m_mic_meter = m_speaker_meter = nullptr;
+    m_mic_fader = m_speaker_fader = nullptr;
+    for (uint32_t channel = 0; channel < MAX_CHANNELS; ++channel)
+        obs_set_output_source(channel, nullptr);
+    // The microphone is held by its output channel only, which was just cleared.
+    for (obs_source_t** held : {&m_mic_noise, &m_speaker_noise, &m_mic_gain, &m_speaker_gain, &m_camera_source,
+                                &m_display_source, &m_window_source, &m_speaker_source}) {
+        obs_source_release(*held);
+        *held = nullptr;
+    }
+    m_mic_source = nullptr;
+    m_camera_item = m_screen_item = m_window_item = nullptr;
+    obs_scene_release(m_scene);
+    m_scene = nullptr;
+    obs_shutdown();
+    m_started = false;
+}
 
 int obs_manage::reset_video(int width, int height) {
     obs_video_info ovi = {};

@@ -107,6 +107,8 @@ void record_gmain::shutdown() {
     }
     stop_global_mouse_listening();
     stop_output_device_watch();
+    if (app_alive)
+        obs_manage::instance()->uninit();
     vlc_player::uninit_vlc();
     record_task::instance()->stop_record_task_timer();
 }

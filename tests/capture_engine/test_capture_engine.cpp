@@ -154,6 +154,9 @@ private slots:
         m_tone.kill();
         m_tone.waitForFinished();
         if (!m_mic_module.isEmpty()) QProcess::execute("pactl", {"unload-module", m_mic_module});
+        // The engine's threads must be gone before the program's statics are.
+        obs_manage::instance()->uninit();
+        QVERIFY(!obs_initialized());
     }
 
     void mediafeed_module_is_loaded() {

@@ -95,6 +95,7 @@ void test_cards_engine::cleanupTestCase() {
         tone.kill();
         tone.waitForFinished(3000);
     }
+    obs_manage::instance()->uninit();
 }
 
 void test_cards_engine::chosen_devices_feed_the_engine() {
