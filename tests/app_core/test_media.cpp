@@ -26,9 +26,9 @@ void MediaTest::initTestCase() {
 
 void MediaTest::media_info() {
     const QString clip = m_dir + "/clip.mp4";
-    testkit::ClipSpec spec;
-    spec.seconds = 3.0;
-    QVERIFY(testkit::makeClip(clip, spec));
+    testkit::ClipSpec clip_spec;
+    clip_spec.seconds = 3.0;
+    QVERIFY(testkit::makeClip(clip, clip_spec));
     QString size;
     int duration = -5;
     cfile::get_media_info(clip, size, duration);
@@ -53,13 +53,13 @@ void MediaTest::media_info() {
 
 void MediaTest::cover_picture() {
     const QString clip = m_dir + "/red.mkv";
-    testkit::ClipSpec spec;
-    spec.seconds = 1.0;
-    spec.width = 160;
-    spec.height = 120;
-    spec.color = "red";
-    spec.audio = false;
-    QVERIFY(testkit::makeClip(clip, spec));
+    testkit::ClipSpec clip_spec;
+    clip_spec.seconds = 1.0;
+    clip_spec.width = 160;
+    clip_spec.height = 120;
+    clip_spec.color = "red";
+    clip_spec.audio = false;
+    QVERIFY(testkit::makeClip(clip, clip_spec));
     const QString cover = m_dir + "/cover/red.mkv.png";
     QDir().mkpath(m_dir + "/cover");
     cfile::get_background_cover(clip, cover);

@@ -82,10 +82,10 @@ void test_cards_engine::initTestCase() {
     QCOMPARE(pactl.exitCode(), 0);
     mic_module = QString::fromUtf8(pactl.readAllStandardOutput()).trimmed();
     tone_file = testkit::sandboxHome() + "/tone.wav";
-    testkit::ClipSpec spec;
-    spec.video = false;
-    spec.seconds = 12;
-    QVERIFY(testkit::makeClip(tone_file, spec));
+    testkit::ClipSpec clip_spec;
+    clip_spec.video = false;
+    clip_spec.seconds = 12;
+    QVERIFY(testkit::makeClip(tone_file, clip_spec));
 }
 
 void test_cards_engine::cleanupTestCase() {

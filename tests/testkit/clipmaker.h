@@ -25,7 +25,7 @@ struct ClipSpec {
 
 // Writes a clip of testsrc2 (or a solid colour) and/or a sine tone to path; the
 // container follows the suffix. Returns false when ffmpeg failed.
-bool makeClip(const QString& path, const ClipSpec& spec = ClipSpec());
+bool makeClip(const QString& path, const ClipSpec& clip_spec = ClipSpec());
 
 // A video with two video streams of the given sizes (and no audio).
 bool makeTwoVideoStreamClip(const QString& path, int w1, int h1, int w2, int h2, double seconds = 1.0);

@@ -94,9 +94,9 @@ private slots:
     void clipMakerWritesMedia() {
         QTemporaryDir dir;
         const QString clip = dir.filePath("clip%03d.mp4");  // a pattern-looking name stays a name
-        testkit::ClipSpec spec;
-        spec.seconds = 1;
-        QVERIFY(testkit::makeClip(clip, spec));
+        testkit::ClipSpec clip_spec;
+        clip_spec.seconds = 1;
+        QVERIFY(testkit::makeClip(clip, clip_spec));
         QVERIFY(QFileInfo(clip).size() > 0);
         const QString pic = dir.filePath("still%d.png");
         QVERIFY(testkit::makePicture(pic, 40, 30));
