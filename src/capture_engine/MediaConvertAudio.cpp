@@ -1,18 +1,12 @@
 #include "MediaConvertAudio.h"
 
+#include "ff_util.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/mathematics.h>
 }
-
-namespace {
-std::string err_text(int code) {
-    char buf[AV_ERROR_MAX_STRING_SIZE] = {0};
-    av_strerror(code, buf, sizeof(buf));
-    return buf;
-}
-}  // namespace
 
 MediaConvertAudio::MediaConvertAudio(QObject* parent) : MediaConvertAudioBase(parent) {}
 
@@ -34,13 +28,13 @@ bool MediaConvertAudio::openInputFile(QString path) {
     m_error = avformat_open_input(&m_input, name.constData(), nullptr, nullptr);
     if (m_error < 0) {
         av_log(nullptr, AV_LOG_DEBUG, "打开输入文件失败: %s, %d(%s)\n", name.constData(), m_error,
-               err_text(m_error).c_str());
+               ff::error_text(m_error).c_str());
         return false;
     }
     m_error = avformat_find_stream_info(m_input, nullptr);
     if (m_error < 0) {
         av_log(nullptr, AV_LOG_DEBUG, "failed to find stream info: %s, %d(%s)\n", name.constData(), m_error,
-               err_text(m_error).c_str());
+               ff::error_text(m_error).c_str());
         return false;
     }
     av_dump_format(m_input, 0, name.constData(), 0);
@@ -92,12 +86,7 @@ void MediaConvertAudio::dowithoutEncoder(AVPacket& packet) {
 
 void MediaConvertAudio::release() {
     avformat_close_input(&m_input);
-    if (m_output) {
-        if (!(m_output->oformat->flags & AVFMT_NOFILE))
-            avio_closep(&m_output->pb);
-        avformat_free_context(m_output);
-        m_output = nullptr;
-    }
+    ff::close_output(m_output);
     m_output_format = nullptr;
     m_in_stream = nullptr;
     m_in_par = nullptr;

@@ -1,5 +1,7 @@
 #include "audio_file_output.h"
 
+#include "ff_util.h"
+
 #include <obs-module.h>
 
 #include <atomic>
@@ -54,16 +56,9 @@ void fail(audio_file_writer* w, const std::string& text) {
     obs_output_set_last_error(w->output, text.c_str());
 }
 
-std::string av_error(int code) {
-    char buf[AV_ERROR_MAX_STRING_SIZE] = {0};
-    av_strerror(code, buf, sizeof(buf));
-    return buf;
-}
 
 void release(audio_file_writer* w) {
-    if (w->fmt && w->fmt->pb && !(w->fmt->oformat->flags & AVFMT_NOFILE)) avio_closep(&w->fmt->pb);
-    avformat_free_context(w->fmt);
-    w->fmt = nullptr;
+    ff::close_output(w->fmt);
     w->stream = nullptr;
     avcodec_free_context(&w->enc);
     swr_free(&w->swr);
@@ -143,7 +138,7 @@ bool open_file(audio_file_writer* w, obs_data_t* settings) {
 
     if (!url || !*url) return fail(w, "no file to write"), false;
     int ret = avformat_alloc_output_context2(&w->fmt, nullptr, *format_name ? format_name : nullptr, url);
-    if (ret < 0 || !w->fmt) return fail(w, std::string("no muxer for ") + format_name + ": " + av_error(ret)), false;
+    if (ret < 0 || !w->fmt) return fail(w, std::string("no muxer for ") + format_name + ": " + ff::error_text(ret)), false;
 
     const AVCodec* codec = nullptr;
     if (encoder_name && *encoder_name) codec = avcodec_find_encoder_by_name(encoder_name);
@@ -168,7 +163,7 @@ bool open_file(audio_file_writer* w, obs_data_t* settings) {
         blog(LOG_INFO, "[audio file output] %s takes %d Hz, not %d", codec->name, w->enc->sample_rate, rate);
 
     ret = avcodec_open2(w->enc, codec, nullptr);
-    if (ret < 0) return fail(w, std::string("cannot open encoder ") + codec->name + ": " + av_error(ret)), false;
+    if (ret < 0) return fail(w, std::string("cannot open encoder ") + codec->name + ": " + ff::error_text(ret)), false;
     avcodec_parameters_from_context(w->stream->codecpar, w->enc);
     w->stream->time_base = w->enc->time_base;
     w->frame_size = (codec->capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE) || w->enc->frame_size <= 0
@@ -185,10 +180,10 @@ bool open_file(audio_file_writer* w, obs_data_t* settings) {
 
     if (!(w->fmt->oformat->flags & AVFMT_NOFILE)) {
         ret = avio_open(&w->fmt->pb, url, AVIO_FLAG_WRITE);
-        if (ret < 0) return fail(w, std::string("cannot open ") + url + ": " + av_error(ret)), false;
+        if (ret < 0) return fail(w, std::string("cannot open ") + url + ": " + ff::error_text(ret)), false;
     }
     ret = avformat_write_header(w->fmt, nullptr);
-    if (ret < 0) return fail(w, std::string("cannot write the header: ") + av_error(ret)), false;
+    if (ret < 0) return fail(w, std::string("cannot write the header: ") + ff::error_text(ret)), false;
     w->next_pts = 0;
     w->bytes = 0;
     return true;

@@ -1,5 +1,7 @@
 #include "audio_record.h"
 
+#include "ff_util.h"
+
 #include <QDebug>
 #include <QtConcurrent>
 
@@ -59,11 +61,6 @@ int supported_rate(const AVCodec* codec, int rate) {
     return best ? best : rate;
 }
 
-std::string err_text(int code) {
-    char buf[AV_ERROR_MAX_STRING_SIZE] = {0};
-    av_strerror(code, buf, sizeof(buf));
-    return buf;
-}
 
 }  // namespace
 
@@ -164,7 +161,7 @@ bool audio_record::open_output() {
         m_encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     const int rc = avcodec_open2(m_encoder, codec, nullptr);
     if (rc < 0) {
-        LOG(INFO) << "Failed to open codec:" << err_text(rc);
+        LOG(INFO) << "Failed to open codec:" << ff::error_text(rc);
         return false;
     }
     if (avcodec_parameters_from_context(m_stream->codecpar, m_encoder) < 0)

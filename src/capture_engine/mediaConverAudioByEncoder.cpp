@@ -1,5 +1,7 @@
 #include "mediaConverAudioByEncoder.h"
 
+#include "ff_util.h"
+
 #include <QDebug>
 
 #include <cstdio>
@@ -16,9 +18,7 @@ extern "C" {
 
 namespace {
 QString err_text(int code) {
-    char buf[AV_ERROR_MAX_STRING_SIZE] = {0};
-    av_strerror(code, buf, sizeof(buf));
-    return QString::fromUtf8(buf);
+    return QString::fromStdString(ff::error_text(code));
 }
 }  // namespace
 
@@ -252,12 +252,7 @@ void mediaConverAudioByEncoder::drain_encoder() {
 
 void mediaConverAudioByEncoder::clear() {
     avformat_close_input(&m_input);
-    if (m_output) {
-        if (!(m_output->oformat->flags & AVFMT_NOFILE))
-            avio_closep(&m_output->pb);
-        avformat_free_context(m_output);
-        m_output = nullptr;
-    }
+    ff::close_output(m_output);
 }
 
 void mediaConverAudioByEncoder::release() {

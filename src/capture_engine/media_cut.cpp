@@ -1,5 +1,7 @@
 #include "media_cut.h"
 
+#include "ff_util.h"
+
 #include <cstdio>
 #include <vector>
 
@@ -27,12 +29,7 @@ int media_cut::open_input_file(std::string path) {
 
 void media_cut::release() {
     avformat_close_input(&m_input);
-    if (m_output) {
-        if (!(m_output->oformat->flags & AVFMT_NOFILE))
-            avio_closep(&m_output->pb);
-        avformat_free_context(m_output);
-        m_output = nullptr;
-    }
+    ff::close_output(m_output);
     m_output_format = nullptr;
 }
 

@@ -1,5 +1,7 @@
 #include "media_filter.h"
 
+#include "ff_util.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
@@ -416,12 +418,7 @@ void media_filter::close_avio() {
     av_frame_free(&m_frame);
     av_frame_free(&m_filt_frame);
     avcodec_free_context(&m_encoder);
-    if (m_output) {
-        if (!(m_output->oformat->flags & AVFMT_NOFILE))
-            avio_closep(&m_output->pb);
-        avformat_free_context(m_output);
-        m_output = nullptr;
-    }
+    ff::close_output(m_output);
     m_video_index = -1;
     m_audio_index = -1;
 }

@@ -1,0 +1,16 @@
+#pragma once
+// Small pieces every FFmpeg user in this folder needs alike.
+
+#include <string>
+
+struct AVFormatContext;
+
+namespace ff {
+
+// FFmpeg's text for an error code.
+std::string error_text(int code);
+
+// Closes an output context's file (when it has one of its own) and frees it.
+void close_output(AVFormatContext*& output);
+
+}  // namespace ff
