@@ -1,0 +1,6 @@
+#include "SslEchoServer.h"
+
+SslEchoServer* SslEchoServer::instance() {
+    static SslEchoServer* server = new SslEchoServer;
+    return server;
+}
