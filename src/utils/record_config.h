@@ -11,8 +11,12 @@ public:
     static record_config* instance();
 
     void read_db_settting();
-    void analysis_setting(const QString& text);
+    // False when the text is not a settings document; the fresh-start values are used then.
+    bool analysis_setting(const QString& text);
+    // The fresh-start values, saved.
     void set_default_config();
+    // The fresh-start values, in memory only.
+    void apply_default_values();
     void write_db_setting();
     void write_timer_task();
 
