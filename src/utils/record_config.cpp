@@ -91,12 +91,13 @@ record_config* record_config::instance() {
 void record_config::read_db_settting() {
     sqlite* db = sqlite::instance();
     QString setting;
+    m_keep_stored_row = false;
     switch (db->read_setting(kUser, &setting)) {
     case sqlite::read_state::found:
         if (!analysis_setting(setting)) {
-            // Kept untouched in the database; written again only when the user changes a setting.
             LOG(INFO) << "the stored settings are not a settings document; this run uses the fresh-start values";
             keep_unreadable_copy(setting, "settings");
+            m_keep_stored_row = true;
         }
         break;
     case sqlite::read_state::absent:
@@ -106,8 +107,12 @@ void record_config::read_db_settting() {
         LOG(INFO) << "the stored settings cannot be read (" << db->last_error().toStdString()
                   << "); this run uses the fresh-start values and leaves them untouched";
         apply_default_values();
+        m_keep_stored_row = true;
         break;
     }
+    // Start-up steps that save unchanged values must not replace the stored row.
+    if (m_keep_stored_row)
+        m_unread_snapshot = setting_document();
 
     QString timer_task;
     const sqlite::read_state timer_state = db->read_timer_task(kUser, &timer_task);
@@ -306,6 +311,12 @@ QJsonObject record_config::setting_document() const {
 }
 
 void record_config::write_db_setting() {
+    if (m_keep_stored_row) {
+        if (setting_document() == m_unread_snapshot)
+            return;
+        LOG(INFO) << "a setting was changed: the settings are saved over the unreadable row";
+        m_keep_stored_row = false;
+    }
     sqlite* db = sqlite::instance();
     const QString text = cjson::json_to_string(setting_document());
     if (db->is_exist_record(kUser)) {

@@ -25,6 +25,11 @@ public:
     // The quality level that replaces a legacy quality word on a screen of w x h device pixels.
     static QString legacy_quality_level(int width, int height);
 
+    // Set when the stored settings could not be read: until the user changes
+    // something, nothing is written over them.
+    bool m_keep_stored_row = false;
+    QJsonObject m_unread_snapshot;
+
     QString record_path;
     QString video_format = QStringLiteral("mp4");
     QString video_quality;
