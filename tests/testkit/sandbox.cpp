@@ -40,7 +40,7 @@ void enterSandbox(const char* programName) {
     }
     // The single-instance socket lives here: copies of the program that tests
     // start in parallel must not take each other for a second start.
-    const QString runtime = home + "/run";
+    const QString runtime = home + "/.run";
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
