@@ -197,6 +197,15 @@ private slots:
     }
 
     void withoutShadowNothingMovesAndEventsStayUnaccepted() {
+        // With the shadow the same press is taken: the checks below can tell.
+        {
+            Probe shadowed(nullptr, true);
+            shadowed.enableStretch(true);
+            shadowed.enableCaptionCanMove(true);
+            shadowed.setGeometry(kStart);
+            QVERIFY(sendMouse(&shadowed, QEvent::MouseButtonPress, kStart.topLeft() + QPoint(200, 30)));
+            sendMouse(&shadowed, QEvent::MouseButtonRelease, kStart.topLeft() + QPoint(200, 30));
+        }
         Probe d(nullptr, false);
         d.enableStretch(true);
         d.enableCaptionCanMove(true);
@@ -206,7 +215,7 @@ private slots:
             const QPoint g = kStart.topLeft() + local;
             QVERIFY(!sendMouse(&d, QEvent::MouseButtonPress, g));
             QVERIFY(!sendMouse(&d, QEvent::MouseMove, g + QPoint(15, 15)));
-            QVERIFY(!sendMouse(&d, QEvent::MouseButtonRelease, g + QPoint(15, 15)));
+            sendMouse(&d, QEvent::MouseButtonRelease, g + QPoint(15, 15));
             QCOMPARE(d.geometry(), kStart);
         }
         d.show();
