@@ -362,6 +362,16 @@ void StorageTest::unreadable_row_is_kept() {
     QFile settings_copy(QFileInfo(path).path() + "/" + copies.filter("settings").value(0));
     QVERIFY(settings_copy.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(settings_copy.readAll()), stored);
+
+    // What start-up saves is not the user's doing; the first change after a key press is.
+    config->hotkey_screenshot = "Ctrl+Q";
+    config->write_db_setting();
+    QCOMPARE(sqlite::instance()->read_setting("admin"), stored);
+    QWidget w;
+    w.show();
+    QTest::keyClick(&w, Qt::Key_A);
+    config->write_db_setting();
+    QCOMPARE(stored_settings().value("hotkeys").toObject().value("hotkey_screenshot").toString(), QString("Ctrl+Q"));
 }
 
 void StorageTest::locked_database_is_waited_for() {
