@@ -199,7 +199,7 @@ bool record_config::analysis_setting(const QString& text) {
     screenshot_is_hide = flag_or(object, "screenshot_is_hide", false);
     record_end_open_view = flag_or(object, "record_end_open_view", false);
     click_close_state = number_or(object, "click_close_state", 0);
-    mouse_is_show = flag_or(object, "mouse_is_show", false);
+    mouse_is_show = flag_or(object, "mouse_is_show", true);
 
     mouse_is_show_area = flag_or(object, "mouse_is_show_area", false);
     mouse_area_color = text_or(object, "mouse_area_color", QStringLiteral("#FBC02D"));
@@ -212,8 +212,9 @@ bool record_config::analysis_setting(const QString& text) {
     is_close_tip = flag_or(object, "is_close_tip", false);
 
     const QJsonObject hotkeys = object.value(QLatin1String("hotkeys")).toObject();
-    hotkey_start_or_stop_record = text_or(hotkeys, "hotkey_start_or_stop_record", QString());
-    hotkey_pause = text_or(hotkeys, "hotkey_pause", QString());
+    // A key the document lacks is the fresh-start key; one the user cleared stays cleared.
+    hotkey_start_or_stop_record = text_or(hotkeys, "hotkey_start_or_stop_record", QStringLiteral("F7"));
+    hotkey_pause = text_or(hotkeys, "hotkey_pause", QStringLiteral("F8"));
     hotkey_screenshot = filled_text_or(hotkeys, "hotkey_screenshot", QStringLiteral("Ctrl + Q"));
     hotkey_webcam = filled_text_or(hotkeys, "hotkey_webcam", QStringLiteral("F3"));
     hotkey_draw = filled_text_or(hotkeys, "hotkey_draw", QStringLiteral("F4"));
