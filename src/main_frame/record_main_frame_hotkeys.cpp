@@ -134,6 +134,7 @@ int record_main_frame::close_wgt() {
             return -1;
         box.save_setting();
     }
+    LOG(INFO) << "close: choice " << config->click_close_state;
     if (config->click_close_state == close_minimise) {
         showMinimized();
     } else if (config->click_close_state == close_exit) {
@@ -151,6 +152,7 @@ bool record_main_frame::event(QEvent* e) {
     } else if (e->type() == QEvent::Close) {
         // Closing would lose the recording that runs.
         if (main_frame_services::current()->is_recording()) {
+            LOG(INFO) << "close refused: a recording runs";
             e->ignore();
             return true;
         }

@@ -115,6 +115,8 @@ private slots:
     void language_layout();
     void record_path_elided();
     void drag_clamp();
+    void minimise_and_region_frame_data();
+    void minimise_and_region_frame();
     void auto_stop_toggle();
     void auto_stop_values_data();
     void auto_stop_values();
@@ -441,6 +443,31 @@ void MainWindowTest::drag_clamp() {
     emit w->ui.wgt_title->sig_wgt_offset(QPoint(-500, 5000));
     QTRY_COMPARE(w->pos(), QPoint(-370, limit));
     w->move(100, 100);
+}
+
+void MainWindowTest::minimise_and_region_frame_data() {
+    QTest::addColumn<int>("frame");
+    QTest::addColumn<bool>("hidden_while_minimised");
+    QTest::newRow("screen page") << 1 << true;
+    QTest::newRow("window page") << 2 << false;
+    QTest::newRow("home page") << 0 << false;
+}
+
+void MainWindowTest::minimise_and_region_frame() {
+    QFETCH(int, frame);
+    QFETCH(bool, hidden_while_minimised);
+    record_main_frame* w = window();
+    w->change_record_page(static_cast<record_frame>(frame));
+    w->set_desktop_dotted_visible(true);
+    w->showMinimized();
+    QTRY_VERIFY(w->isMinimized());
+    QCOMPARE(w->desktop_dotted_is_visible(), !hidden_while_minimised);
+    w->showNormal();
+    QTRY_VERIFY(!w->isMinimized());
+    QVERIFY(w->desktop_dotted_is_visible());
+    // The title bar's minimise hides the frame on any page.
+    emit w->ui.wgt_title->sig_wgt_min();
+    QVERIFY(!w->desktop_dotted_is_visible());
 }
 
 void MainWindowTest::auto_stop_toggle() {
