@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
+#include <memory>
 
 namespace {
 
@@ -60,14 +61,17 @@ void UpgradeUrlPolicy::prepare(QNetworkRequest& request, QNetworkRequest::Redire
 
 void UpgradeUrlPolicy::guardRedirects(QNetworkReply* reply, QNetworkRequest::RedirectPolicy policy) {
     QPointer<QNetworkReply> guard(reply);
-    // The reply's url() still names the address that answered with the redirect.
-    QObject::connect(reply, &QNetworkReply::redirected, reply, [guard, policy](const QUrl& target) {
+    // The reply may already name the target when it asks, so the origin of each
+    // hop is kept here.
+    auto current = std::make_shared<QUrl>(reply->request().url());
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [guard, policy, current](const QUrl& target) {
         if (!guard)
             return;
-        const QUrl from = guard->url();
+        const QUrl from = *current;
         const QUrl to = from.resolved(target);
         const bool sameOrigin = from.scheme() == to.scheme() && from.host() == to.host() && from.port() == to.port();
         if (isRedirectAllowed(from, to) && (policy != QNetworkRequest::SameOriginRedirectPolicy || sameOrigin)) {
+            *current = to;
             emit guard->redirectAllowed();
             return;
         }
