@@ -10,6 +10,11 @@ void ugBaseDialog::setShadowEffect(QWidget* w) {
     UgStyle::shadow(this, w);
 }
 
+void ugBaseDialog::showEvent(QShowEvent* event) {
+    UgStyle::tightenTextBrowsers(this);
+    QDialog::showEvent(event);
+}
+
 void ugBaseDialog::mousePressEvent(QMouseEvent* event) {
     m_drag.press(this, event);
     QDialog::mousePressEvent(event);

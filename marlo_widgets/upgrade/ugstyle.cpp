@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QGraphicsDropShadowEffect>
+#include <QTextBrowser>
 #include <QWidget>
 
 void UgStyle::apply(QWidget* window) {
@@ -18,4 +19,9 @@ void UgStyle::shadow(QObject* owner, QWidget* w) {
     effect->setColor(QColor(0, 0, 0, 80));
     effect->setOffset(0, 4);
     w->setGraphicsEffect(effect);
+}
+
+void UgStyle::tightenTextBrowsers(QWidget* window) {
+    for (QTextBrowser* browser : window->findChildren<QTextBrowser*>())
+        browser->document()->setDocumentMargin(0);
 }

@@ -49,8 +49,7 @@ UpgradeInstaller::Check UpgradeInstaller::checkDownloaded(const QString& path, c
     const Check check = verify(path, expectedHex);
     if (check == Check::Mismatch) {
         QFile::remove(path);
-        *why = tr("The downloaded installer does not match the published checksum and was deleted. "
-                  "Please try again, or download it from our website.");
+        *why = tr("The download did not match its published checksum and was deleted. Please try again.");
         qDebug() << "[upgrade] installer digest mismatch, deleted" << path;
     } else if (check == Check::Unreadable) {
         QFile::remove(path);

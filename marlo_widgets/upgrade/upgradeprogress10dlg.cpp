@@ -97,6 +97,7 @@ void UpgradeProgress10Dlg::onDownloadFinished() {
     if (!m_bVerified) {
         // Nothing unverified is started: the user is shown where it lies.
         ui->textBrowser_3->setPlainText(UpgradeInstaller::unverifiedNote(m_strInstallerPath));
+        ui->textBrowser_3->setFixedHeight(100);  // room for the note and a long path
         ui->installBtn->setText(tr("Show in Folder"));
         return;
     }
@@ -172,6 +173,7 @@ void UpgradeProgress10Dlg::fitRetryButton(int padding) {
 }
 
 void UpgradeProgress10Dlg::showEvent(QShowEvent* event) {
+    UgStyle::tightenTextBrowsers(this);
     addFramelessHint();
     if (!isMinimized()) {
         Upgrade::setCenterPosition(this);

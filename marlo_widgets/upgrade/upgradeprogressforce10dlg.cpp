@@ -163,6 +163,7 @@ void UpgradeProgressForce10Dlg::onDownloadFinished() {
     if (!m_bVerified) {
         // Nothing unverified is started: the user is shown where it lies and opens it.
         ui->textBrowser_2->setPlainText(UpgradeInstaller::unverifiedNote(m_strInstallerPath));
+        ui->textBrowser_2->setFixedHeight(100);  // room for the note and a long path
         ui->retryBtn->setText(tr("Show in Folder"));
         ui->retryBtn->show();
         return;
