@@ -174,8 +174,9 @@ void UpgradeProgress10Dlg::fitRetryButton(int padding) {
 
 void UpgradeProgress10Dlg::showEvent(QShowEvent* event) {
     UgStyle::tightenTextBrowsers(this);
-    addFramelessHint();
+    // Sent to the task bar it keeps its frame, so the window manager can minimise it.
     if (!isMinimized()) {
+        addFramelessHint();
         Upgrade::setCenterPosition(this);
     }
     fitRetryButton(32);

@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
+#include "marlo_translator_manage.h"
 #include "testkit/sandbox.h"
 #include "upgrade_fixture.h"
 #include "upgrade10dlg.h"
@@ -200,6 +202,42 @@ private slots:
         StdUpgradeMgr::getInstance()->checkForUpdates();
         QTRY_VERIFY_WITH_TIMEOUT(settled(), 5000);
         QCOMPARE(watcher.seen, (QStringList{"UpgradeChecking", "UpgradeChecking", "UpgradeLatestVersion"}));
+    }
+
+    // With the first-show flag a cancelled check that finds no newer version still confirms the update, once.
+    void cancelledCheckStillConfirmsAFirstStart() {
+        testkit::LoopbackHttpServer server;
+        configure(server, m_dir, &m_parent);
+        Response r = outcome("none");
+        r.delayMs = 500;
+        server.setDefault(r);
+        StdUpgradeMgr::getInstance()->setFirstShowUpgradeSuccessDialog(true);
+        WindowWatcher watcher;
+        QTimer::singleShot(150, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* c = qobject_cast<UpgradeChecking*>(w))
+                    QTest::mouseClick(c->findChild<QPushButton*>("cancelBtn"), Qt::LeftButton);
+        });
+        StdUpgradeMgr::getInstance()->checkForUpdates();
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), 5000);
+        QCOMPARE(watcher.seen, (QStringList{"UpgradeChecking", "UpgradeLatestVersion"}));
+        QVERIFY(!StdUpgradeMgr::getInstance()->getFirstShowUpgradeSuccessDialog());
+        QVERIFY(!Upgrade::Instance()->m_bCanceled);
+    }
+
+    // The notices speak the libraries' language from their own catalogue.
+    void noticesAreTranslated() {
+        testkit::LoopbackHttpServer server;
+        configure(server, m_dir, &m_parent);
+        MarloTranslatorManage::Instance()->changeLanguage("de");
+        UpgradeLatestVersion latest(nullptr);
+        Upgrade10Dlg optional(nullptr);
+        optional.setVersion("1.4.0");
+        MarloTranslatorManage::Instance()->changeLanguage("en");
+        QCOMPARE(latest.findChild<QLabel*>("label")->text(), QString("Alles auf dem neuesten Stand!"));
+        QCOMPARE(latest.findChild<QLabel*>("versionLabel")->text(), QString("Sie verwenden die neueste Version 1.3.0"));
+        QCOMPARE(optional.findChild<QLabel*>("versionText")->text(), QString::fromUtf8("Eine neue Version 1.4.0 ist verfügbar."));
+        QCOMPARE(optional.findChild<QPushButton*>("cancelBtn")->text(), QString("Nicht jetzt"));
     }
 
     // Escape closes the checking dialog without cancelling: the outcome still shows.

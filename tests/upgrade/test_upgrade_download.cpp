@@ -16,6 +16,7 @@
 
 #include "httpclient.h"
 #include "httpdownloader.h"
+#include "marlo_translator_manage.h"
 #include "testkit/sandbox.h"
 #include "upgrade_fixture.h"
 #include "upgradeforce10dlg.h"
@@ -464,6 +465,51 @@ private slots:
         QCOMPARE(seen.size(), 3);
         QCOMPARE(seen[1].method, QByteArray("HEAD"));
         QCOMPARE(rangeOf(seen[2]), QByteArray("bytes=20000-"));
+        window->onCloseClicked();
+        QTRY_VERIFY(!UpgradeProgress10Dlg::Instance());
+    }
+
+    // "Run in Background" minimises with a normal frame; restored, the window is
+    // frameless again and centred on the dialog parent.
+    void runInBackgroundAndBack() {
+        testkit::LoopbackHttpServer server;
+        QTemporaryDir dir;
+        configure(server, dir, &m_parent);
+        server.setDefault(slow(m_body));
+        auto* window = new UpgradeProgress10Dlg(nullptr);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::mouseClick(window->findChild<QPushButton*>("retryBtn"), Qt::LeftButton);
+        QVERIFY(!(window->windowFlags() & Qt::FramelessWindowHint));
+        QTRY_VERIFY(window->isMinimized());
+        window->move(0, 0);
+        window->showNormal();
+        QTRY_VERIFY(window->windowFlags() & Qt::FramelessWindowHint);
+        QTRY_VERIFY(window->isVisible() && !window->isMinimized());
+        QTRY_COMPARE(window->pos(), QPoint(m_parent.x() + (m_parent.width() - window->width()) / 2,
+                                           m_parent.y() + (m_parent.height() - window->height()) / 2));
+        window->onCloseClicked();
+        QTRY_VERIFY(!UpgradeProgress10Dlg::Instance());
+    }
+
+    // A language change translates the form again and refits only the second button.
+    void languageChangeRefitsTheSecondButton() {
+        testkit::LoopbackHttpServer server;
+        QTemporaryDir dir;
+        configure(server, dir, &m_parent);
+        server.setDefault(slow(m_body));
+        auto* window = new UpgradeProgress10Dlg(nullptr);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QSize size = window->size();
+        MarloTranslatorManage::Instance()->changeLanguage("de");
+        auto* retry = window->findChild<QPushButton*>("retryBtn");
+        QTRY_COMPARE(retry->text(), QString::fromUtf8("Erneut versuchen"));
+        QCOMPARE(window->findChild<QPushButton*>("cancelBtn")->text(), QString("Abbrechen"));
+        const int textWidth = retry->fontMetrics().horizontalAdvance(retry->text());
+        QCOMPARE(retry->width(), textWidth < 180 ? 200 : textWidth + 16);
+        QCOMPARE(window->size(), size);
+        MarloTranslatorManage::Instance()->changeLanguage("en");
         window->onCloseClicked();
         QTRY_VERIFY(!UpgradeProgress10Dlg::Instance());
     }
