@@ -197,6 +197,11 @@ void UpgradeProgress10Dlg::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
 }
 
+void UpgradeProgress10Dlg::closeEvent(QCloseEvent* event) {
+    onCloseClicked();
+    QMainWindow::closeEvent(event);
+}
+
 void UpgradeProgress10Dlg::mousePressEvent(QMouseEvent* event) {
     m_drag.press(this, event);
     QMainWindow::mousePressEvent(event);

@@ -4,6 +4,7 @@
 // release notes that must not reach out.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -340,8 +341,13 @@ private slots:
     void releaseNotesReachNothing() {
         testkit::LoopbackHttpServer server;
         configure(server, m_dir, &m_parent);
-        const QString remark = QString("<p><b>Faster</b> export</p><img src=\"%1\"/><a href=\"%2\">notes</a>")
-                                   .arg(server.url("/pixel.png").toString(), server.url("/more").toString());
+        // A picture on this disk, which a plain text browser would load.
+        const QString localPicture = m_dir.filePath("local.png");
+        QImage(8, 8, QImage::Format_RGB32).save(localPicture);
+        const QUrl localUrl = QUrl::fromLocalFile(localPicture);
+        const QString remark =
+            QString("<p><b>Faster</b> export</p><img src=\"%1\"/><img src=\"%3\"/><a href=\"%2\">notes</a>")
+                .arg(server.url("/pixel.png").toString(), server.url("/more").toString(), localUrl.toString());
         UrlRecorder recorder;
         for (const char* cls : {"Upgrade10Dlg", "UpgradeForce10Dlg"}) {
             QScopedPointer<ugBaseDialog> notice(QByteArray(cls) == "Upgrade10Dlg"
@@ -356,6 +362,7 @@ private slots:
             notice->show();
             QVERIFY(QTest::qWaitForWindowExposed(notice.data()));
             QVERIFY(notes->toHtml().contains("font-weight:600"));  // rich text kept
+            QVERIFY(notes->document()->resource(QTextDocument::ImageResource, localUrl).isNull());
             QVERIFY(!notes->openLinks());
             QVERIFY(!notes->openExternalLinks());
             // Clicking the link leaves the notes and the desktop alone.

@@ -316,6 +316,16 @@ private slots:
         QCOMPARE(server.requestCount(), 0);
     }
 
+    void kitFailsWhenTheFileCannotBeWritten() {
+        testkit::LoopbackHttpServer server;
+        server.setDefault(answer(m_body));
+        QTemporaryDir dir;
+        KitRun run;
+        QVERIFY(run.run(server.url("/i.deb"), dir.path()));  // a folder lies at the path
+        QCOMPARE(run.failed, 1);
+        QVERIFY(run.failure.contains("cannot write"));
+    }
+
     // Gone client, no callback; what arrived stays.
     void kitGoneClientCallsNothing() {
         testkit::LoopbackHttpServer server;
@@ -586,6 +596,21 @@ private slots:
         QVERIFY(dialog.findChild<QLabel*>("failedLabel")->isVisible());
         QCOMPARE(QFileInfo(dialog.installerPath()).size(), qint64(0));
         QVERIFY(recorder.urls.isEmpty());
+    }
+
+    // An installer file that cannot be created is a failure the user can retry, not a silent stop.
+    void forcedUnwritableFileOffersRetry() {
+        testkit::LoopbackHttpServer server;
+        QTemporaryDir dir;
+        configure(server, dir, &m_parent);
+        server.setDefault(answer(m_body));
+        writeFile(dir.filePath("cache"), "a file where the folder should be");
+        UpgradeProgressForce10Dlg dialog(nullptr);
+        dialog.show();
+        QTRY_VERIFY(dialog.findChild<QPushButton*>("retryBtn")->isVisible());
+        QVERIFY(dialog.findChild<QLabel*>("failedLabel")->isVisible());
+        QCOMPARE(dialog.findChild<QPushButton*>("retryBtn")->text(), QString("Retry"));
+        QCOMPARE(server.requestCount(), 0);
     }
 
     // The whole forced road in a child process: it must end with status 0,
