@@ -51,6 +51,21 @@ bool settled() {
     return true;
 }
 
+// Runs act on the checking dialog once it is on screen.
+void whenChecking(std::function<void(UpgradeChecking*)> act) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* c = qobject_cast<UpgradeChecking*>(w); c && c->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                act(c);
+                return;
+            }
+    });
+    timer->start(10);
+}
+
 }  // namespace
 
 class TestUpgradeCheck : public QObject {
@@ -187,15 +202,11 @@ private slots:
         testkit::LoopbackHttpServer server;
         configure(server, m_dir, &m_parent);
         Response late = answer("", 503);
-        late.delayMs = 600;
+        late.delayMs = 1500;
         server.enqueue(late);
         server.enqueue(outcome("none"));
         WindowWatcher watcher([](QWidget* w) { static_cast<QDialog*>(w)->done(QDialog::Rejected); });
-        QTimer::singleShot(150, [] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* c = qobject_cast<UpgradeChecking*>(w))
-                    QTest::mouseClick(c->findChild<QPushButton*>("cancelBtn"), Qt::LeftButton);
-        });
+        whenChecking([](UpgradeChecking* c) { QTest::mouseClick(c->findChild<QPushButton*>("cancelBtn"), Qt::LeftButton); });
         StdUpgradeMgr::getInstance()->checkForUpdates();
         QTRY_VERIFY_WITH_TIMEOUT(settled(), 5000);
         QCOMPARE(watcher.seen, QStringList{"UpgradeChecking"});
@@ -210,15 +221,11 @@ private slots:
         testkit::LoopbackHttpServer server;
         configure(server, m_dir, &m_parent);
         Response r = outcome("none");
-        r.delayMs = 500;
+        r.delayMs = 1500;
         server.setDefault(r);
         StdUpgradeMgr::getInstance()->setFirstShowUpgradeSuccessDialog(true);
         WindowWatcher watcher;
-        QTimer::singleShot(150, [] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* c = qobject_cast<UpgradeChecking*>(w))
-                    QTest::mouseClick(c->findChild<QPushButton*>("cancelBtn"), Qt::LeftButton);
-        });
+        whenChecking([](UpgradeChecking* c) { QTest::mouseClick(c->findChild<QPushButton*>("cancelBtn"), Qt::LeftButton); });
         StdUpgradeMgr::getInstance()->checkForUpdates();
         QTRY_VERIFY_WITH_TIMEOUT(settled(), 5000);
         QCOMPARE(watcher.seen, (QStringList{"UpgradeChecking", "UpgradeLatestVersion"}));
@@ -246,14 +253,10 @@ private slots:
         testkit::LoopbackHttpServer server;
         configure(server, m_dir, &m_parent);
         Response r = outcome("none");
-        r.delayMs = 500;
+        r.delayMs = 1500;
         server.enqueue(r);
         WindowWatcher watcher;
-        QTimer::singleShot(150, [] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* c = qobject_cast<UpgradeChecking*>(w))
-                    QTest::keyClick(c, Qt::Key_Escape);
-        });
+        whenChecking([](UpgradeChecking* c) { QTest::keyClick(c, Qt::Key_Escape); });
         StdUpgradeMgr::getInstance()->checkForUpdates();
         QVERIFY(!Upgrade::Instance()->m_bCanceled);
         QTRY_VERIFY_WITH_TIMEOUT(settled(), 5000);

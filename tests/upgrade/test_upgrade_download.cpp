@@ -383,14 +383,14 @@ private slots:
         auto* failed = window->findChild<QLabel*>("failedLabel");
         auto* pages = window->findChild<QStackedWidget*>("stackedWidget");
         QTRY_VERIFY(failed->isVisible() || pages->currentIndex() == 1);
-        QTest::qWait(300);
         if (opened) {
-            QCOMPARE(recorder.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
+            QTRY_COMPARE(recorder.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
             QCOMPARE(firstShow.count(), 1);
             // "Install Now" opens it again.
             QTest::mouseClick(window->findChild<QPushButton*>("installBtn"), Qt::LeftButton);
             QCOMPARE(recorder.urls.size(), 2);
         } else {
+            QTest::qWait(300);  // longer than the automatic opening would take
             QVERIFY(recorder.urls.isEmpty());
             QCOMPARE(firstShow.count(), 0);
         }
@@ -637,6 +637,19 @@ private slots:
     }
 };
 
+// Stands in for the desktop in the child and prints what it was asked to open.
+class PrintingUrlHandler : public QObject {
+    Q_OBJECT
+public:
+    PrintingUrlHandler() { QDesktopServices::setUrlHandler("file", this, "open"); }
+    ~PrintingUrlHandler() override { QDesktopServices::unsetUrlHandler("file"); }
+public slots:
+    void open(const QUrl& url) {
+        printf("OPENED %s\n", url.toString().toUtf8().constData());
+        fflush(stdout);
+    }
+};
+
 // The child of forcedPathEndsTheProcess: a forced update found by a silent
 // check; the notice is answered by `mode`. Returning from here is a failure.
 static int forcedChild(const QString& mode) {
@@ -651,14 +664,8 @@ static int forcedChild(const QString& mode) {
     const QByteArray body = installerBytes();
     server.route("/version.json", answer(document("1.4.0", true, "<p>Must have</p>", sha256(body))));
     server.route("/rekora_1.4.0_amd64.deb", answer(body));
-    UrlRecorder recorder;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&recorder] {
-        while (!recorder.urls.isEmpty())
-            printf("OPENED %s\n", recorder.urls.takeFirst().toString().toUtf8().constData());
-        fflush(stdout);
-    });
-    poll.start(5);
+    // The process ends right after the opening: print it at once.
+    PrintingUrlHandler handler;
     WindowWatcher watcher([mode](QWidget* w) {
         if (auto* notice = qobject_cast<UpgradeForce10Dlg*>(w)) {
             QTimer::singleShot(100, notice, [notice, mode] {
