@@ -67,7 +67,7 @@ void UpgradeProgress10Dlg::downloadInstall(bool fresh) {
         .onDownloadFinished([this](const QString&) { onDownloadFinished(); })
         .onDownloadFailed([this](const QString&) { onDownloadFailed(); })
         .download();
-    ui->retryBtn->setText(tr("Run in Background"));
+    showStateTexts();
 }
 
 void UpgradeProgress10Dlg::onDownloading(qint64 downloadedSize, qint64 totoalSize) {
@@ -96,9 +96,7 @@ void UpgradeProgress10Dlg::onDownloadFinished() {
     ui->stackedWidget_2->setCurrentIndex(1);
     if (!m_bVerified) {
         // Nothing unverified is started: the user is shown where it lies.
-        ui->textBrowser_3->setPlainText(UpgradeInstaller::unverifiedNote(m_strInstallerPath));
-        ui->textBrowser_3->setFixedHeight(100);  // room for the note and a long path
-        ui->installBtn->setText(tr("Show in Folder"));
+        showStateTexts();
         return;
     }
     QTimer::singleShot(100, this, [this] {
@@ -111,13 +109,26 @@ void UpgradeProgress10Dlg::onDownloadFinished() {
 
 void UpgradeProgress10Dlg::onDownloadFailed() {
     m_bFailed = true;
-    ui->retryBtn->setText(tr("Retry"));
+    showStateTexts();
     ui->failedLabel->show();
     ui->progressLabel->hide();
 }
 
 void UpgradeProgress10Dlg::showFailure(const QString& why) {
-    ui->textBrowser->setPlainText(why);
+    m_strFailure = why;
+}
+
+void UpgradeProgress10Dlg::showStateTexts() {
+    ui->retryBtn->setText(m_bFailed ? tr("Retry") : tr("Run in Background"));
+    ui->textBrowser->setPlainText(m_strFailure.isEmpty()
+                                      ? tr("Available updates will be downloaded and installed automatically, or "
+                                           "you can manually download updates from our website.")
+                                      : m_strFailure);
+    if (m_bFinished && !m_bVerified) {
+        ui->textBrowser_3->setPlainText(UpgradeInstaller::unverifiedNote(m_strInstallerPath));
+        ui->textBrowser_3->setFixedHeight(100);  // room for the note and a long path
+        ui->installBtn->setText(tr("Show in Folder"));
+    }
 }
 
 void UpgradeProgress10Dlg::onRetryBtnClicked() {
@@ -134,9 +145,7 @@ void UpgradeProgress10Dlg::onRetryBtnClicked() {
     ui->failedLabel->hide();
     ui->progressLabel->show();
     m_bFailed = false;
-    ui->textBrowser->setPlainText(tr("Available updates will be downloaded and installed automatically, or you can "
-                                     "manually download updates from our website."));
-    ui->retryBtn->setText(tr("Run in Background"));
+    m_strFailure.clear();
     downloadInstall(false);
 }
 
@@ -186,6 +195,8 @@ void UpgradeProgress10Dlg::showEvent(QShowEvent* event) {
 void UpgradeProgress10Dlg::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        // The form's own texts came back: say again what the window is doing.
+        showStateTexts();
         fitRetryButton(16);
     } else if (event->type() == QEvent::WindowStateChange && !isMinimized()) {
         // Back from the task bar: frameless again and centred.

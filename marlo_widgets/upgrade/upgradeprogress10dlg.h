@@ -49,14 +49,17 @@ protected:
 private:
     void fitRetryButton(int padding);
     void addFramelessHint();
-    // Shows why the last attempt failed in place of the page's text.
+    // Keeps why the last attempt failed, to show in place of the page's text.
     void showFailure(const QString& why);
+    // The texts that follow the state: the second button, the page's note.
+    void showStateTexts();
 
     static UpgradeProgress10Dlg* S_instance;
 
     Ui::UpgradeProgress10Dlg* ui;
     HttpClient* m_client;
     QString m_strInstallerPath;
+    QString m_strFailure;
     bool m_bFinished = false;
     bool m_bFailed = false;
     bool m_bVerified = false;

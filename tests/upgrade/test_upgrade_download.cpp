@@ -502,7 +502,7 @@ private slots:
         QTRY_VERIFY(!UpgradeProgress10Dlg::Instance());
     }
 
-    // A language change translates the form again and refits only the second button.
+    // A language change translates the window again and refits only the second button.
     void languageChangeRefitsTheSecondButton() {
         testkit::LoopbackHttpServer server;
         QTemporaryDir dir;
@@ -514,7 +514,8 @@ private slots:
         const QSize size = window->size();
         MarloTranslatorManage::Instance()->changeLanguage("de");
         auto* retry = window->findChild<QPushButton*>("retryBtn");
-        QTRY_COMPARE(retry->text(), QString::fromUtf8("Erneut versuchen"));
+        // The button still says what it does while the download runs.
+        QTRY_COMPARE(retry->text(), QString::fromUtf8("Im Hintergrund ausführen"));
         QCOMPARE(window->findChild<QPushButton*>("cancelBtn")->text(), QString("Abbrechen"));
         const int textWidth = retry->fontMetrics().horizontalAdvance(retry->text());
         QCOMPARE(retry->width(), textWidth < 180 ? 200 : textWidth + 16);
