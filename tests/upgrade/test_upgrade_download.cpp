@@ -19,6 +19,7 @@
 #include "marlo_translator_manage.h"
 #include "testkit/sandbox.h"
 #include "upgrade_fixture.h"
+#include "upgrade10dlg.h"
 #include "upgradeforce10dlg.h"
 #include "upgradeinstaller.h"
 #include "upgradeprogress.h"
@@ -406,6 +407,29 @@ private slots:
             QTest::mouseClick(window->findChild<QPushButton*>("installBtn"), Qt::LeftButton);
             QCOMPARE(recorder.urls, QList<QUrl>{QUrl::fromLocalFile(QFileInfo(path).absolutePath())});
         }
+        window->onCloseClicked();
+        QTRY_VERIFY(!UpgradeProgress10Dlg::Instance());
+    }
+
+    // Update in the optional notice closes it and leaves the download window in front, centred.
+    void updateButtonOpensTheDownloadWindow() {
+        testkit::LoopbackHttpServer server;
+        QTemporaryDir dir;
+        configure(server, dir, &m_parent);
+        server.setDefault(slow(m_body));
+        Upgrade10Dlg notice(nullptr);
+        notice.setVersion("1.4.0");
+        notice.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&notice));
+        QTest::mouseClick(notice.findChild<QPushButton*>("updateBtn"), Qt::LeftButton);
+        QVERIFY(!notice.isVisible());
+        UpgradeProgress10Dlg* window = UpgradeProgress10Dlg::Instance();
+        QVERIFY(window);
+        QTRY_VERIFY(window->isVisible() && !window->isMinimized());
+        QTRY_COMPARE(window->pos(), QPoint(m_parent.x() + (m_parent.width() - window->width()) / 2,
+                                           m_parent.y() + (m_parent.height() - window->height()) / 2));
+        QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
+        QTRY_VERIFY(server.requestCount() >= 1);
         window->onCloseClicked();
         QTRY_VERIFY(!UpgradeProgress10Dlg::Instance());
     }
