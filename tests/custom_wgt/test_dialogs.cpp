@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QLayout>
 #include <QTranslator>
 #include <QUrl>
 #include <QUrlQuery>
