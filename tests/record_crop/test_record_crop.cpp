@@ -1,0 +1,240 @@
+// The trim and crop editor: presets, the mapping to source pixels, the range
+// rules, and exports driven through the editor with its dialogs on a real clip.
+
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimeEdit>
+#include <QtTest>
+
+#include "cjson.h"
+#include "crop_export_options.h"
+#include "record_config.h"
+#include "record_crop.h"
+#include "record_gmain.h"
+#include "sqlite.h"
+#include "testkit/clipmaker.h"
+#include "testkit/sandbox.h"
+
+namespace {
+QStringList db_paths() {
+    QStringList paths, extends;
+    sqlite::instance()->output_media_table(paths, extends);
+    return paths;
+}
+
+// Clicks the visible button with that text in the next modal box; records the box's text.
+QString g_seen;
+void answer_next_modal(const QString& button_text, int delay_ms = 300) {
+    QTimer::singleShot(delay_ms, [button_text]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        g_seen.clear();
+        for (QLabel* l : modal->findChildren<QLabel*>())
+            g_seen += l->text();
+        for (QPushButton* b : modal->findChildren<QPushButton*>()) {
+            if (b->text() == button_text && b->isVisible()) {
+                b->click();
+                return;
+            }
+        }
+    });
+}
+}  // namespace
+
+class RecordCropTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void presets_data();
+    void presets();
+    void crop_mapping_data();
+    void crop_mapping();
+    void range_rules_data();
+    void range_rules();
+    void opens_with_the_clip_length();
+    void export_through_the_editor();
+    void failed_export_writes_no_row();
+    void existing_name_is_refused();
+    void look_in_english_and_german();
+
+private:
+    record_gmain* gm = nullptr;
+    QString m_clip;
+    record_crop* open_editor();
+};
+
+void RecordCropTest::initTestCase() {
+    gm = record_gmain::instance();
+    const QString dir = testkit::sandboxHome() + "/editor";
+    QDir().mkpath(dir);
+    m_clip = dir + "/clip.mp4";
+    testkit::ClipSpec spec;
+    spec.seconds = 10;
+    spec.width = 640;
+    spec.height = 480;
+    spec.fps = 10;
+    QVERIFY(testkit::makeClip(m_clip, spec));
+}
+
+void RecordCropTest::cleanupTestCase() {
+    gm->shutdown();
+}
+
+void RecordCropTest::presets_data() {
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QRect>("rect");
+    QTest::newRow("Full") << 0 << QRect(QPoint(0, 0), QPoint(930, 523));
+    QTest::newRow("1:1") << 1 << QRect(QPoint(203, 0), QPoint(726, 523));
+    QTest::newRow("4:3") << 2 << QRect(QPoint(116, 0), QPoint(813, 523));
+    QTest::newRow("16:9 (931/524 is below 16/9)") << 3 << QRect(QPoint(0, 1), QPoint(930, 522));
+}
+
+void RecordCropTest::presets() {
+    QFETCH(int, entry);
+    QFETCH(QRect, rect);
+    QCOMPARE(record_crop::preset_rect(entry, QSize(931, 524)), rect);
+}
+
+void RecordCropTest::crop_mapping_data() {
+    QTest::addColumn<QRect>("on_display");
+    QTest::addColumn<QSize>("display");
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("whole display of 1080p") << QRect(0, 0, 931, 524) << QSize(931, 524) << QSize(1920, 1080)
+                                            << QRect(QPoint(0, 0), QPoint(1919, 1079));
+    QTest::newRow("odd width made even") << QRect(10, 10, 333, 201) << QSize(931, 524) << QSize(1920, 1080)
+                                         << QRect(20, 20, 686, 414);
+    QTest::newRow("near the right side") << QRect(830, 0, 101, 524) << QSize(931, 524) << QSize(1920, 1080)
+                                              << QRect(1711, 0, 208, 1080);
+    QTest::newRow("no source size") << QRect(0, 0, 100, 100) << QSize(931, 524) << QSize(0, 0) << QRect();
+}
+
+void RecordCropTest::crop_mapping() {
+    QFETCH(QRect, on_display);
+    QFETCH(QSize, display);
+    QFETCH(QSize, source);
+    QFETCH(QRect, expected);
+    const QRect mapped = record_crop::map_to_source(on_display, display, source);
+    QCOMPARE(mapped, expected);
+    if (mapped.isValid()) {
+        QCOMPARE(mapped.width() % 2, 0);
+        QCOMPARE(mapped.height() % 2, 0);
+    }
+}
+
+void RecordCropTest::range_rules_data() {
+    QTest::addColumn<float>("val");
+    QTest::addColumn<qint64>("duration_ms");
+    QTest::addColumn<bool>("left");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("left within 2 s of the end") << 0.85f << qint64(10000) << true << 9;
+    QTest::newRow("left at 8.0 stays") << 0.8f << qint64(10000) << true << 8;
+    QTest::newRow("right below one second") << 0.05f << qint64(10000) << false << 1;
+    QTest::newRow("right at the end") << 1.0f << qint64(10000) << false << 10;
+    QTest::newRow("no duration, left") << 0.5f << qint64(0) << true << 0;
+    QTest::newRow("no duration, right") << 0.5f << qint64(0) << false << 1;
+}
+
+void RecordCropTest::range_rules() {
+    QFETCH(float, val);
+    QFETCH(qint64, duration_ms);
+    QFETCH(bool, left);
+    QFETCH(int, seconds);
+    QCOMPARE(record_crop::handle_seconds(val, duration_ms, left), seconds);
+}
+
+record_crop* RecordCropTest::open_editor() {
+    auto* editor = new record_crop(m_clip, nullptr);
+    editor->show();
+    (void)QTest::qWaitForWindowExposed(editor);
+    return editor;
+}
+
+void RecordCropTest::opens_with_the_clip_length() {
+    std::unique_ptr<record_crop> editor(open_editor());
+    auto* end = editor->findChild<QTimeEdit*>("end_time");
+    QTRY_COMPARE_WITH_TIMEOUT(end->time(), QTime(0, 0, 10), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(editor->findChild<QWidget*>("display")->isVisible(), 10000);
+    // The timeline fills its seventeen cells from the second player.
+    QSignalSpy closed(editor.get(), &record_crop::sig_close);
+    editor->findChild<QPushButton*>("btn_cancel")->click();
+    QCOMPARE(closed.count(), 1);
+}
+
+void RecordCropTest::export_through_the_editor() {
+    std::unique_ptr<record_crop> editor(open_editor());
+    auto* start = editor->findChild<QTimeEdit*>("start_time");
+    auto* end = editor->findChild<QTimeEdit*>("end_time");
+    QTRY_COMPARE_WITH_TIMEOUT(end->time(), QTime(0, 0, 10), 10000);
+    start->setTime(QTime(0, 0, 2));
+    end->setTime(QTime(0, 0, 5));
+    editor->on_click_export();
+    QVERIFY(editor->export_options());
+    QCOMPARE(editor->export_options()->save_dir(), QFileInfo(m_clip).absolutePath());
+    const QString target = QFileInfo(m_clip).absolutePath() + "/clip_edit.mp4";
+    QFile::remove(target);
+    answer_next_modal("OK", 1500);  // the success box
+    editor->on_export_file("clip_edit", QFileInfo(m_clip).absolutePath());
+    QVERIFY(g_seen.contains("Exported successfully!"));
+    QVERIFY(QFile::exists(target));
+    QVERIFY(db_paths().contains(target));
+    QVERIFY(editor->isHidden());
+}
+
+void RecordCropTest::failed_export_writes_no_row() {
+    std::unique_ptr<record_crop> editor(open_editor());
+    QTRY_COMPARE_WITH_TIMEOUT(editor->findChild<QTimeEdit*>("end_time")->time(), QTime(0, 0, 10), 10000);
+    editor->set_ffmpeg_program(testkit::sandboxHome() + "/no-ffmpeg-here");
+    const QString target = QFileInfo(m_clip).absolutePath() + "/never_made.mp4";
+    answer_next_modal("OK", 800);
+    QVERIFY(!editor->crop_ffmpeg_logic(target));
+    QVERIFY(g_seen.contains("The file could not be exported."));
+    QVERIFY(!QFile::exists(target));
+    QVERIFY(!db_paths().contains(target));
+    QVERIFY(editor->isVisible());
+}
+
+void RecordCropTest::existing_name_is_refused() {
+    std::unique_ptr<record_crop> editor(open_editor());
+    editor->on_click_export();
+    answer_next_modal("OK");
+    editor->on_export_file("clip", QFileInfo(m_clip).absolutePath());  // clip.mp4 is the source itself
+    QVERIFY(g_seen.contains("File name already exists, please enter again."));
+    QVERIFY(editor->export_options()->isVisible());
+}
+
+void RecordCropTest::look_in_english_and_german() {
+    const QString shots = qEnvironmentVariable("REKORA_SHOTS");
+    if (shots.isEmpty())
+        QSKIP("REKORA_SHOTS names a folder for screenshots");
+    for (language lang : {English, German}) {
+        gm->change_language(lang);
+        std::unique_ptr<record_crop> editor(open_editor());
+        QTRY_COMPARE_WITH_TIMEOUT(editor->findChild<QTimeEdit*>("end_time")->time(), QTime(0, 0, 10), 10000);
+        QTest::qWait(2500);
+        QScreen* screen = QGuiApplication::primaryScreen();
+        const auto grab = [&](QWidget* w, const QString& name) {
+            screen->grabWindow(0, w->frameGeometry().x(), w->frameGeometry().y(), w->frameGeometry().width(),
+                               w->frameGeometry().height())
+                .save(shots + QString("/%1_%2.png").arg(name).arg(int(lang)));
+        };
+        grab(editor.get(), "editor");
+        editor->findChild<QPushButton*>("btn_crop")->click();
+        QTest::qWait(500);
+        grab(editor.get(), "editor_crop");
+        editor->findChild<QPushButton*>("btn_crop")->click();
+        editor->on_click_export();
+        QTest::qWait(500);
+        grab(editor->export_options(), "export_options");
+        editor->export_options()->hide();
+    }
+    gm->change_language(English);
+}
+
+REKORA_TEST_MAIN(RecordCropTest)
+#include "test_record_crop.moc"
