@@ -361,8 +361,9 @@ void PlayerTest::back_and_editor_round_trip() {
     w->on_crop(path);
     QVERIFY(w->editor() != first);
     QTRY_VERIFY(!first);
-    w->editor()->close();
+    w->editor()->findChild<QPushButton*>("btn_close")->click();
     QVERIFY(w->isVisible());
+    QVERIFY(w->editor()->isHidden());
 }
 
 void PlayerTest::hotkeys_reach_only_screenshot() {
