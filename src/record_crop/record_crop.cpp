@@ -556,6 +556,11 @@ void record_crop::mouseMoveEvent(QMouseEvent* e) {
     QWidget::mouseMoveEvent(e);
 }
 
+void record_crop::closeEvent(QCloseEvent* e) {
+    leave();
+    e->accept();
+}
+
 void record_crop::showEvent(QShowEvent* e) {
     ui->wgt_back->resize(ui->wgt_back->sizeHint());
     QWidget::showEvent(e);

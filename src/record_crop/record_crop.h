@@ -82,6 +82,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    // Closed by the window manager: back to the library like the close button.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void leave();

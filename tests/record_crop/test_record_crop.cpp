@@ -164,6 +164,8 @@ void RecordCropTest::opens_with_the_clip_length() {
     QSignalSpy closed(editor.get(), &record_crop::sig_close);
     editor->findChild<QPushButton*>("btn_cancel")->click();
     QCOMPARE(closed.count(), 1);
+    editor->close();
+    QCOMPARE(closed.count(), 2);
 }
 
 void RecordCropTest::export_through_the_editor() {
