@@ -302,11 +302,11 @@ void record_crop::cut_picture_cb(vlc_event event, float) {
 
 void record_crop::on_playing() {
     pause_video(true);
-    m_duration = m_player->duration();
-    if (m_duration <= 0) {
-        MediaProbe probe;
-        m_duration = probe.run(m_path, 3000) ? qint64(probe.getMediaInfo().duration * 1000) : 0;
-    }
+    // The container's own length first: libvlc's early estimate of an mp3 can be twice the length.
+    MediaProbe probe;
+    m_duration = probe.run(m_path, 3000) ? qint64(probe.getMediaInfo().duration * 1000) : 0;
+    if (m_duration <= 0)
+        m_duration = qMax<qint64>(0, m_player->duration());
     const qint64 total = m_duration / 1000;
     m_player->set_seek(ui->progress_bar->get_left_slider_pos());
     {

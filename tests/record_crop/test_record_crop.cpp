@@ -2,6 +2,7 @@
 // rules, and exports driven through the editor with its dialogs on a real clip.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QScreen>
 #include <QPushButton>
@@ -10,6 +11,10 @@
 #include <QtTest>
 
 #include "cjson.h"
+#include "crop_progress_bar.h"
+#include "crop_thumbnail.h"
+#include "crop_wait_widget.h"
+#include "ResizableWidgetContainer.h"
 #include "crop_export_options.h"
 #include "record_config.h"
 #include "record_crop.h"
@@ -60,6 +65,9 @@ private slots:
     void export_through_the_editor();
     void failed_export_writes_no_row();
     void existing_name_is_refused();
+    void cancel_through_the_progress_box();
+    void sound_file_in_the_editor();
+    void picture_cropped_in_the_editor();
     void look_in_english_and_german();
 
 private:
@@ -208,6 +216,79 @@ void RecordCropTest::existing_name_is_refused() {
     editor->on_export_file("clip", QFileInfo(m_clip).absolutePath());  // clip.mp4 is the source itself
     QVERIFY(g_seen.contains("File name already exists, please enter again."));
     QVERIFY(editor->export_options()->isVisible());
+}
+
+void RecordCropTest::cancel_through_the_progress_box() {
+    const QString dir = testkit::sandboxHome() + "/editor";
+    const QString source = dir + "/long.mp4";
+    testkit::ClipSpec spec;
+    spec.seconds = 30;
+    spec.width = 1920;
+    spec.height = 1080;
+    spec.fps = 25;
+    QVERIFY(testkit::makeClip(source, spec));
+    std::unique_ptr<record_crop> editor(new record_crop(source, nullptr));
+    editor->show();
+    QTRY_COMPARE_WITH_TIMEOUT(editor->findChild<QTimeEdit*>("end_time")->time(), QTime(0, 0, 30), 10000);
+    const QString target = dir + "/long_cancelled.mp4";
+    bool shown_success = false;
+    QTimer::singleShot(1500, [&]() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* wait = qobject_cast<crop_wait_widget*>(w))
+                if (wait->isVisible())
+                    wait->findChild<QPushButton*>("btn_cancel")->click();
+    });
+    QTimer::singleShot(1000, [&]() { answer_next_modal("OK", 1500); });
+    QTimer::singleShot(6000, [&]() {
+        if (QApplication::activeModalWidget() && g_seen.contains("Exported"))
+            shown_success = true;
+    });
+    QVERIFY(!editor->crop_ffmpeg_logic(target));
+    QVERIFY(g_seen.contains("stop exporting"));
+    QVERIFY(!shown_success);
+    QVERIFY(!QFile::exists(target));
+    QVERIFY(!db_paths().contains(target));
+    QVERIFY(editor->isVisible());
+}
+
+void RecordCropTest::sound_file_in_the_editor() {
+    const QString source = testkit::sandboxHome() + "/editor/tone.mp3";
+    testkit::ClipSpec spec;
+    spec.seconds = 4;
+    spec.video = false;
+    QVERIFY(testkit::makeClip(source, spec));
+    std::unique_ptr<record_crop> editor(new record_crop(source, nullptr));
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+    QVERIFY(editor->findChild<QPushButton*>("btn_crop")->isHidden());
+    auto* bar = editor->findChild<crop_progress_bar*>("progress_bar");
+    for (int i = 0; i < crop_progress_bar::cells; ++i)
+        QVERIFY(!bar->cell(i)->is_waiting());
+    QTRY_COMPARE_WITH_TIMEOUT(editor->findChild<QTimeEdit*>("end_time")->time(), QTime(0, 0, 4), 10000);
+    QVERIFY(editor->findChild<QWidget*>("display")->isHidden());
+}
+
+void RecordCropTest::picture_cropped_in_the_editor() {
+    const QString source = testkit::sandboxHome() + "/editor/board.png";
+    QVERIFY(testkit::makePicture(source, 800, 600, "green"));
+    std::unique_ptr<record_crop> editor(new record_crop(source, nullptr));
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+    for (const char* name : {"progress_bar", "btn_play", "start_time", "end_time"})
+        QVERIFY(!editor->findChild<QWidget*>(name)->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(editor->findChild<QWidget*>("display")->isVisible(), 10000);
+    QTest::qWait(300);
+    editor->findChild<QPushButton*>("btn_crop")->click();
+    QVERIFY(editor->crop_container() && editor->crop_container()->isVisible());
+    editor->findChild<QComboBox*>("com_ratio")->setCurrentIndex(1);  // 1:1
+    editor->findChild<QPushButton*>("btn_ok")->click();
+    QVERIFY(editor->crop_applied());
+    const QRect crop = editor->crop_rect();
+    QVERIFY(qAbs(crop.width() - 600) <= 2 && qAbs(crop.height() - 600) <= 2);
+    const QString target = testkit::sandboxHome() + "/editor/board_square.png";
+    answer_next_modal("OK", 1200);
+    QVERIFY(editor->crop_ffmpeg_logic(target));
+    QCOMPARE(QImage(target).size(), crop.size());
 }
 
 void RecordCropTest::look_in_english_and_german() {
