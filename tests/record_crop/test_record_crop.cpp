@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QScreen>
 #include <QPushButton>
@@ -30,16 +31,30 @@ QStringList db_paths() {
     return paths;
 }
 
-// Clicks the visible button with that text in the next modal box; records the box's text.
+// Waits (polling, up to a minute) for a modal box whose text holds `text`,
+// records its text and clicks its visible button `button_text`.
 QString g_seen;
-void answer_next_modal(const QString& button_text, int delay_ms = 300) {
-    QTimer::singleShot(delay_ms, [button_text]() {
+void answer_modal(const QString& text, const QString& button_text) {
+    auto* poll = new QTimer;
+    auto* waited = new QElapsedTimer;
+    waited->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, waited, text, button_text]() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
+        QString seen;
+        if (modal)
+            for (QLabel* l : modal->findChildren<QLabel*>())
+                seen += l->text();
+        if (!modal || !seen.contains(text)) {
+            if (waited->elapsed() > 60000) {
+                poll->deleteLater();
+                delete waited;
+            }
             return;
-        g_seen.clear();
-        for (QLabel* l : modal->findChildren<QLabel*>())
-            g_seen += l->text();
+        }
+        g_seen = seen;
+        poll->stop();
+        poll->deleteLater();
+        delete waited;
         for (QPushButton* b : modal->findChildren<QPushButton*>()) {
             if (b->text() == button_text && b->isVisible()) {
                 b->click();
@@ -47,6 +62,7 @@ void answer_next_modal(const QString& button_text, int delay_ms = 300) {
             }
         }
     });
+    poll->start(100);
 }
 }  // namespace
 
@@ -188,7 +204,7 @@ void RecordCropTest::export_through_the_editor() {
     QCOMPARE(editor->export_options()->save_dir(), QFileInfo(m_clip).absolutePath());
     const QString target = QFileInfo(m_clip).absolutePath() + "/clip_edit.mp4";
     QFile::remove(target);
-    answer_next_modal("OK", 1500);  // the success box
+    answer_modal("Exported successfully!", "OK");
     editor->on_export_file("clip_edit", QFileInfo(m_clip).absolutePath());
     QVERIFY(g_seen.contains("Exported successfully!"));
     QVERIFY(QFile::exists(target));
@@ -201,7 +217,7 @@ void RecordCropTest::failed_export_writes_no_row() {
     QTRY_COMPARE_WITH_TIMEOUT(editor->findChild<QTimeEdit*>("end_time")->time(), QTime(0, 0, 10), 10000);
     editor->set_ffmpeg_program(testkit::sandboxHome() + "/no-ffmpeg-here");
     const QString target = QFileInfo(m_clip).absolutePath() + "/never_made.mp4";
-    answer_next_modal("OK", 800);
+    answer_modal("could not be exported", "OK");
     QVERIFY(!editor->crop_ffmpeg_logic(target));
     QVERIFY(g_seen.contains("The file could not be exported."));
     QVERIFY(!QFile::exists(target));
@@ -212,7 +228,7 @@ void RecordCropTest::failed_export_writes_no_row() {
 void RecordCropTest::existing_name_is_refused() {
     std::unique_ptr<record_crop> editor(open_editor());
     editor->on_click_export();
-    answer_next_modal("OK");
+    answer_modal("already exists", "OK");
     editor->on_export_file("clip", QFileInfo(m_clip).absolutePath());  // clip.mp4 is the source itself
     QVERIFY(g_seen.contains("File name already exists, please enter again."));
     QVERIFY(editor->export_options()->isVisible());
@@ -238,7 +254,7 @@ void RecordCropTest::cancel_through_the_progress_box() {
                 if (wait->isVisible())
                     wait->findChild<QPushButton*>("btn_cancel")->click();
     });
-    QTimer::singleShot(1000, [&]() { answer_next_modal("OK", 1500); });
+    answer_modal("stop exporting", "OK");
     QTimer::singleShot(6000, [&]() {
         if (QApplication::activeModalWidget() && g_seen.contains("Exported"))
             shown_success = true;
@@ -286,7 +302,7 @@ void RecordCropTest::picture_cropped_in_the_editor() {
     const QRect crop = editor->crop_rect();
     QVERIFY(qAbs(crop.width() - 600) <= 2 && qAbs(crop.height() - 600) <= 2);
     const QString target = testkit::sandboxHome() + "/editor/board_square.png";
-    answer_next_modal("OK", 1200);
+    answer_modal("Exported successfully!", "OK");
     QVERIFY(editor->crop_ffmpeg_logic(target));
     QCOMPARE(QImage(target).size(), crop.size());
 }
