@@ -1,0 +1,407 @@
+// The library window and its player through the real application core and
+// libvlc, on clips, sounds and pictures the test makes.
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QScreen>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "cfile.h"
+#include "custom_slider.h"
+#include "hotkey_mng.h"
+#include "library_fixture.h"
+#include "play_volume.h"
+#include "record_config.h"
+#include "record_file_item.h"
+#include "record_file_list.h"
+#include "record_file_manage.h"
+#include "record_gmain.h"
+#include "record_main_frame.h"
+#include "record_mdk_player.h"
+#include "testkit/clipmaker.h"
+#include "video_display.h"
+#include "vlc_player.h"
+
+namespace {
+
+template <class T = QWidget>
+T* child(QWidget* w, const char* name) {
+    return w->findChild<T*>(name);
+}
+
+QString progress(record_mdk_player* p) {
+    return child<QLabel>(p, "lab_progress")->text();
+}
+
+QStringList enabled_controls(record_mdk_player* p) {
+    QStringList on;
+    for (const char* name : {"slider", "btn_play", "btn_volume", "btn_capture", "btn_speed", "btn_full"})
+        if (child(p, name)->isEnabled())
+            on << name;
+    return on;
+}
+
+QString make_clip(const QString& name, double seconds, bool video, bool audio, int w = 320, int h = 240) {
+    const QString path = libfix::folder() + "/" + name;
+    if (QFile::exists(path))
+        return path;
+    testkit::ClipSpec spec;
+    spec.seconds = seconds;
+    spec.video = video;
+    spec.audio = audio;
+    spec.width = w;
+    spec.height = h;
+    spec.fps = 10;
+    return testkit::makeClip(path, spec) ? path : QString();
+}
+
+}  // namespace
+
+class PlayerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void empty_library_loads_nothing();
+    void newest_entry_loads_paused();
+    void paused_load_shows_length_and_half();
+    void end_of_clip_returns_to_start_paused();
+    void speed_menu_data();
+    void speed_menu();
+    void mute_restores_level();
+    void picture_enables_full_screen_only();
+    void converted_picture_never_overwrites();
+    void unplayable_file_shows_error();
+    void snapshot_adds_picture_row();
+    void full_screen_round_trip();
+    void back_and_editor_round_trip();
+    void hotkeys_reach_only_screenshot();
+    void look_in_english_and_german();
+
+private:
+    record_file_manage* open_library();
+    record_gmain* gm = nullptr;
+};
+
+void PlayerTest::initTestCase() {
+    gm = record_gmain::instance();
+    QVERIFY(vlc_player::instance());
+}
+
+void PlayerTest::cleanupTestCase() {
+    gm->shutdown();
+}
+
+void PlayerTest::init() {
+    libfix::clear_rows();
+}
+
+void PlayerTest::cleanup() {
+    if (gm->m_file_manage) {
+        gm->m_file_manage->stop_play();
+        gm->m_file_manage->hide();
+    }
+}
+
+record_file_manage* PlayerTest::open_library() {
+    gm->change_wgt(file_manage_refresh_frame);
+    record_file_manage* w = gm->m_file_manage;
+    if (w)
+        (void)QTest::qWaitForWindowExposed(w);
+    return w;
+}
+
+void PlayerTest::empty_library_loads_nothing() {
+    record_file_manage* w = open_library();
+    QVERIFY(w && w->isVisible());
+    QCOMPARE(w->size(), QSize(1212, 700));
+    QVERIFY(w->player()->get_media().isEmpty());
+}
+
+void PlayerTest::newest_entry_loads_paused() {
+    const QString older = make_clip("older.mp4", 3, true, true);
+    const QString newer = make_clip("newer.mp4", 3, true, true);
+    sqlite::instance()->insert_media(older, libfix::extend_text(0, 3));
+    sqlite::instance()->insert_media(newer, libfix::extend_text(0, 3));
+    record_file_manage* w = open_library();
+    record_mdk_player* p = w->player();
+    QCOMPARE(p->get_media(), newer);
+    QTRY_VERIFY_WITH_TIMEOUT(p->engine()->is_pause(), 10000);
+    QVERIFY(p->display()->isVisible());
+    QCOMPARE(progress(p), QString("00:00:00/00:00:03"));
+    // A paused request for the loaded file does not reload it; a play request does.
+    QSignalSpy spy(p->engine(), &QObject::objectNameChanged);
+    emit w->file_list()->sig_play_media(newer, true);
+    QVERIFY(p->engine()->is_pause());
+    emit w->file_list()->sig_play_media(newer, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!p->engine()->is_pause(), 10000);
+    // A missing file leaves the player alone.
+    emit w->file_list()->sig_play_media(libfix::folder() + "/nope.mp4", false);
+    QCOMPARE(p->get_media(), newer);
+    // An exported row goes on top of the list.
+    w->insert_media_item(QJsonObject{{"record_path", older}, {"extend", libfix::extend_text(0, 3)}}, true);
+    auto* view = child<QListWidget>(w->file_list(), "all_list_wgt");
+    QCOMPARE(qobject_cast<record_file_item*>(view->itemWidget(view->item(0)))->record_path(), older);
+    QCOMPARE(view->count(), 3);
+}
+
+void PlayerTest::paused_load_shows_length_and_half() {
+    const QString path = make_clip("long.mp4", 125, true, false, 160, 120);
+    QVERIFY(!path.isEmpty());
+    record_file_manage* w = open_library();
+    record_mdk_player* p = w->player();
+    p->play(path, true, true);
+    QCOMPARE(progress(p), QString("00:00:00/00:02:05"));
+    QTRY_VERIFY_WITH_TIMEOUT(p->engine()->is_pause(), 10000);
+    auto* slider = child<custom_slider>(p, "slider");
+    slider->setValue(slider->maximum() / 2);
+    QCOMPARE(progress(p), QString("00:01:02/00:02:05"));
+}
+
+void PlayerTest::end_of_clip_returns_to_start_paused() {
+    const QString path = make_clip("short.mp4", 1.5, true, true);
+    record_file_manage* w = open_library();
+    record_mdk_player* p = w->player();
+    p->play(path, false, true);
+    auto* slider = child<custom_slider>(p, "slider");
+    QTRY_VERIFY_WITH_TIMEOUT(slider->value() > 0, 10000);
+    // After the end the file is loaded again, paused on its first picture.
+    QTRY_VERIFY_WITH_TIMEOUT(slider->value() == 0 && p->engine()->is_pause(), 15000);
+    QCOMPARE(child<QPushButton>(p, "btn_play")->styleSheet().contains("icon_player_play_n"), true);
+    QCOMPARE(p->get_media(), path);
+}
+
+void PlayerTest::speed_menu_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("2.0x") << 0 << "2.0x";
+    QTest::newRow("1.5x") << 1 << "1.5x";
+    QTest::newRow("1.25x") << 2 << "1.25x";
+    QTest::newRow("1.0x") << 3 << "1.0x";
+}
+
+void PlayerTest::speed_menu() {
+    QFETCH(int, row);
+    QFETCH(QString, text);
+    const QString path = make_clip("speed.mp4", 4, true, false);
+    record_file_manage* w = open_library();
+    record_mdk_player* p = w->player();
+    p->play(path, false, true);
+    QTimer::singleShot(300, [row]() {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QList<QLabel*> labels = menu->findChildren<QLabel*>();
+        if (row < labels.size())
+            QTest::mouseClick(labels.at(row), Qt::LeftButton);
+    });
+    child<QPushButton>(p, "btn_speed")->click();
+    auto* button = child<QPushButton>(p, "btn_speed");
+    QCOMPARE(button->text(), text);
+    // The speed carries over to the next file.
+    p->play(path, false, true);
+    QTRY_COMPARE_WITH_TIMEOUT(button->text(), text, 1000);
+}
+
+void PlayerTest::mute_restores_level() {
+    const QString path = make_clip("mute.mp4", 4, true, true);
+    record_file_manage* w = open_library();
+    record_mdk_player* p = w->player();
+    p->play(path, false, true);
+    auto* popup = p->findChild<play_volume*>();
+    auto* volume = child<QPushButton>(p, "btn_volume");
+    popup->set_value(80);
+    QVERIFY(volume->styleSheet().contains("icon_player_val_n"));
+    volume->click();
+    QCOMPARE(popup->value(), 0);
+    QVERIFY(volume->styleSheet().contains("icon_close_val_n"));
+    volume->click();
+    QCOMPARE(popup->value(), 80);
+    QVERIFY(volume->styleSheet().contains("icon_player_val_n"));
+    popup->set_value(0);
+    QVERIFY(volume->styleSheet().contains("icon_close_val_n"));
+}
+
+void PlayerTest::picture_enables_full_screen_only() {
+    const QString path = libfix::folder() + "/still.png";
+    QVERIFY(testkit::makePicture(path, 320, 200));
+    record_file_manage* w = open_library();
+    record_mdk_player* p = w->player();
+    p->play(path, true, true);
+    QCOMPARE(enabled_controls(p), QStringList{"btn_full"});
+    QCOMPARE(progress(p), QString("00:00:00/00:00:00"));
+}
+
+void PlayerTest::converted_picture_never_overwrites() {
+    // a.b.bmp would become a.png beside it, which is the user's own picture.
+    const QString tiff = libfix::folder() + "/a.b.bmp";
+    const QString beside = libfix::folder() + "/a.png";
+    QVERIFY(testkit::makePicture(tiff, 64, 48, "red"));
+    QVERIFY(testkit::makePicture(beside, 32, 32, "green"));
+    const QByteArray before = [&]() { QFile f(beside); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    record_file_manage* w = open_library();
+    record_mdk_player* p = w->player();
+    p->play(tiff, true, true);
+    QVERIFY(p->get_media().endsWith(".png"));
+    QVERIFY(p->get_media() != beside);
+    QCOMPARE(QImage(p->get_media()).size(), QSize(64, 48));
+    QFile f(beside);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+}
+
+void PlayerTest::unplayable_file_shows_error() {
+    const QString path = libfix::folder() + "/broken.mp4";
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(2048, 'z'));
+    f.close();
+    record_file_manage* w = open_library();
+    record_mdk_player* p = w->player();
+    p->play(path, false, true);
+    QLabel* error = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((error = [&]() -> QLabel* {
+        for (QLabel* l : p->findChildren<QLabel*>())
+            if (l->isVisible() && l->text() == "This file cannot be played.")
+                return l;
+        return nullptr;
+    }()), 10000);
+    QVERIFY(!child(p, "btn_play")->isEnabled());
+}
+
+void PlayerTest::snapshot_adds_picture_row() {
+    const QString path = make_clip("shot.mp4", 4, true, false, 640, 360);
+    record_config::instance()->screenshot_format = "JPG";
+    sqlite::instance()->insert_media(path, libfix::extend_text(0, 4));
+    record_file_manage* w = open_library();
+    record_mdk_player* p = w->player();
+    QTRY_VERIFY_WITH_TIMEOUT(p->engine()->frame_size() == QSize(640, 360), 10000);
+    QSignalSpy added(p, &record_mdk_player::sig_add_picture);
+    auto* capture = child<QPushButton>(p, "btn_capture");
+    // Three clicks in one second give one picture.
+    QTest::qWait(1000 - QTime::currentTime().msec() % 1000 + 50);
+    capture->click();
+    capture->click();
+    capture->click();
+    QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, 5000);
+    const QString shot = added.at(0).at(0).toString();
+    QVERIFY(shot.startsWith(record_config::instance()->record_path + "/picture/"));
+    QVERIFY(shot.endsWith(".jpg"));
+    QCOMPARE(QImage(shot).size(), QSize(640, 360));
+    QTRY_VERIFY(libfix::db_paths().contains(shot));
+    QCOMPARE(child<QLabel>(w->file_list(), "lab_picture")->text(), QString("1"));
+
+    // Without a frame no file is written and no row is added.
+    p->stop();
+    QTest::qWait(1100);
+    capture->click();
+    QTest::qWait(800);
+    QCOMPARE(added.count(), 1);
+    record_config::instance()->screenshot_format = "PNG";
+}
+
+void PlayerTest::full_screen_round_trip() {
+    const QString path = make_clip("full.mp3", 3, false, true);
+    record_file_manage* w = open_library();
+    record_mdk_player* p = w->player();
+    p->play(path, true, true);
+    auto* bar = child(p, "ctr_bar");
+    child<QPushButton>(p, "btn_full")->click();
+    QVERIFY(p->is_full_screen());
+    QVERIFY(p->display()->isWindow());
+    QCOMPARE(bar->parentWidget(), p->display());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(bar->y(), screen.height());
+    // A mouse move asks for the bar: it slides to H - 112.
+    p->full_screen_animation(true);
+    QTRY_COMPARE_WITH_TIMEOUT(bar->y(), screen.height() - 112, 2000);
+    p->full_screen_animation(false);
+    QTRY_VERIFY_WITH_TIMEOUT(bar->isHidden(), 2000);
+    // Escape leaves, play or pause untouched.
+    const bool paused = p->engine()->is_pause();
+    QTest::keyClick(p->display(), Qt::Key_Escape);
+    QVERIFY(!p->is_full_screen());
+    QVERIFY(!p->display()->isWindow());
+    QCOMPARE(bar->parentWidget(), p);
+    QVERIFY(bar->isVisible());
+    QCOMPARE(p->findChild<play_volume*>()->pos(), QPoint(770, 525));
+    QCOMPARE(p->display()->geometry(), QRect(0, 0, 930, 522));
+    QCOMPARE(p->engine()->is_pause(), paused);
+}
+
+void PlayerTest::back_and_editor_round_trip() {
+    const QString path = make_clip("edit.mp4", 2, true, false);
+    sqlite::instance()->insert_media(path, libfix::extend_text(0, 2));
+    gm->change_wgt(home_frame);
+    record_file_manage* w = open_library();
+    // Back: 200 ms later the player stops and the page before shows again.
+    auto* back = child(w, "wgt_back");
+    QTest::mousePress(back, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTRY_VERIFY_WITH_TIMEOUT(w->isHidden(), 2000);
+    QVERIFY(w->player()->get_media().isEmpty());
+    QVERIFY(gm->m_main_frame && gm->m_main_frame->isVisible());
+
+    w = open_library();
+    w->on_crop(QString());
+    QVERIFY(w->isVisible());
+    QVERIFY(!w->editor());
+    w->on_crop(path);
+    QVERIFY(w->isHidden());
+    QPointer<record_crop> first = w->editor();
+    QVERIFY(first && first->isVisible());
+    emit first->sig_close();
+    QVERIFY(w->isVisible());
+    QVERIFY(first->isHidden());
+    w->on_crop(path);
+    QVERIFY(w->editor() != first);
+    QTRY_VERIFY(!first);
+    w->editor()->findChild<QPushButton*>("btn_close")->click();
+    QVERIFY(w->isVisible());
+    QVERIFY(w->editor()->isHidden());
+}
+
+void PlayerTest::hotkeys_reach_only_screenshot() {
+    record_file_manage* w = open_library();
+    QVERIFY(w->hotkeys_enabled());
+    for (const char* e : {"hotkey_start_or_stop_record", "hotkey_pause_record", "hotkey_webcam", "hotkey_spotlight",
+                          "hotkey_drawing"})
+        emit hotkey_mng::instance()->sig_global_key_event(e);
+    QVERIFY(w->isVisible());
+}
+
+void PlayerTest::look_in_english_and_german() {
+    const QString shots = qEnvironmentVariable("REKORA_SHOTS");
+    if (shots.isEmpty())
+        QSKIP("REKORA_SHOTS names a folder for screenshots");
+    QStringList made;
+    made << make_clip("Meeting notes.mp3", 3, false, true);
+    QVERIFY(testkit::makePicture(libfix::folder() + "/Whiteboard.png", 640, 400, "orange"));
+    made << libfix::folder() + "/Whiteboard.png";
+    made << make_clip("Demo recording.mp4", 8, true, true, 1280, 720);
+    for (const QString& m : made) {
+        const int type = cfile::get_media_type(m);
+        QString cover;
+        if (type == 0) {
+            cover = libfix::folder() + "/cover.png";
+            cfile::get_background_cover(m, cover);
+        }
+        sqlite::instance()->insert_media(m, libfix::extend_text(type, type == 2 ? 0 : 8, cover));
+    }
+    for (language lang : {English, German}) {
+        gm->change_language(lang);
+        record_file_manage* w = open_library();
+        QTRY_VERIFY_WITH_TIMEOUT(w->player()->engine()->frame_size().width() > 0, 10000);
+        QTest::qWait(500);
+        w->grab().save(shots + QString("/library_%1.png").arg(int(lang)));
+    }
+    gm->change_language(English);
+}
+
+REKORA_TEST_MAIN(PlayerTest)
+#include "test_player.moc"
