@@ -1,6 +1,8 @@
 #pragma once
 // The drawing tool bar's action codes; the annotation layer maps them to its draw types.
 
+#include <QMetaType>
+
 enum shape_option {
     shape_cursor = 0,
     shape_pen = 1,
@@ -19,3 +21,5 @@ enum shape_option {
     shape_clear = 14,
     shape_close = 15,
 };
+
+Q_DECLARE_METATYPE(shape_option)
