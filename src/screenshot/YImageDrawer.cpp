@@ -452,6 +452,12 @@ void YImageDrawer::showEvent(QShowEvent* event) {
     update_input_pass();
 }
 
+void YImageDrawer::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void YImageDrawer::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+
+void YImageDrawer::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+
 void YImageDrawer::thicknessChanged(int w) {
     if (m_scene) {
         if (auto* shape = dynamic_cast<QAbstractGraphicsShapeItem*>(m_scene->focusItem())) {

@@ -101,6 +101,11 @@ public slots:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // What the drawing view leaves unhandled stops here: over the layer the
+    // mouse belongs to it, not to the window beneath.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void select_draw_type(int type);

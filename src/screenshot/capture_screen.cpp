@@ -222,7 +222,9 @@ void capture_screen::show_shape_tool() {
     m_drawer->setDarwShapeOption(shape_cursor, Qt::white, 0);
 
     m_shape_panel = new shape_ctrl_panel(m_drawer);
-    m_shape_panel->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // Clicking a tool must leave the keyboard with the overlay, for Esc.
+    m_shape_panel->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                                  Qt::WindowDoesNotAcceptFocus);
     m_shape_panel->enable_hide(false);
     m_shape_panel->hide();
     m_shape_panel->board_visible(false);

@@ -35,7 +35,8 @@ void color_ctrl_pannel::init_popup(QWidget* panel, int width, QMap<QString, int>
                                    const QString& default_size) {
     m_panel = panel;
     m_sizes = std::move(sizes);
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // A pick must not take the keyboard from the window being drawn on.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
     setFixedWidth(width);
     // No taller than its panel: below it there is nothing to show.
     resize(width, panel->height());

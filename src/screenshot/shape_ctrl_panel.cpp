@@ -43,6 +43,13 @@ shape_ctrl_panel::shape_ctrl_panel(QWidget* parent) : base_wgt(parent), ui(new U
     for (QPushButton* command : {ui->btn_pre, ui->btn_next, ui->btn_clear, ui->btn_close})
         connect(command, &QPushButton::clicked, this, [this, command] { on_command_clicked(command); });
     retranslate_tips();
+    fit_height();
+}
+
+void shape_ctrl_panel::fit_height() {
+    // The layouts learn of a hidden button only when activated.
+    ui->main_wgt->layout()->activate();
+    layout()->activate();
     adjustSize();
 }
 
@@ -151,17 +158,17 @@ void shape_ctrl_panel::set_undo_redo_state(bool undo, bool redo, bool clear) {
 
 void shape_ctrl_panel::mosaic_visible(bool visible) {
     ui->btn_mosaic->setVisible(visible);
-    adjustSize();
+    fit_height();
 }
 
 void shape_ctrl_panel::pin_visible(bool visible) {
     ui->btn_pin->setVisible(visible);
-    adjustSize();
+    fit_height();
 }
 
 void shape_ctrl_panel::board_visible(bool visible) {
     ui->btn_board->setVisible(visible);
-    adjustSize();
+    fit_height();
 }
 
 void shape_ctrl_panel::hide_shape_ctrl_panel() {

@@ -55,6 +55,8 @@ private:
     void reset_color_ctrl_pannel_pos(int index);
     QList<QPushButton*> tool_buttons() const;
     void retranslate_tips();
+    // The bar as high as the buttons shown.
+    void fit_height();
 
     QMap<QPushButton*, color_ctrl_pannel*> m_color_pannels;
     color_ctrl_pannel* m_cur_pannel = nullptr;

@@ -186,6 +186,7 @@ private slots:
         QVERIFY(child<QWidget>(bar, "btn_board")->isHidden());
         QVERIFY(child<QWidget>(bar, "btn_mosaic")->isHidden());
         QVERIFY(!child<QWidget>(bar, "btn_pin")->isHidden());
+        QCOMPARE(bar->height(), 16 + 14 * 24 + 1 + 14 * 16 + 16);  // fourteen buttons and the line
     }
 
     void moving_asks_the_bar_to_hide_and_places_it_after() {
@@ -198,7 +199,7 @@ private slots:
         QVERIFY(bar->isHidden());
         QCOMPARE(f.overlay->drawer()->geometry(), QRect(150, 200, 200, 100));
         mouse::release(f.overlay, {250, 250});
-        QCOMPARE(bar->pos(), QPoint(349 + 40, 210));
+        QCOMPARE(bar->pos(), QPoint(349 + 40, 200 + bar->height() > 600 ? 600 - bar->height() : 210));
         QTRY_VERIFY(bar->isVisible());
     }
 
