@@ -1,48 +1,39 @@
 #include "capturescreen_messagebox.h"
 
-#include <QCheckBox>
 #include <QEvent>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QFrame>
 
 #include "record_config.h"
+#include "ui_capturescreen_messagebox.h"
 
-capturescreen_messagebox::capturescreen_messagebox(QWidget* parent)
-    : QDialog(parent),
-      m_text(new QLabel(this)),
-      m_open(new QPushButton(this)),
-      m_ok(new QPushButton(this)),
-      m_again(new QCheckBox(this)) {
-    setObjectName(QStringLiteral("capturescreen_messagebox"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_text);
-    layout->addWidget(m_again);
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch();
-    buttons->addWidget(m_open);
-    buttons->addWidget(m_ok);
-    layout->addLayout(buttons);
-    connect(m_open, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_ok, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_again, &QCheckBox::toggled, this, [](bool checked) {
+capturescreen_messagebox::capturescreen_messagebox(QWidget* parent) : BaseDialog(parent, true), ui(new Ui_capturescreen_messageboxClass) {
+    showCaption(false);
+    enableCaptionCanMove(true);
+    setCaptionHeight(365);
+    ui->setupUi(m_mainFrame);
+    useFrameSize();
+    setBorderRadius(16);
+    ui->horizontalLayout_4->setSpacing(28);
+    fit_open_button();
+    connect(ui->btn_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->btn_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->closeBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->check_again, &QCheckBox::stateChanged, this, [](int state) {
         record_config* config = record_config::instance();
-        config->capture_tool_messagebox = !checked;
+        config->capture_tool_messagebox = state != Qt::Checked;
         config->write_db_setting();
     });
-    retranslate();
+}
+
+capturescreen_messagebox::~capturescreen_messagebox() { delete ui; }
+
+void capturescreen_messagebox::fit_open_button() {
+    ui->btn_ok->setMinimumWidth(qMax(120, ui->btn_ok->fontMetrics().horizontalAdvance(ui->btn_ok->text()) + 48));
 }
 
 void capturescreen_messagebox::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QDialog::changeEvent(event);
-}
-
-void capturescreen_messagebox::retranslate() {
-    m_text->setText(tr("Screenshot copied to clipboard."));
-    m_open->setText(tr("Open folder"));
-    m_ok->setText(tr("Ok"));
-    m_again->setText(tr("Don't show this again"));
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(m_mainFrame);
+        fit_open_button();
+    }
 }

@@ -1,24 +1,23 @@
 #pragma once
-// The box that confirms a screenshot. A small stand-in until the real box
-// joins: "Open folder" accepts (1), "Ok" and closing reject (0).
+// The box that tells the user a finished screenshot is on the clipboard:
+// "Open folder" accepts (open the picture's folder), "Ok" and the close
+// button reject, and "Don't show this again" switches the box off.
 
-#include <QDialog>
+#include "basedialog.h"
 
-class QCheckBox;
+class Ui_capturescreen_messageboxClass;
 
-class capturescreen_messagebox : public QDialog {
+class capturescreen_messagebox : public BaseDialog {
     Q_OBJECT
 public:
     explicit capturescreen_messagebox(QWidget* parent = nullptr);
+    ~capturescreen_messagebox() override;
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void retranslate();
+    void fit_open_button();
 
-    class QLabel* m_text = nullptr;
-    class QPushButton* m_open = nullptr;
-    class QPushButton* m_ok = nullptr;
-    QCheckBox* m_again = nullptr;
+    Ui_capturescreen_messageboxClass* ui;
 };

@@ -1,0 +1,152 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>capture_screen</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Click, hold and drag to capture a region.</source>
+        <translation>按住鼠标并拖动以截取区域。</translation>
+    </message>
+</context>
+<context>
+    <name>capturescreen_messageboxClass</name>
+    <message>
+        <source>capturescreen_messagebox</source>
+        <translation>截图</translation>
+    </message>
+    <message>
+        <source>Screenshot copied to clipboard.</source>
+        <translation>截图已复制到剪贴板。</translation>
+    </message>
+    <message>
+        <source>Don't show this again</source>
+        <translation>不再显示</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>pin_canvas</name>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>置顶</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>pin_canvasClass</name>
+    <message>
+        <source>pin_canvas</source>
+        <translation>贴图</translation>
+    </message>
+</context>
+<context>
+    <name>shape_color_ctrl_pannelClass</name>
+    <message>
+        <source>shape_color_ctrl_pannel</source>
+        <translation>颜色和线宽</translation>
+    </message>
+</context>
+<context>
+    <name>shape_ctrl_panel</name>
+    <message>
+        <source>Mouse cursor</source>
+        <translation>鼠标指针</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>画笔</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>荧光笔</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>直线</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>箭头</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>椭圆</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>贴图</translation>
+    </message>
+    <message>
+        <source>Mosaic</source>
+        <translation>马赛克</translation>
+    </message>
+</context>
+<context>
+    <name>shape_ctrl_panelClass</name>
+    <message>
+        <source>shape_ctrl_panel</source>
+        <translation>绘图工具</translation>
+    </message>
+</context>
+<context>
+    <name>text_color_ctrl_pannelClass</name>
+    <message>
+        <source>text_color_ctrl_pannel</source>
+        <translation>颜色和字号</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>24</source>
+        <translation>24</translation>
+    </message>
+    <message>
+        <source>36</source>
+        <translation>36</translation>
+    </message>
+    <message>
+        <source>48</source>
+        <translation>48</translation>
+    </message>
+</context>
+</TS>
