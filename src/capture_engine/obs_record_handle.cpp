@@ -158,6 +158,7 @@ void obs_record_handle::on_output_stop(void* param, calldata_t* cd) {
 
 bool obs_record_handle::start_output(obs_data_t* settings, const char* banner, const QString& path, bool video) {
     engine_platform::translate_output_settings(settings);
+    m_finish = fragmented_recording::prepare(settings);
     m_output = obs_output_create(engine_platform::output_type("ffmpeg_output", settings), "adv_ffmpeg_output",
                                  nullptr, nullptr);
     if (!m_output) {
@@ -214,6 +215,7 @@ void obs_record_handle::stop_record() {
         LOG(INFO) << "recording output did not finish starting within " << stop_wait_ms << " ms";
     if (!obs_output_active(m_output) && !m_stopped) {
         m_stopped = true;
+        finish_file();
         return;
     }
     QElapsedTimer clock;
@@ -223,11 +225,26 @@ void obs_record_handle::stop_record() {
     if (!m_stopped_sem.tryAcquire(1, stop_wait_ms)) {
         LOG(INFO) << "recording output did not stop within " << stop_wait_ms << " ms, forcing it";
         obs_output_force_stop(m_output);
+    } else {
+        // The stop signal may come before the output has finished its own stop.
+        while (obs_output_active(m_output) && clock.elapsed() < stop_wait_ms) QThread::msleep(5);
+        LOG(INFO) << "recording output stopped after " << clock.elapsed() << " ms";
+    }
+    finish_file();
+}
+
+void obs_record_handle::finish_file() {
+    if (!m_finish.needed()) return;
+    // A file still being written is left as it is: it plays up to its last fragment.
+    if (obs_output_active(m_output)) {
+        LOG(INFO) << "recording output still active: " << m_finish.path.toStdString() << " stays fragmented";
         return;
     }
-    // The stop signal may come before the output has finished its own stop.
-    while (obs_output_active(m_output) && clock.elapsed() < stop_wait_ms) QThread::msleep(5);
-    LOG(INFO) << "recording output stopped after " << clock.elapsed() << " ms";
+    QElapsedTimer clock;
+    clock.start();
+    fragmented_recording::finish(m_finish);
+    m_finish_ms = clock.elapsed();
+    m_finish = {};
 }
 
 void obs_record_handle::pause_record(bool pause) {

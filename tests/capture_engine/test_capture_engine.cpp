@@ -24,7 +24,6 @@
 #include "obs_record_handle.h"
 #include "record_config.h"
 #include "sqlite.h"
-#include "testkit/clipmaker.h"
 #include "testkit/sandbox.h"
 
 using namespace engine_probe;
@@ -133,16 +132,7 @@ private slots:
         QVERIFY(pactl.waitForFinished(10000));
         m_mic_module = QString::fromUtf8(pactl.readAllStandardOutput()).trimmed();
 
-        const QString tone = path("tone.wav");
-        QVERIFY(testkit::makeClip(tone, [] {
-            testkit::ClipSpec s;
-            s.video = false;
-            s.seconds = 120;
-            s.sampleRate = 48000;
-            return s;
-        }()));
-        m_tone.start("paplay", {"-d", "virt", tone});
-        QVERIFY(m_tone.waitForStarted());
+        QVERIFY(play_tone(m_tone, path("tone.wav"), 120));
 
         m = obs_manage::instance();
         m->init();
@@ -384,6 +374,13 @@ private slots:
         QVERIFY2(info.value("format").toObject().value("format_name").toString().contains(muxer),
                  qPrintable(info.value("format").toObject().value("format_name").toString()));
         QCOMPARE(stream(info, "video").value("codec_name").toString(), codec);
+        if (muxer == "mov" || muxer == "mp4") {
+            // Recorded in fragments, finished at stop with the index first.
+            const QStringList boxes = top_level_boxes(file);
+            QVERIFY2(boxes.indexOf("moov") >= 0 && boxes.indexOf("moov") < boxes.indexOf("mdat") &&
+                         !boxes.contains("moof"),
+                     qPrintable(boxes.join(' ')));
+        }
         QCOMPARE(stream(info, "video").value("width").toInt(), 640);
         QCOMPARE(stream(info, "video").value("height").toInt(), 360);
         QVERIFY(!stream(info, "audio").isEmpty());
