@@ -7,6 +7,8 @@
 
 #include <glog/logging.h>
 
+#include <memory>
+
 #include "engine_platform.h"
 #include "obs_manage.h"
 #include "record_config.h"
@@ -174,6 +176,11 @@ bool obs_record_handle::start_output(obs_data_t* settings, const char* banner, c
     obs_output_update(m_output, settings);
 
     LOG(INFO) << banner;
+    std::unique_ptr<engine_platform::video_warm_up> warm_up;
+    if (video) {
+        warm_up = std::make_unique<engine_platform::video_warm_up>();
+        if (!warm_up->wait(2000)) LOG(INFO) << "no picture from the engine within 2000 ms";
+    }
     m_starting = true;
     m_stopped = false;
     if (!obs_output_start(m_output)) {

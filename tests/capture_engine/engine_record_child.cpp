@@ -3,7 +3,9 @@
 //   engine_record_child <video format> <file>
 //   engine_record_child sound:<sound format> <file>
 // Prints "recording" once the engine's output is active. With a third argument
-// N it stops by itself after N seconds and prints "stopped <ms>".
+// N it stops by itself after N seconds and prints "stopped <ms> after <ms>"
+// (the stop's own time, then the time from the started output to the stop); a fourth and
+// fifth give the canvas size (640 x 360 otherwise).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QRect>
@@ -17,7 +19,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: engine_record_child [sound:]<format> <file> [seconds]\n");
+        std::fprintf(stderr, "usage: engine_record_child [sound:]<format> <file> [seconds [width height]]\n");
         return 2;
     }
     record_config* config = record_config::instance();
@@ -29,12 +31,14 @@ int main(int argc, char* argv[]) {
     config->audi_sample_rate = "48000";
     const QString file = QString::fromUtf8(argv[2]);
     const int seconds = argc > 3 ? QString(argv[3]).toInt() : 0;
+    const int width = argc > 5 ? QString(argv[4]).toInt() : 640;
+    const int height = argc > 5 ? QString(argv[5]).toInt() : 360;
 
     obs_manage* m = obs_manage::instance();
     m->init();
     m->change_speaker("default");
     m->set_speaker_volume(4096);
-    m->open_monitor(0, 0, QRect(0, 0, 640, 360));
+    m->open_monitor(0, 0, QRect(0, 0, width, height));
 
     // PulseAudio sources deliver sound about two seconds after they open.
     QElapsedTimer since_start;
@@ -52,11 +56,13 @@ int main(int argc, char* argv[]) {
         std::printf("recording\n");
         std::fflush(stdout);
         if (seconds <= 0) return;
-        QTimer::singleShot(seconds * 1000, [m] {
+        QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, [m, &since_start] {
+            const qint64 recorded = since_start.elapsed();
             QElapsedTimer clock;
             clock.start();
             m->stop_record();
-            std::printf("stopped %lld\n", static_cast<long long>(clock.elapsed()));
+            std::printf("stopped %lld after %lld\n", static_cast<long long>(clock.elapsed()),
+                        static_cast<long long>(recorded));
             std::fflush(stdout);
             m->uninit();
             QCoreApplication::exit(0);

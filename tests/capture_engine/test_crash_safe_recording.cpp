@@ -6,10 +6,15 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <signal.h>
+
+#include <memory>
+#include <vector>
 
 #include "engine_probe.h"
 #include "fragmented_recording.h"
@@ -172,6 +177,44 @@ private slots:
             QVERIFY2(!record_file_check::reads(copy), cut.name);
         }
         QVERIFY(!record_file_check::reads(path("no such file.mp4")));
+    }
+
+    // A starved machine: two cores, six busy processes and a 1080p recording
+    // on them. Frames rendered late are repeated, and what was captured before
+    // the stop still reaches the file: its length is the time recorded.
+    void length_under_load() {
+        const int cores = QThread::idealThreadCount();
+        const QString pin = cores >= 3 ? QString("%1,%2").arg(cores - 2).arg(cores - 1) : QString("0");
+        std::vector<std::unique_ptr<QProcess>> busy;
+        for (int i = 0; i < 6; ++i) {
+            busy.push_back(std::make_unique<QProcess>());
+            busy.back()->start("taskset", {"-c", pin, "sh", "-c", "while :; do :; done"});
+            QVERIFY(busy.back()->waitForStarted());
+        }
+        const QString file = path("loaded.mp4");
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start("taskset", {"-c", pin, testkit::appDir() + "/engine_record_child", "MP4", file, "3", "1920",
+                                "1080"});
+        const bool finished = child.waitForFinished(60000);
+        for (auto& p : busy) {
+            p->kill();
+            p->waitForFinished();
+        }
+        QVERIFY(finished);
+        const QString said = QString::fromUtf8(child.readAllStandardOutput());
+        const auto m = QRegularExpression("stopped \\d+ after (\\d+)").match(said);
+        QVERIFY2(m.hasMatch(), qPrintable(said));
+        const double recorded = m.captured(1).toDouble() / 1000.0;
+        const QJsonObject info = probe(file);
+        const double picture = stream(info, "video").value("duration").toString().toDouble();
+        const double sound = stream(info, "audio").value("duration").toString().toDouble();
+        qInfo("recorded %.2f s: picture %.2f s, sound %.2f s", recorded, picture, sound);
+        // The engine's first frame may be one it rendered a moment before the start.
+        QVERIFY2(picture >= recorded - 0.25 && picture <= recorded + 0.6,
+                 qPrintable(QString("picture %1 s, recorded %2 s").arg(picture).arg(recorded)));
+        QVERIFY2(duration(info) >= recorded - 0.25 && duration(info) <= recorded + 0.6,
+                 qPrintable(QString("file %1 s, recorded %2 s").arg(duration(info)).arg(recorded)));
     }
 
     void other_files_the_check_reads_data() {
