@@ -4,8 +4,9 @@
 // seconds per recorded second and their ratio, dropped and lagged frames, the
 // file's length against the wall-clock time recorded, start and stop latency
 // (with the stop's remux share) and the encoder settings read from the files.
-// Needs a display (scripts/testenv).
-//   bench_capture_engine [--seconds N] [--content still|moving|both]
+// With --busy N, N busy processes load the machine meanwhile (lagged frames
+// and the file's length under load). Needs a display (scripts/testenv).
+//   bench_capture_engine [--seconds N] [--content still|moving|both] [--busy N]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -22,6 +23,8 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 #include <obs.h>
 
@@ -190,6 +193,9 @@ int main(int argc, char* argv[]) {
     if (at > 0 && at + 1 < args.size()) seconds = args[at + 1].toDouble();
     at = args.indexOf("--content");
     if (at > 0 && at + 1 < args.size()) content = args[at + 1];
+    int busy = 0;
+    at = args.indexOf("--busy");
+    if (at > 0 && at + 1 < args.size()) busy = args[at + 1].toInt();
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         std::fprintf(stderr, "bench_capture_engine needs an X display\n");
         return 2;
@@ -203,8 +209,13 @@ int main(int argc, char* argv[]) {
     m->open_monitor(0, 0, QRect(0, 0, 1920, 1080));
     wait_ms(500);
 
-    std::printf("1920x1080 at 30 fps for %.0f s (lagged: engine frames rendered late; x11grab duplicated)\n",
-                seconds);
+    std::printf("1920x1080 at 30 fps for %.0f s (lagged: engine frames rendered late; x11grab duplicated)%s\n",
+                seconds, busy ? qPrintable(QString(", %1 busy processes").arg(busy)) : "");
+    std::vector<std::unique_ptr<QProcess>> load;
+    for (int i = 0; i < busy; ++i) {
+        load.push_back(std::make_unique<QProcess>());
+        load.back()->start("sh", {"-c", "while :; do :; done"});
+    }
     QStringList contents;
     if (content != "moving") contents << "still";
     if (content != "still") contents << "moving";
@@ -233,6 +244,10 @@ int main(int argc, char* argv[]) {
         print("x11grab", grab, seconds);
         std::printf("  cpu ratio engine/x11grab %.2f (goal <= 1.5, then <= 1.0)\n",
                     grab.cpu_per_s > 0 ? engine.cpu_per_s / grab.cpu_per_s : 0.0);
+    }
+    for (auto& p : load) {
+        p->kill();
+        p->waitForFinished();
     }
     std::printf("goals: no dropped or lagged frames, file as long as recorded, start <= 300 ms, stop <= 1000 ms\n");
     std::fflush(stdout);
