@@ -253,11 +253,13 @@ void quiesce_output(obs_output_t* output) {
     const int frame_ms = ovi.fps_num ? int(1000 * ovi.fps_den / ovi.fps_num) + 1 : 50;
     const uint64_t frame_ns = ovi.fps_num ? uint64_t(1000000000ull * ovi.fps_den / ovi.fps_num) : 50000000ull;
     const size_t mix = obs_output_get_mixer(output);
+    // Pause first: attaching the watch waits for the engine's threads, which
+    // may be busy with a frame for a while on a starved machine.
+    const uint64_t paused_at = os_gettime_ns();
+    const bool paused = obs_output_paused(output) || obs_output_pause(output, true);
     delivery_watch watch;
     obs_add_raw_video_callback(nullptr, delivery_watch::on_video, &watch);
     obs_add_raw_audio_callback(mix, nullptr, delivery_watch::on_audio, &watch);
-    const uint64_t paused_at = os_gettime_ns();
-    const bool paused = obs_output_paused(output) || obs_output_pause(output, true);
     QElapsedTimer clock;
     clock.start();
     // What was captured before the pause is still on its way through the
