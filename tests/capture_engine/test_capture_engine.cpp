@@ -23,6 +23,7 @@
 #include "obs_manage.h"
 #include "obs_record_handle.h"
 #include "record_config.h"
+#include "record_file_check.h"
 #include "sqlite.h"
 #include "testkit/sandbox.h"
 
@@ -384,6 +385,8 @@ private slots:
         QCOMPARE(stream(info, "video").value("width").toInt(), 640);
         QCOMPARE(stream(info, "video").value("height").toInt(), 360);
         QVERIFY(!stream(info, "audio").isEmpty());
+        QString why;
+        QVERIFY2(record_file_check::reads(file, &why), qPrintable(why));
         QVERIFY2(std::abs(duration(info) - recorded) <= 0.35,
                  qPrintable(QString("file %1 s, recorded %2 s").arg(duration(info)).arg(recorded)));
         const QImage frame = frame_at(file, 0.8);
@@ -419,6 +422,8 @@ private slots:
         QVERIFY2(std::abs(duration(info) - recorded) <= 0.3,
                  qPrintable(QString("file %1 s, recorded %2 s").arg(duration(info)).arg(recorded)));
         QVERIFY2(mean_volume(file) > -40, qPrintable(QString::number(mean_volume(file))));
+        QString why;
+        QVERIFY2(record_file_check::reads(file, &why), qPrintable(why));
     }
 
     void audio_pause_leaves_no_gap() {
