@@ -130,11 +130,12 @@ result record_engine(const QString& file, double seconds) {
     return r;
 }
 
-// The engine's settings for 1080p (quality table, plus what the file output
-// sets itself: preset veryfast, NV12 input, a key frame a second).
+// The engine's settings for 1080p (quality table, what the wrapper adds on
+// this OS, and what the file output sets itself: preset veryfast, NV12 input,
+// a key frame a second).
 QStringList reference_encoder_args() {
-    return {"-c:v", "libx264", "-preset", "veryfast", "-profile:v", "high", "-bf", "0", "-crf", "20", "-tune",
-            "zerolatency", "-g", "30", "-pix_fmt", "nv12"};
+    return {"-c:v", "libx264", "-preset", "veryfast", "-profile:v", "high", "-bf",      "0", "-crf", "20",
+            "-tune", "zerolatency", "-threads", "4", "-g",  "30",     "-pix_fmt", "nv12"};
 }
 
 result record_reference(const QString& file, double seconds) {

@@ -205,9 +205,12 @@ void translate_output_settings(obs_data_t* settings) {
         obs_data_set_string(settings, "video_encoder", "libx264");
     }
     QString options = QString::fromUtf8(obs_data_get_string(settings, "video_settings"));
-    if (encoder == QLatin1String("libx264") && !options.contains(QLatin1String("tune="))) {
+    if (encoder == QLatin1String("libx264")) {
         // Without it the file output drops the encoder's delayed frames at stop.
-        options = (options + " tune=zerolatency").trimmed();
+        if (!options.contains(QLatin1String("tune="))) options = (options + " tune=zerolatency").trimmed();
+        // One slice thread per core wakes a dozen threads a frame for little
+        // work: four cost measurably less CPU, with no frame lagging.
+        if (!options.contains(QLatin1String("threads="))) options += QLatin1String(" threads=4");
     } else if (encoder == QLatin1String("libvpx-vp9") && !options.contains(QLatin1String("deadline="))) {
         // The default "good" deadline cannot keep up with a live canvas, and
         // frames held for look-ahead are lost at stop as with x264.
