@@ -182,6 +182,9 @@ bool open_file(audio_file_writer* w, obs_data_t* settings) {
         ret = avio_open(&w->fmt->pb, url, AVIO_FLAG_WRITE);
         if (ret < 0) return fail(w, std::string("cannot open ") + url + ": " + ff::error_text(ret)), false;
     }
+    // Each packet reaches the file at once, so a killed program leaves all but
+    // the last moment of the sound on disk.
+    w->fmt->flush_packets = 1;
     ret = avformat_write_header(w->fmt, nullptr);
     if (ret < 0) return fail(w, std::string("cannot write the header: ") + ff::error_text(ret)), false;
     w->next_pts = 0;

@@ -8,7 +8,9 @@
 #include <X11/Xlib.h>
 #include <glog/logging.h>
 #include <obs-nix-platform.h>
+#include <util/platform.h>
 
+#include <atomic>
 #include <cstring>
 
 #include "audio_file_output.h"
@@ -203,9 +205,12 @@ void translate_output_settings(obs_data_t* settings) {
         obs_data_set_string(settings, "video_encoder", "libx264");
     }
     QString options = QString::fromUtf8(obs_data_get_string(settings, "video_settings"));
-    if (encoder == QLatin1String("libx264") && !options.contains(QLatin1String("tune="))) {
+    if (encoder == QLatin1String("libx264")) {
         // Without it the file output drops the encoder's delayed frames at stop.
-        options = (options + " tune=zerolatency").trimmed();
+        if (!options.contains(QLatin1String("tune="))) options = (options + " tune=zerolatency").trimmed();
+        // One slice thread per core wakes a dozen threads a frame for little
+        // work: four cost measurably less CPU, with no frame lagging.
+        if (!options.contains(QLatin1String("threads="))) options += QLatin1String(" threads=4");
     } else if (encoder == QLatin1String("libvpx-vp9") && !options.contains(QLatin1String("deadline="))) {
         // The default "good" deadline cannot keep up with a live canvas, and
         // frames held for look-ahead are lost at stop as with x264.
@@ -214,17 +219,66 @@ void translate_output_settings(obs_data_t* settings) {
     obs_data_set_string(settings, "video_settings", options.toUtf8().constData());
 }
 
+namespace {
+
+// Timestamps of the newest picture and sound the engine has handed its
+// outputs; written on the engine's video and audio threads.
+struct delivery_watch {
+    std::atomic<uint64_t> video_ts{0};
+    std::atomic<uint64_t> audio_ts{0};
+    static void on_video(void* param, video_data* frame) {
+        static_cast<delivery_watch*>(param)->video_ts = frame->timestamp;
+    }
+    static void on_audio(void* param, size_t, audio_data* data) {
+        static_cast<delivery_watch*>(param)->audio_ts = data->timestamp;
+    }
+};
+
+}  // namespace
+
+video_warm_up::video_warm_up() { obs_add_raw_video_callback(nullptr, on_video, this); }
+
+video_warm_up::~video_warm_up() { obs_remove_raw_video_callback(on_video, this); }
+
+void video_warm_up::on_video(void* param, video_data*) { static_cast<video_warm_up*>(param)->m_frames++; }
+
+bool video_warm_up::wait(int limit_ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (m_frames < 2 && clock.elapsed() < limit_ms) QThread::msleep(5);
+    return m_frames >= 2;
+}
+
 void quiesce_output(obs_output_t* output) {
     if (!is(obs_output_get_id(output), "ffmpeg_output") || !obs_output_active(output)) return;
-    if (!obs_output_paused(output) && !obs_output_pause(output, true)) return;
     obs_video_info ovi = {};
     obs_get_video_info(&ovi);
     const int frame_ms = ovi.fps_num ? int(1000 * ovi.fps_den / ovi.fps_num) + 1 : 50;
+    const uint64_t frame_ns = ovi.fps_num ? uint64_t(1000000000ull * ovi.fps_den / ovi.fps_num) : 50000000ull;
+    const size_t mix = obs_output_get_mixer(output);
+    // Pause first: attaching the watch waits for the engine's threads, which
+    // may be busy with a frame for a while on a starved machine.
+    const uint64_t paused_at = os_gettime_ns();
+    const bool paused = obs_output_paused(output) || obs_output_pause(output, true);
+    delivery_watch watch;
+    obs_add_raw_video_callback(nullptr, delivery_watch::on_video, &watch);
+    obs_add_raw_audio_callback(mix, nullptr, delivery_watch::on_audio, &watch);
     QElapsedTimer clock;
     clock.start();
+    // What was captured before the pause is still on its way through the
+    // renderer and the sound buffer (far behind when the machine is starved):
+    // it belongs in the file, so the stop waits until both have passed the pause.
+    while (paused && clock.elapsed() < 3000 &&
+           (watch.video_ts < paused_at + frame_ns || watch.audio_ts < paused_at))
+        QThread::msleep(ulong(frame_ms / 2 + 1));
+    obs_remove_raw_video_callback(delivery_watch::on_video, &watch);
+    obs_remove_raw_audio_callback(mix, delivery_watch::on_audio, &watch);
+    if (!paused) return;
+    if (clock.elapsed() >= 3000)
+        LOG(INFO) << "the engine's picture or sound had not caught up with the stop after 3000 ms";
     int last = obs_output_get_total_frames(output);
-    qint64 still_since = 0;
-    while (clock.elapsed() < 2000) {
+    qint64 still_since = clock.elapsed();
+    while (clock.elapsed() < 5000) {
         QThread::msleep(ulong(frame_ms));
         const int now = obs_output_get_total_frames(output);
         if (now != last) {
@@ -234,7 +288,7 @@ void quiesce_output(obs_output_t* output) {
             return;
         }
     }
-    LOG(INFO) << "file output still receiving frames after 2000 ms";
+    LOG(INFO) << "file output still receiving frames after 5000 ms";
 }
 
 bool pause_output(obs_output_t* output, bool pause) {

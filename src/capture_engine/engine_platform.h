@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <atomic>
+
 #include <obs.h>
 
 namespace engine_platform {
@@ -57,10 +59,31 @@ const char* output_type(const char* type, obs_data_t* settings);
 // Encoder names and options this OS needs; every other key stays.
 void translate_output_settings(obs_data_t* settings);
 
+// Keeps the engine's picture readback running while it lives. The file
+// output drops all sound until its first picture reaches it, and a readback
+// started by the output itself takes a few rendered frames to deliver (a
+// second of sound lost when the machine is starved): started first, the
+// output gets a picture at once.
+class video_warm_up {
+public:
+    video_warm_up();
+    ~video_warm_up();
+    video_warm_up(const video_warm_up&) = delete;
+    video_warm_up& operator=(const video_warm_up&) = delete;
+    // Waits (bounded) until pictures come through; false when none came.
+    bool wait(int limit_ms);
+
+private:
+    static void on_video(void* param, video_data* frame);
+    std::atomic<int> m_frames{0};
+};
+
 // Brings the file output to rest before it is stopped: its stop frees the
 // encoders while the engine may still be encoding a frame into them (a crash
-// or a hang in the encoder under load). Pausing gates the engine's delivery;
-// the wait ends once no frame has arrived for a few frame times.
+// or a hang in the encoder under load), and it drops what the engine captured
+// but has not handed over yet (seconds of it when the machine is starved).
+// Pausing gates the engine's delivery; the wait ends once the picture and the
+// sound have passed the pause and no frame has arrived for a few frame times.
 void quiesce_output(obs_output_t* output);
 
 // Pauses or resumes an output of either kind.

@@ -7,6 +7,8 @@
 
 #include <glog/logging.h>
 
+#include <memory>
+
 #include "engine_platform.h"
 #include "obs_manage.h"
 #include "record_config.h"
@@ -158,6 +160,7 @@ void obs_record_handle::on_output_stop(void* param, calldata_t* cd) {
 
 bool obs_record_handle::start_output(obs_data_t* settings, const char* banner, const QString& path, bool video) {
     engine_platform::translate_output_settings(settings);
+    m_finish = fragmented_recording::prepare(settings);
     m_output = obs_output_create(engine_platform::output_type("ffmpeg_output", settings), "adv_ffmpeg_output",
                                  nullptr, nullptr);
     if (!m_output) {
@@ -173,6 +176,11 @@ bool obs_record_handle::start_output(obs_data_t* settings, const char* banner, c
     obs_output_update(m_output, settings);
 
     LOG(INFO) << banner;
+    std::unique_ptr<engine_platform::video_warm_up> warm_up;
+    if (video) {
+        warm_up = std::make_unique<engine_platform::video_warm_up>();
+        if (!warm_up->wait(2000)) LOG(INFO) << "no picture from the engine within 2000 ms";
+    }
     m_starting = true;
     m_stopped = false;
     if (!obs_output_start(m_output)) {
@@ -214,6 +222,7 @@ void obs_record_handle::stop_record() {
         LOG(INFO) << "recording output did not finish starting within " << stop_wait_ms << " ms";
     if (!obs_output_active(m_output) && !m_stopped) {
         m_stopped = true;
+        finish_file();
         return;
     }
     QElapsedTimer clock;
@@ -223,11 +232,26 @@ void obs_record_handle::stop_record() {
     if (!m_stopped_sem.tryAcquire(1, stop_wait_ms)) {
         LOG(INFO) << "recording output did not stop within " << stop_wait_ms << " ms, forcing it";
         obs_output_force_stop(m_output);
+    } else {
+        // The stop signal may come before the output has finished its own stop.
+        while (obs_output_active(m_output) && clock.elapsed() < stop_wait_ms) QThread::msleep(5);
+        LOG(INFO) << "recording output stopped after " << clock.elapsed() << " ms";
+    }
+    finish_file();
+}
+
+void obs_record_handle::finish_file() {
+    if (!m_finish.needed()) return;
+    // A file still being written is left as it is: it plays up to its last fragment.
+    if (obs_output_active(m_output)) {
+        LOG(INFO) << "recording output still active: " << m_finish.path.toStdString() << " stays fragmented";
         return;
     }
-    // The stop signal may come before the output has finished its own stop.
-    while (obs_output_active(m_output) && clock.elapsed() < stop_wait_ms) QThread::msleep(5);
-    LOG(INFO) << "recording output stopped after " << clock.elapsed() << " ms";
+    QElapsedTimer clock;
+    clock.start();
+    fragmented_recording::finish(m_finish);
+    m_finish_ms = clock.elapsed();
+    m_finish = {};
 }
 
 void obs_record_handle::pause_record(bool pause) {

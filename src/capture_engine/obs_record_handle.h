@@ -13,6 +13,7 @@
 #include <obs.h>
 
 #include "device_config.h"
+#include "fragmented_recording.h"
 
 // The settings a recording reads, taken from the settings store.
 struct record_options {
@@ -51,7 +52,8 @@ public:
 
     void start_record(video_quality quality, int audio_bitrate, QString path);
     void start_audio_record(int audio_bitrate, QString path);
-    // Asks the engine to stop and waits (bounded) until it says the file is done.
+    // Asks the engine to stop, waits (bounded) until it says the file is done,
+    // then turns a file recorded in fragments into the finished one.
     void stop_record();
     void pause_record(bool pause);
     bool is_recording();
@@ -78,6 +80,8 @@ public:
 
     // Longest wait for the engine to finish a file.
     static constexpr int stop_wait_ms = 10000;
+    // How long the last stop spent turning the recorded file into the finished one.
+    qint64 finish_ms() const { return m_finish_ms; }
 
 signals:
     void sig_record_file_size(QString file, qint64 size);
@@ -86,9 +90,12 @@ private:
     bool start_output(obs_data_t* settings, const char* banner, const QString& path, bool video);
     static void on_output_start(void* param, calldata_t* cd);
     static void on_output_stop(void* param, calldata_t* cd);
+    void finish_file();
 
     record_options m_options;
     obs_output_t* m_output = nullptr;
+    fragmented_recording::finish_job m_finish;
+    qint64 m_finish_ms = 0;
     QFuture<void> m_size_task;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_starting{false};

@@ -1,13 +1,16 @@
 #include "engine_probe.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <algorithm>
 
+#include "testkit/clipmaker.h"
 #include "testkit/sandbox.h"
 
 namespace engine_probe {
@@ -20,6 +23,16 @@ QByteArray run(const QString& program, const QStringList& args, QByteArray* err 
     return p.readAllStandardOutput();
 }
 }  // namespace
+
+bool play_tone(QProcess& player, const QString& wav_file, double seconds) {
+    testkit::ClipSpec s;
+    s.video = false;
+    s.seconds = seconds;
+    s.sampleRate = 48000;
+    if (!testkit::makeClip(wav_file, s)) return false;
+    player.start("paplay", {"-d", "virt", wav_file});
+    return player.waitForStarted();
+}
 
 QJsonObject probe(const QString& path) {
     const QByteArray out =
@@ -68,6 +81,38 @@ double largest_video_gap(const QString& path) {
     double gap = 0;
     for (int i = 1; i < times.size(); ++i) gap = std::max(gap, times[i] - times[i - 1]);
     return gap;
+}
+
+decoded_track decode(const QString& path, const QString& type) {
+    const QByteArray out =
+        run("ffprobe", {"-v", "quiet", "-select_streams", type.left(1) + ":0", "-show_entries",
+                        "frame=pts_time,duration_time", "-of", "csv=p=0", "-i", path});
+    decoded_track track;
+    for (const QByteArray& line : out.split('\n')) {
+        const QList<QByteArray> fields = line.trimmed().split(',');
+        bool ok = false;
+        const double at = fields.value(0).toDouble(&ok);
+        if (!ok) continue;
+        ++track.frames;
+        track.end = std::max(track.end, at + fields.value(1).toDouble());
+    }
+    return track;
+}
+
+QStringList top_level_boxes(const QString& path) {
+    QFile file(path);
+    QStringList boxes;
+    if (!file.open(QIODevice::ReadOnly)) return boxes;
+    while (boxes.size() < 64) {
+        const QByteArray head = file.read(16);
+        if (head.size() < 8) break;
+        quint64 size = qFromBigEndian<quint32>(head.constData());
+        boxes << QString::fromLatin1(head.mid(4, 4));
+        if (size == 1 && head.size() == 16) size = qFromBigEndian<quint64>(head.constData() + 8);
+        if (size == 0) break;  // runs to the end of the file
+        if (size < 8 || !file.seek(file.pos() - head.size() + qint64(size))) break;
+    }
+    return boxes;
 }
 
 }  // namespace engine_probe

@@ -2,10 +2,16 @@
 // ffprobe/ffmpeg questions about a recording the test made.
 
 #include <QImage>
+#include <QProcess>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 namespace engine_probe {
+
+// Plays a tone of `seconds` (written to `wav_file`) into the test rig's null
+// sink, so that the system sound has something to record.
+bool play_tone(QProcess& player, const QString& wav_file, double seconds);
 
 // ffprobe's -show_format -show_streams answer; empty when the file does not parse.
 QJsonObject probe(const QString& path);
@@ -18,5 +24,15 @@ double mean_volume(const QString& path);
 QImage frame_at(const QString& path, double seconds);
 // Largest step between consecutive video packet times, in seconds.
 double largest_video_gap(const QString& path);
+
+// What decoding the first track of a kind ("video", "audio") gives.
+struct decoded_track {
+    int frames = 0;     // frames that decoded
+    double end = 0;     // end of the last of them, in seconds
+};
+decoded_track decode(const QString& path, const QString& type);
+
+// The file's top-level MP4/MOV boxes in order ("ftyp", "moov", "mdat", …).
+QStringList top_level_boxes(const QString& path);
 
 }  // namespace engine_probe

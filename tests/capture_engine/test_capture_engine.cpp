@@ -23,8 +23,8 @@
 #include "obs_manage.h"
 #include "obs_record_handle.h"
 #include "record_config.h"
+#include "record_file_check.h"
 #include "sqlite.h"
-#include "testkit/clipmaker.h"
 #include "testkit/sandbox.h"
 
 using namespace engine_probe;
@@ -133,16 +133,7 @@ private slots:
         QVERIFY(pactl.waitForFinished(10000));
         m_mic_module = QString::fromUtf8(pactl.readAllStandardOutput()).trimmed();
 
-        const QString tone = path("tone.wav");
-        QVERIFY(testkit::makeClip(tone, [] {
-            testkit::ClipSpec s;
-            s.video = false;
-            s.seconds = 120;
-            s.sampleRate = 48000;
-            return s;
-        }()));
-        m_tone.start("paplay", {"-d", "virt", tone});
-        QVERIFY(m_tone.waitForStarted());
+        QVERIFY(play_tone(m_tone, path("tone.wav"), 120));
 
         m = obs_manage::instance();
         m->init();
@@ -384,9 +375,18 @@ private slots:
         QVERIFY2(info.value("format").toObject().value("format_name").toString().contains(muxer),
                  qPrintable(info.value("format").toObject().value("format_name").toString()));
         QCOMPARE(stream(info, "video").value("codec_name").toString(), codec);
+        if (muxer == "mov" || muxer == "mp4") {
+            // Recorded in fragments, finished at stop with the index first.
+            const QStringList boxes = top_level_boxes(file);
+            QVERIFY2(boxes.indexOf("moov") >= 0 && boxes.indexOf("moov") < boxes.indexOf("mdat") &&
+                         !boxes.contains("moof"),
+                     qPrintable(boxes.join(' ')));
+        }
         QCOMPARE(stream(info, "video").value("width").toInt(), 640);
         QCOMPARE(stream(info, "video").value("height").toInt(), 360);
         QVERIFY(!stream(info, "audio").isEmpty());
+        QString why;
+        QVERIFY2(record_file_check::reads(file, &why), qPrintable(why));
         QVERIFY2(std::abs(duration(info) - recorded) <= 0.35,
                  qPrintable(QString("file %1 s, recorded %2 s").arg(duration(info)).arg(recorded)));
         const QImage frame = frame_at(file, 0.8);
@@ -422,6 +422,8 @@ private slots:
         QVERIFY2(std::abs(duration(info) - recorded) <= 0.3,
                  qPrintable(QString("file %1 s, recorded %2 s").arg(duration(info)).arg(recorded)));
         QVERIFY2(mean_volume(file) > -40, qPrintable(QString::number(mean_volume(file))));
+        QString why;
+        QVERIFY2(record_file_check::reads(file, &why), qPrintable(why));
     }
 
     void audio_pause_leaves_no_gap() {
