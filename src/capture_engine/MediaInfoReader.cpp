@@ -181,16 +181,22 @@ unsigned char* MediaInfoReader::getFirstFrame(int& width, int& height) {
         const int h = frame->height;
         SwsContext* sws = sws_getContext(w, h, static_cast<AVPixelFormat>(frame->format), w, h, AV_PIX_FMT_RGBA,
                                          SWS_BICUBIC, nullptr, nullptr, nullptr);
-        if (sws) {
-            m_first_frame.assign(static_cast<size_t>(w) * h * 4, 0);
-            uint8_t* dst[4] = {m_first_frame.data(), nullptr, nullptr, nullptr};
-            int dst_stride[4] = {w * 4, 0, 0, 0};
+        // swscale writes whole SIMD blocks: it gets an aligned picture, the caller packed rows.
+        uint8_t* dst[4] = {nullptr};
+        int dst_stride[4] = {0};
+        if (sws && av_image_alloc(dst, dst_stride, w, h, AV_PIX_FMT_RGBA, 64) >= 0) {
             sws_scale(sws, frame->data, frame->linesize, 0, h, dst, dst_stride);
-            sws_freeContext(sws);
+            m_first_frame.assign(static_cast<size_t>(w) * h * 4, 0);
+            for (int row = 0; row < h; ++row)
+                memcpy(m_first_frame.data() + static_cast<size_t>(row) * w * 4, dst[0] + static_cast<size_t>(row) * dst_stride[0],
+                       static_cast<size_t>(w) * 4);
+            av_freep(&dst[0]);
             width = w;
             height = h;
             result = m_first_frame.data();
         }
+        if (sws)
+            sws_freeContext(sws);
     }
     av_frame_free(&frame);
     av_packet_free(&packet);

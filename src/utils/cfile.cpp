@@ -164,10 +164,22 @@ void cfile::play_music(const QString& path) {
     player->play();
 }
 
+namespace {
+std::function<void()>& countdown_runner() {
+    static std::function<void()> run;
+    return run;
+}
+}  // namespace
+
+void cfile::set_countdown(std::function<void()> run) {
+    countdown_runner() = std::move(run);
+}
+
 void cfile::run_countdown() {
-    // The countdown window of the recording pages takes this over.
-    LOG(INFO) << "countdown of " << record_config::instance()->record_cutdown_time
-              << " s would run here: no countdown window yet";
+    if (countdown_runner())
+        countdown_runner()();
+    else
+        LOG(INFO) << "countdown of " << record_config::instance()->record_cutdown_time << " s: no countdown window";
 }
 
 void cfile::open_record_animation_and_music() {
