@@ -537,3 +537,7 @@ void record_desktop_frame::on_ctrl_operator_type(record_control_type type) {
         road->set_main_visible(true);
     }
 }
+
+full_screen_ontop_hint* record_desktop_frame::overlay_host() const {
+    return m_host;
+}

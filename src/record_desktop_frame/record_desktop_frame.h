@@ -60,7 +60,7 @@ public:
     static QString output_path(const QString& record_path, const QDateTime& time, const QString& format);
 
     dotted_range_ctrl* dotted() const { return m_dotted; }
-    full_screen_ontop_hint* overlay_host() const { return m_host; }
+    full_screen_ontop_hint* overlay_host() const;
     bool is_full_record() const { return m_is_full; }
 
 signals:
