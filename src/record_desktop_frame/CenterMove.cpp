@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 
 CenterMove::CenterMove(QWidget* parent) : QWidget(parent), m_image(QStringLiteral(":/image/icon_mouse.png")) {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -30,6 +31,12 @@ void CenterMove::enterEvent(QEvent* event) {
 void CenterMove::leaveEvent(QEvent* event) {
     setCursor(Qt::ArrowCursor);
     QWidget::leaveEvent(event);
+}
+
+void CenterMove::resizeEvent(QResizeEvent* event) {
+    // Round also where no compositing manager blends the corners away.
+    setMask(QRegion(rect(), QRegion::Ellipse));
+    QWidget::resizeEvent(event);
 }
 
 void CenterMove::paintEvent(QPaintEvent*) {

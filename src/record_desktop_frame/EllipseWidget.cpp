@@ -3,6 +3,7 @@
 #include <QHideEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QTimer>
 
 EllipseWidget::EllipseWidget(QWidget* parent) : QWidget(parent) {
@@ -22,6 +23,12 @@ void EllipseWidget::mouseReleaseEvent(QMouseEvent*) {
 void EllipseWidget::mouseMoveEvent(QMouseEvent* event) {
     if (m_pressing)
         emit sig_pos_offset(m_state, pos() + event->pos() - m_press_point);
+}
+
+void EllipseWidget::resizeEvent(QResizeEvent* event) {
+    // Round also where no compositing manager blends the corners away.
+    setMask(QRegion(rect(), QRegion::Ellipse));
+    QWidget::resizeEvent(event);
 }
 
 void EllipseWidget::paintEvent(QPaintEvent*) {

@@ -2,6 +2,7 @@
 
 #include <QHideEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QTimer>
 
 dotted_range_line::dotted_range_line(bool tooltip, QWidget* parent) : QWidget(parent), m_dashes(20, 6.0) {
@@ -35,6 +36,9 @@ void dotted_range_line::paintEvent(QPaintEvent*) {
 }
 
 void dotted_range_line::resizeEvent(QResizeEvent* event) {
+    // Only the dashed border belongs to the window: without a compositing manager a
+    // translucent inside would cover the region in black, in the recording too.
+    setMask(QRegion(rect()).subtracted(QRegion(rect().adjusted(2, 2, -2, -2))));
     emit sig_resize();
     QWidget::resizeEvent(event);
 }
