@@ -189,6 +189,45 @@ private slots:
         QCOMPARE(bar.pos(), QPoint(cwgt_utils::get_default_screen_rect(false).width() - 90, 300));
     }
 
+    void dropped_at_the_right_edge_it_collapses_and_hover_expands() {
+        road_recorder road;
+        const int screen_width = cwgt_utils::get_default_screen_rect(false).width();
+        record_control_bar bar(false);
+        bar.set_record_frame(desktop_frame);
+        bar.move(screen_width - 589, 200);  // its last column 20 px from the screen edge
+        bar.show_wgt();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(300, 35));
+        QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(300, 35));
+        QTRY_VERIFY_WITH_TIMEOUT(bar.is_collapsed(), 2000);
+        QCOMPARE(bar.width(), 100);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(&bar, &enter);
+        QVERIFY(!bar.is_collapsed());
+        QCOMPARE(bar.width(), 570);
+        QTRY_COMPARE_WITH_TIMEOUT(bar.x() + 570, screen_width - 20, 2000);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&bar, &leave);
+
+        // Released farther from the edge it stays as it is.
+        record_control_bar other(false);
+        other.move(screen_width - 601, 200);  // 32 px from the edge
+        other.show_wgt();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QTest::mousePress(&other, Qt::LeftButton, Qt::NoModifier, QPoint(300, 35));
+        QTest::mouseRelease(&other, Qt::LeftButton, Qt::NoModifier, QPoint(300, 35));
+        QTest::qWait(700);
+        QVERIFY(!other.is_collapsed());
+    }
+
+    void a_bar_that_goes_without_its_stop_is_forgotten() {
+        road_recorder road;
+        auto* bar = new record_control_bar(false);
+        road.set_record_ctrl_bar(bar);
+        delete bar;
+        QVERIFY(!road.ctrl_bar);
+    }
+
     void hotkeys_reach_only_a_shown_bar() {
         road_recorder road;
         record_control_bar bar(false);
