@@ -40,6 +40,9 @@ void capture_range_bar::set_combox_text(int w, int h) {
 }
 
 void capture_range_bar::on_size_chosen(const QString& text) {
+    // Clearing the choice (full screen) chooses no size.
+    if (text.isEmpty())
+        return;
     ui->lab_display->setText(text);
     int w = 640, h = 480;
     if (text.contains(QLatin1String("1280"))) {

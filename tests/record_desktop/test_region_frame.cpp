@@ -3,14 +3,19 @@
 // the region on the screen, placing, visibility, and the picker's results.
 
 #include <QGuiApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include "CenterMove.h"
 #include "EllipseWidget.h"
+#include "capture_range_bar.h"
 #include "capture_range_box.h"
+#include "record_box/find_child.h"
 #include "dotted_range_ctrl.h"
 #include "dotted_range_line.h"
 #include "testkit/sandbox.h"
@@ -179,6 +184,28 @@ private slots:
         QCOMPARE(picked.first().at(0).toRect(), expected);
         QCOMPARE(picked.first().at(1).toBool(), true);
         QVERIFY(picker.isHidden());
+    }
+
+    void size_bar_choices() {
+        capture_range_bar bar;
+        QSignalSpy sizes(&bar, &capture_range_bar::sig_set_dotted_size);
+        QSignalSpy full(&bar, &capture_range_bar::sig_reset_full_screen);
+        QSignalSpy pick(&bar, &capture_range_bar::sig_reset_capture);
+        auto* combo = child<QComboBox>(&bar, "com_fixed");
+        auto* label = child<QLabel>(&bar, "lab_display");
+        QCOMPARE(combo->currentIndex(), -1);
+        combo->setCurrentIndex(1);
+        QCOMPARE(sizes.takeFirst(), QVariantList({854, 480}));
+        QCOMPARE(label->text(), QString("854 x 480"));
+        combo->setCurrentIndex(0);
+        QCOMPARE(sizes.takeFirst(), QVariantList({1280, 720}));
+        child<QPushButton>(&bar, "btn_full_screen")->click();
+        QCOMPARE(full.count(), 1);
+        QCOMPARE(combo->currentIndex(), -1);
+        QCOMPARE(label->text(), QString("800 x 600"));
+        QCOMPARE(sizes.count(), 0);
+        child<QPushButton>(&bar, "btn_fixed")->click();
+        QCOMPARE(pick.count(), 1);
     }
 
     void picker_escape_and_other_buttons() {
