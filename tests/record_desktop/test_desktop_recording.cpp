@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "capture_engine/engine_probe.h"
+#include "record_desktop/recording_rig.h"
 #include "cjson.h"
 #include "full_screen_ontop_hint.h"
 #include "hotkey_mng.h"
@@ -42,46 +43,9 @@ class test_desktop_recording : public QObject {
         return path;
     }
 
-    static QJsonObject row_of(const QString& path) {
-        QStringList paths, extends;
-        sqlite::instance()->output_media_table(paths, extends);
-        const int i = paths.indexOf(path);
-        return i < 0 ? QJsonObject() : cjson::string_to_json(extends.at(i));
-    }
-
 private slots:
-    void initTestCase() {
-        QVERIFY(m_dir.isValid());
-        QVERIFY(sqlite::instance()->connect_db(m_dir.filePath("record.db")));
-        record_config* config = record_config::instance();
-        config->record_path = m_dir.filePath("rec");
-        config->video_format = "MP4";
-        config->video_quality = "720P";
-        config->video_fps = "24";
-        config->audi_sample_rate = "48000";
-        config->record_is_beep = false;
-        config->record_is_cutdown = false;
-        config->record_end_open_view = false;
-
-        const QString tone = m_dir.filePath("tone.wav");
-        QVERIFY(testkit::makeClip(tone, [] {
-            testkit::ClipSpec s;
-            s.video = false;
-            s.seconds = 120;
-            s.sampleRate = 48000;
-            return s;
-        }()));
-        obs_manage::instance()->init();
-        QVERIFY(obs_manage::instance()->m_display_source);
-        m_tone.start("paplay", {"-d", "virt", tone});
-        QVERIFY(m_tone.waitForStarted());
-    }
-
-    void cleanupTestCase() {
-        m_tone.kill();
-        m_tone.waitForFinished(3000);
-        obs_manage::instance()->uninit();
-    }
+    void initTestCase() { QVERIFY(recording_rig::start(m_dir, m_tone)); }
+    void cleanupTestCase() { recording_rig::stop(m_tone); }
 
     void region_recording_is_filed_with_cover_and_row() {
         road_recorder road(record_road::real());
@@ -123,7 +87,7 @@ private slots:
         QVERIFY2(left.blue() > 150 && left.red() < 90, qPrintable(left.name()));
         QVERIFY2(right.red() > 150 && right.blue() < 90, qPrintable(right.name()));
 
-        const QJsonObject row = row_of(path);
+        const QJsonObject row = recording_rig::row_of(path);
         QCOMPARE(row["type"].toInt(), 0);
         QVERIFY(row["duration"].toInt() >= 2);
         QVERIFY(!row["size"].toString().isEmpty());
@@ -146,7 +110,7 @@ private slots:
         const QJsonObject video = engine_probe::stream(engine_probe::probe(path), "video");
         QCOMPARE(video["width"].toInt(), 1920);
         QCOMPARE(video["height"].toInt(), 1080);
-        QVERIFY(!row_of(path).isEmpty());
+        QVERIFY(!recording_rig::row_of(path).isEmpty());
     }
 };
 

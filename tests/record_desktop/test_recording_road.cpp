@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "capture_engine/engine_probe.h"
+#include "record_desktop/recording_rig.h"
 #include "cjson.h"
 #include "full_screen_ontop_hint.h"
 #include "hotkey_mng.h"
@@ -25,13 +26,6 @@ namespace {
 
 void press(const char* key) {
     QCOMPARE(QProcess::execute("xdotool", {"key", key}), 0);
-}
-
-QJsonObject row_of(const QString& path) {
-    QStringList paths, extends;
-    sqlite::instance()->output_media_table(paths, extends);
-    const int i = paths.indexOf(path);
-    return i < 0 ? QJsonObject() : cjson::string_to_json(extends.at(i));
 }
 
 }  // namespace
@@ -61,36 +55,14 @@ class test_recording_road : public QObject {
     void check_filed(const QString& path) {
         QVERIFY2(QFileInfo::exists(path), qPrintable(path));
         QVERIFY2(engine_probe::mean_volume(path) > -50, "the tone is heard in the recording");
-        const QJsonObject row = row_of(path);
+        const QJsonObject row = recording_rig::row_of(path);
         QCOMPARE(row["type"].toInt(), 0);
         QVERIFY(!QImage(row["cover"].toString()).isNull());
     }
 
 private slots:
     void initTestCase() {
-        QVERIFY(m_dir.isValid());
-        QVERIFY(sqlite::instance()->connect_db(m_dir.filePath("record.db")));
-        record_config* config = record_config::instance();
-        config->read_db_settting();
-        config->record_path = m_dir.filePath("rec");
-        config->video_format = "mp4";
-        config->video_quality = "720P";
-        config->video_fps = "24";
-        config->audi_sample_rate = "48000";
-        config->record_is_beep = false;
-        config->record_is_cutdown = false;
-        config->record_end_open_view = false;
-
-        const QString tone = m_dir.filePath("tone.wav");
-        QVERIFY(testkit::makeClip(tone, [] {
-            testkit::ClipSpec s;
-            s.video = false;
-            s.seconds = 300;
-            s.sampleRate = 48000;
-            return s;
-        }()));
-        obs_manage::instance()->init();
-        QVERIFY(obs_manage::instance()->m_display_source);
+        QVERIFY(recording_rig::start(m_dir, m_tone));
         hotkey_mng* keys = hotkey_mng::instance();
         QVERIFY(keys->register_hotkey("hotkey_start_or_stop_record", "F7"));
         QVERIFY(keys->register_hotkey("hotkey_pause_record", "F8"));
@@ -99,17 +71,13 @@ private slots:
         m_page = new record_desktop_frame;
         m_page->reset_logic(false);
         m_page->enable_hotkeys(true);
-        m_tone.start("paplay", {"-d", "virt", tone});
-        QVERIFY(m_tone.waitForStarted());
         QTest::qWait(2000);  // PulseAudio's first delivery
     }
 
     void cleanupTestCase() {
-        m_tone.kill();
-        m_tone.waitForFinished(3000);
         delete m_page;
         delete m_road;
-        obs_manage::instance()->uninit();
+        recording_rig::stop(m_tone);
     }
 
     void full_screen_with_start_sound_and_countdown() {
