@@ -2,6 +2,7 @@
 // offscreen screen (800 x 600): capture rectangles, quality levels, output
 // names, readiness, hotkeys, the order of a start, and the stop handling.
 
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -34,8 +35,8 @@ struct page_fixture {
     engine_recorder engine;
     road_recorder road;
     record_desktop_frame* page;
-    page_fixture() {
-        engine.monitors = QStringList{"screen0"};
+    explicit page_fixture(const QStringList& monitors = {"screen0"}) {
+        engine.monitors = monitors;
         engine.speakers = {{"Default Device", "default"}};
         engine.microphones = {{"Rig Microphone", "rig_mic"}};
         engine.cameras = QStringList{"Rig Camera"};
@@ -139,6 +140,19 @@ private slots:
         for (EllipseWidget* h : f.page->dotted()->handles())
             QVERIFY(h->isHidden());
         f.page->overlay_host()->ctrl_bar()->on_stop_record(false);
+    }
+
+    void the_chosen_screen_is_the_one_captured() {
+        page_fixture f({"screen0", "screen1"});
+        auto* screens = child<QComboBox>(f.page, "com_desktop");
+        QCOMPARE(screens->count(), 2);
+        screens->setCurrentIndex(1);
+        f.page->on_click_record_type(true);
+        f.road.calls.clear();
+        f.page->start_record();
+        // One screen here: the rectangle stays the full screen, the index still goes to the engine.
+        QCOMPARE(f.road.named("open_monitor("), QStringList({"open_monitor(0,1,0,0,800,600)"}));
+        f.page->overlay_host()->ctrl_bar()->on_stop_record(true);
     }
 
     void fixed_sizes_are_centred_data() {
