@@ -1,10 +1,12 @@
-#include <QApplication>
 #include <QIcon>
 #include <glog/logging.h>
 
 #include "global_filter.h"
+#include "mac_single_application.h"
+#include "process_guard.h"
 #include "record_config.h"
 #include "record_gmain.h"
+#include "record_main_frame.h"
 
 namespace {
 void install_global_filter(QApplication& app) {
@@ -15,11 +17,21 @@ void install_global_filter(QApplication& app) {
 int main(int argc, char* argv[]) {
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-    QApplication app(argc, argv);
+    single_application app(argc, argv);
+    // A second start hands over to the first copy (which comes forward) and ends
+    // before it touches the database or the settings.
+    if (app.isRunning())
+        return 0;
     install_global_filter(app);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/image/logo_200x200.ico")));
     record_gmain* gmain = record_gmain::instance();
+    process_guard::guard_unplanned_exit();
+    process_guard::watch_display_loss();
+    process_guard::handle_termination_signals([] { QCoreApplication::quit(); });
+    // Connected after the application core's own shutdown, so it runs after it.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { process_guard::shutdown_done(); });
     gmain->change_wgt(home_frame);
+    app.set_active_window(gmain->m_main_frame);
     gmain->change_language(static_cast<language>(record_config::instance()->language));
     return app.exec();
 }

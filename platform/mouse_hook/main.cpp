@@ -37,6 +37,29 @@ long long now_ms() {
     return ts.tv_sec * 1000LL + ts.tv_nsec / 1000000;
 }
 
+// A peer that keeps dropping us must not flood the log: one line of a kind
+// every 10 s at most, with the count of those left out.
+class rate_limited_log {
+public:
+    explicit rate_limited_log(const char* text) : m_text(text) {}
+    void write() {
+        const long long now = now_ms();
+        if (m_last != 0 && now - m_last < 10000) {
+            ++m_skipped;
+            return;
+        }
+        if (m_skipped) std::fprintf(stderr, "mouse hook: %s (%d more since the last line)\n", m_text, m_skipped);
+        else std::fprintf(stderr, "mouse hook: %s\n", m_text);
+        m_last = now;
+        m_skipped = 0;
+    }
+
+private:
+    const char* m_text;
+    long long m_last = 0;
+    int m_skipped = 0;
+};
+
 class server_link {
 public:
     ~server_link() { drop(); }
@@ -59,7 +82,7 @@ public:
         fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
         m_fd = fd;
         m_out.clear();
-        std::fprintf(stderr, "mouse hook: connected to 127.0.0.1:%u\n", kPort);
+        m_connected_log.write();
     }
 
     void drop() {
@@ -67,7 +90,7 @@ public:
         close(m_fd);
         m_fd = -1;
         m_out.clear();
-        std::fprintf(stderr, "mouse hook: connection closed\n");
+        m_closed_log.write();
     }
 
     // Whole messages only: one that does not fit is dropped, never cut.
@@ -107,6 +130,8 @@ public:
 private:
     int m_fd = -1;
     std::string m_out;
+    rate_limited_log m_connected_log{"connected to 127.0.0.1:10086"};
+    rate_limited_log m_closed_log{"connection closed"};
 };
 
 class mouse_source {
@@ -219,8 +244,9 @@ int main() {
 
     while (!g_stop) {
         if (!link.connected() && now_ms() >= next_try) {
+            // The next try waits whether this one fails or the peer drops us later.
+            next_try = now_ms() + kReconnectMs;
             link.try_connect();
-            if (!link.connected()) next_try = now_ms() + kReconnectMs;
         }
         pollfd fds[2] = {{source.fd(), POLLIN, 0}, {-1, 0, 0}};
         nfds_t count = 1;

@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include <cstring>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -130,7 +132,10 @@ int MediaInfoReader::getFormatBitrate() {
 }
 
 int MediaInfoReader::getFileDuration() {
-    return m_input ? static_cast<int>(m_input->duration / 1000000) : -1;
+    // A container that states no duration (a raw stream, a cut-off file) has none.
+    if (!m_input || m_input->duration == AV_NOPTS_VALUE || m_input->duration < 0)
+        return -1;
+    return static_cast<int>(m_input->duration / AV_TIME_BASE);
 }
 
 std::string MediaInfoReader::getVideoCodecName() {
@@ -181,16 +186,22 @@ unsigned char* MediaInfoReader::getFirstFrame(int& width, int& height) {
         const int h = frame->height;
         SwsContext* sws = sws_getContext(w, h, static_cast<AVPixelFormat>(frame->format), w, h, AV_PIX_FMT_RGBA,
                                          SWS_BICUBIC, nullptr, nullptr, nullptr);
-        if (sws) {
-            m_first_frame.assign(static_cast<size_t>(w) * h * 4, 0);
-            uint8_t* dst[4] = {m_first_frame.data(), nullptr, nullptr, nullptr};
-            int dst_stride[4] = {w * 4, 0, 0, 0};
+        // The scaler writes whole vectors: it needs aligned, padded rows, so it
+        // converts into its own buffer and the rows are copied out tightly packed.
+        uint8_t* dst[4] = {nullptr, nullptr, nullptr, nullptr};
+        int dst_stride[4] = {0, 0, 0, 0};
+        if (sws && av_image_alloc(dst, dst_stride, w, h + 1, AV_PIX_FMT_RGBA, 64) >= 0) {
             sws_scale(sws, frame->data, frame->linesize, 0, h, dst, dst_stride);
-            sws_freeContext(sws);
+            const size_t row = static_cast<size_t>(w) * 4;
+            m_first_frame.assign(row * h, 0);
+            for (int y = 0; y < h; ++y)
+                std::memcpy(m_first_frame.data() + row * y, dst[0] + static_cast<size_t>(dst_stride[0]) * y, row);
+            av_freep(&dst[0]);
             width = w;
             height = h;
             result = m_first_frame.data();
         }
+        sws_freeContext(sws);
     }
     av_frame_free(&frame);
     av_packet_free(&packet);

@@ -88,6 +88,11 @@ void obs_manage::init_ffmpeg() {
 }
 
 void obs_manage::uninit() {
+    // Only what start-up did is undone: an engine that never came up has nothing to end.
+    if (!obs_initialized()) {
+        m_started = false;
+        return;
+    }
     // The engine's threads must not outlive the program's objects at exit, so
     // everything that feeds or follows them goes first, then the engine.
     if (is_recording())

@@ -15,6 +15,15 @@ record_task* record_task::instance() {
     return &task;
 }
 
+namespace {
+// Only what write_task_config stores reads as true; anything else unparsable is false.
+bool ini_flag(const QVariant& value) {
+    if (value.type() == QVariant::Bool)
+        return value.toBool();
+    return value.toString().trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+}  // namespace
+
 QString record_task::config_path() {
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/config.ini";
 }
@@ -25,12 +34,12 @@ void record_task::read_task_config() {
         ini.beginGroup(QStringLiteral("record_task"));
         start_time = QDateTime::fromString(ini.value("start_time").toString(), kTimeFormat);
         end_time = QDateTime::fromString(ini.value("end_time").toString(), kTimeFormat);
-        is_duration = ini.value("is_duration").toBool();
+        is_duration = ini_flag(ini.value("is_duration"));
         record_area_index = ini.value("record_area_index").toInt();
         microphone_id = ini.value("microphone_id").toString();
         sound_id = ini.value("sound_id").toString();
         end_option = ini.value("end_option").toInt();
-        is_exist_task = ini.value("is_exist_task").toBool();
+        is_exist_task = ini_flag(ini.value("is_exist_task"));
         const QStringList parts = ini.value("record_area_rect").toString().split(',');
         if (parts.size() == 4)
             record_area_rect = QRect(parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), parts[3].toInt());

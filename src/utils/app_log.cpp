@@ -80,10 +80,17 @@ file_sink* g_sink = nullptr;
 
 }  // namespace
 
-QString app_log::init(const QString& folder, const char* program) {
+QString app_log::init(const QString& wanted_folder, const char* program) {
     if (g_sink)
         return g_sink->path();
-    QDir().mkpath(folder);
+    QString folder = wanted_folder;
+    // A data folder that cannot be written must not leave the program without a log.
+    const bool usable = QDir().mkpath(folder) && ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
+    if (!usable) {
+        folder = QStringLiteral("%1/Rekora-logs-%2").arg(QDir::tempPath()).arg(::geteuid());
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
     FLAGS_logbuflevel = -1;
     FLAGS_log_dir = QFile::encodeName(folder).toStdString();
     FLAGS_max_log_size = 100;
@@ -97,6 +104,9 @@ QString app_log::init(const QString& folder, const char* program) {
     g_sink = new file_sink(folder, QString::fromLocal8Bit(program));
     google::AddLogSink(g_sink);
     LOG(INFO) << "glog init suc !!!";
+    if (!usable)
+        LOG(INFO) << "the log folder " << wanted_folder.toStdString() << " cannot be written; logging to "
+                  << folder.toStdString();
     return g_sink->path();
 }
 

@@ -284,8 +284,12 @@ bool cfile::unzip_dir(const std::string& archive, const std::string& target, con
     }
 
     for (uLong i = 0; i < global.number_entry; ++i) {
-        if (i > 0 && unzGoToNextFile(zip) != UNZ_OK)
-            break;
+        if (i > 0 && unzGoToNextFile(zip) != UNZ_OK) {
+            // The archive ends before the entries it announced: not a whole unpack.
+            LOG(INFO) << "unzip_dir" << " unzGoToNextFile fail at entry " << i << " of " << global.number_entry;
+            unzClose(zip);
+            return false;
+        }
         char name[260] = {0};
         unz_file_info info{};
         const int code = unzGetCurrentFileInfo(zip, &info, name, sizeof(name), nullptr, 0, nullptr, 0);

@@ -1,5 +1,9 @@
 #include "record_config.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonParseError>
 #include <QJsonValue>
 #include <glog/logging.h>
 
@@ -34,6 +38,47 @@ int number_or(const QJsonObject& object, const char* key, int fallback) {
     return value.isDouble() ? value.toInt(fallback) : fallback;
 }
 
+// A value outside what the settings dialog offers is not used (nor saved again).
+template <typename T, typename Pred>
+T in_range_or(T value, T fallback, Pred ok) {
+    return ok(value) ? value : fallback;
+}
+
+bool known_language(int language) {
+    for (int known : {0, 2, 3, 4, 5, 6, 9, 11})
+        if (language == known)
+            return true;
+    return false;
+}
+
+bool known_frame_rate(const QString& fps) {
+    for (const char* known : {"15fps", "20fps", "24fps", "25fps", "30fps", "60fps"})
+        if (fps == QLatin1String(known))
+            return true;
+    return false;
+}
+
+// Keeps the unreadable settings text beside the database, so nothing the user set is lost.
+void keep_unreadable_copy(const QString& text, const char* what) {
+    const QString db_path = sqlite::instance()->database_path();
+    if (db_path.isEmpty() || text.isEmpty())
+        return;
+    const QString copy = QStringLiteral("%1.unreadable-%2-%3.txt")
+                             .arg(db_path, QLatin1String(what),
+                                  QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")));
+    QFile file(copy);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(text.toUtf8()) == text.toUtf8().size())
+        LOG(INFO) << "a copy of the unreadable " << what << " is kept in " << copy.toStdString();
+    else
+        LOG(INFO) << "the unreadable " << what << " could not be copied to " << copy.toStdString();
+}
+
+bool parses_as_object(const QString& text) {
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+    return error.error == QJsonParseError::NoError && doc.isObject();
+}
+
 }  // namespace
 
 record_config::record_config() : record_path(cfile::default_record_path()) {}
@@ -45,24 +90,48 @@ record_config* record_config::instance() {
 
 void record_config::read_db_settting() {
     sqlite* db = sqlite::instance();
-    const QString setting = db->read_setting(kUser);
-    if (!setting.isEmpty())
-        analysis_setting(setting);
-    else
+    QString setting;
+    m_keep_stored_row = false;
+    switch (db->read_setting(kUser, &setting)) {
+    case sqlite::read_state::found:
+        if (!analysis_setting(setting)) {
+            LOG(INFO) << "the stored settings are not a settings document; this run uses the fresh-start values";
+            keep_unreadable_copy(setting, "settings");
+            m_keep_stored_row = true;
+        }
+        break;
+    case sqlite::read_state::absent:
         set_default_config();
+        break;
+    case sqlite::read_state::failed:
+        LOG(INFO) << "the stored settings cannot be read (" << db->last_error().toStdString()
+                  << "); this run uses the fresh-start values and leaves them untouched";
+        apply_default_values();
+        m_keep_stored_row = true;
+        break;
+    }
+    // Start-up steps that save unchanged values must not replace the stored row.
+    if (m_keep_stored_row)
+        m_unread_snapshot = setting_document();
 
-    const QString timer_task = db->read_timer_task(kUser);
-    if (!timer_task.isEmpty()) {
+    QString timer_task;
+    const sqlite::read_state timer_state = db->read_timer_task(kUser, &timer_task);
+    if (timer_state == sqlite::read_state::found && parses_as_object(timer_task)) {
         const QJsonObject object = cjson::string_to_json(timer_task);
         is_auto_stop = flag_or(object, "is_auto_stop", false);
         const QJsonValue duration = object.value(QLatin1String("record_duration"));
         record_duration = duration.isDouble() ? static_cast<qint64>(duration.toDouble()) : 0;
         record_is_one_time = flag_or(object, "record_is_one_time", false);
-    } else {
-        is_auto_stop = false;
-        record_duration = 60;
-        record_is_one_time = true;
+        return;
+    }
+    is_auto_stop = false;
+    record_duration = 60;
+    record_is_one_time = true;
+    if (timer_state == sqlite::read_state::absent) {
         write_timer_task();
+    } else if (timer_state == sqlite::read_state::found) {
+        LOG(INFO) << "the stored auto-stop settings are not readable; this run uses the fresh-start values";
+        keep_unreadable_copy(timer_task, "auto-stop");
     }
 }
 
@@ -81,7 +150,11 @@ QString record_config::legacy_quality_level(int width, int height) {
     return QStringLiteral("1080P");
 }
 
-void record_config::analysis_setting(const QString& text) {
+bool record_config::analysis_setting(const QString& text) {
+    if (!parses_as_object(text)) {
+        apply_default_values();
+        return false;
+    }
     const QJsonObject object = cjson::string_to_json(text);
 
     // Texts the recording needs fall back to the reset value rather than to nothing.
@@ -137,9 +210,21 @@ void record_config::analysis_setting(const QString& text) {
     first_download_video = flag_or(object, "first_download_video", true);
     capture_keyword = flag_or(object, "capture_keyword", false);
     capture_tool_messagebox = flag_or(object, "capture_tool_messagebox", true);
+
+    language = in_range_or(language, 0, known_language);
+    video_fps = in_range_or(video_fps, QStringLiteral("24fps"), known_frame_rate);
+    mouse_area_size = in_range_or(mouse_area_size, 36, [](int v) { return v >= 36 && v <= 70; });
+    record_cutdown_time = in_range_or(record_cutdown_time, 3, [](int v) { return v >= 1 && v <= 10; });
+    click_close_state = in_range_or(click_close_state, 0, [](int v) { return v >= 0 && v <= 2; });
+    return true;
 }
 
 void record_config::set_default_config() {
+    apply_default_values();
+    write_db_setting();
+}
+
+void record_config::apply_default_values() {
     record_path = cfile::default_record_path();
     video_format = QStringLiteral("MP4");
     video_quality = QStringLiteral("1080P");
@@ -177,7 +262,6 @@ void record_config::set_default_config() {
     is_open_ans = false;
     is_hwrdware = false;
     capture_tool_messagebox = true;
-    write_db_setting();
 }
 
 QJsonObject record_config::setting_document() const {
@@ -227,6 +311,12 @@ QJsonObject record_config::setting_document() const {
 }
 
 void record_config::write_db_setting() {
+    if (m_keep_stored_row) {
+        if (setting_document() == m_unread_snapshot)
+            return;
+        LOG(INFO) << "a setting was changed: the settings are saved over the unreadable row";
+        m_keep_stored_row = false;
+    }
     sqlite* db = sqlite::instance();
     const QString text = cjson::json_to_string(setting_document());
     if (db->is_exist_record(kUser)) {

@@ -11,8 +11,12 @@ public:
     static record_config* instance();
 
     void read_db_settting();
-    void analysis_setting(const QString& text);
+    // False when the text is not a settings document; the fresh-start values are used then.
+    bool analysis_setting(const QString& text);
+    // The fresh-start values, saved.
     void set_default_config();
+    // The fresh-start values, in memory only.
+    void apply_default_values();
     void write_db_setting();
     void write_timer_task();
 
@@ -20,6 +24,11 @@ public:
     QJsonObject setting_document() const;
     // The quality level that replaces a legacy quality word on a screen of w x h device pixels.
     static QString legacy_quality_level(int width, int height);
+
+    // Set when the stored settings could not be read: until the user changes
+    // something, nothing is written over them.
+    bool m_keep_stored_row = false;
+    QJsonObject m_unread_snapshot;
 
     QString record_path;
     QString video_format = QStringLiteral("mp4");

@@ -8,10 +8,15 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+#include <glog/logging.h>
+
 #include "build_settings.h"
 
 namespace {
 const char* const kConnection = "record_database";
+// Another process holding the file (a second copy starting, a backup tool) is
+// waited for rather than taken as an empty database.
+const char* const kBusyTimeout = "QSQLITE_BUSY_TIMEOUT=5000";
 
 void log_table_creation(bool ok) {
     qDebug().noquote() << (ok ? QCoreApplication::translate("sqlite", "数据库表创建成功！\n")
@@ -37,13 +42,28 @@ bool sqlite::connect_db(QString path) {
     m_db.setUserName(QStringLiteral("root"));
     // The driver ignores it; it stays a build setting and is never logged.
     m_db.setPassword(QStringLiteral(REKORA_DB_PASSWORD));
-    if (!m_db.open())
+    m_db.setConnectOptions(QString::fromLatin1(kBusyTimeout));
+    m_last_error.clear();
+    if (!m_db.open()) {
+        m_last_error = m_db.lastError().text();
+        LOG(INFO) << "database " << path.toStdString() << " cannot be opened: " << m_last_error.toStdString();
         return false;
-    const QStringList tables = m_db.tables();
-    if (!tables.contains(QStringLiteral("RECORD")) && !create_default_table())
+    }
+    // Listing the tables is the first read: a file that is not a database fails here.
+    QSqlQuery probe(m_db);
+    if (!probe.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"))) {
+        m_last_error = probe.lastError().text();
+        LOG(INFO) << "database " << path.toStdString() << " cannot be read: " << m_last_error.toStdString();
         return false;
-    if (!tables.contains(QStringLiteral("MEDIA")) && !create_media_table())
+    }
+    QStringList tables;
+    while (probe.next())
+        tables << probe.value(0).toString();
+    if ((!tables.contains(QStringLiteral("RECORD")) && !create_default_table()) ||
+        (!tables.contains(QStringLiteral("MEDIA")) && !create_media_table())) {
+        LOG(INFO) << "database " << path.toStdString() << " cannot be written: " << m_last_error.toStdString();
         return false;
+    }
     return true;
 }
 
@@ -53,6 +73,8 @@ bool sqlite::create_default_table() {
         "CREATE TABLE IF NOT EXISTS RECORD ("
         "USER_ID TEXT PRIMARY KEY NOT NULL, SETTING TEXT, RESERVED TEXT, "
         "TIMER_TASK TEXT, VERSION TEXT, EXTEND TEXT)"));
+    if (!ok)
+        m_last_error = query.lastError().text();
     log_table_creation(ok);
     return ok;
 }
@@ -61,6 +83,8 @@ bool sqlite::create_media_table() {
     QSqlQuery query(m_db);
     const bool ok = query.exec(QStringLiteral(
         "CREATE TABLE IF NOT EXISTS MEDIA (ID INTEGER PRIMARY KEY AUTOINCREMENT, PATH TEXT, EXTEND TEXT)"));
+    if (!ok)
+        m_last_error = query.lastError().text();
     log_table_creation(ok);
     return ok;
 }
@@ -91,12 +115,24 @@ bool sqlite::is_exist_record(const QString& user_id) {
 }
 
 QString sqlite::read_record_column(const QString& user_id, const char* column) {
+    QString text;
+    read_record_column(user_id, column, &text);
+    return text;
+}
+
+sqlite::read_state sqlite::read_record_column(const QString& user_id, const char* column, QString* text) {
+    text->clear();
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("SELECT * FROM RECORD WHERE user_id=:user_id"));
     query.bindValue(QStringLiteral(":user_id"), user_id);
-    if (!query.exec() || !query.next())
-        return QString();
-    return query.value(QString::fromLatin1(column)).toString();
+    if (!query.exec()) {
+        m_last_error = query.lastError().text();
+        return read_state::failed;
+    }
+    if (!query.next())
+        return query.lastError().isValid() ? read_state::failed : read_state::absent;
+    *text = query.value(QString::fromLatin1(column)).toString();
+    return text->isEmpty() ? read_state::absent : read_state::found;
 }
 
 bool sqlite::update_record_column(const QString& user_id, const char* column, const QString& text) {
@@ -110,6 +146,14 @@ bool sqlite::update_record_column(const QString& user_id, const char* column, co
 
 QString sqlite::read_setting(const QString& user_id) {
     return read_record_column(user_id, "setting");
+}
+
+sqlite::read_state sqlite::read_setting(const QString& user_id, QString* text) {
+    return read_record_column(user_id, "setting", text);
+}
+
+sqlite::read_state sqlite::read_timer_task(const QString& user_id, QString* text) {
+    return read_record_column(user_id, "timer_task", text);
 }
 
 QString sqlite::read_timer_task(const QString& user_id) {

@@ -18,7 +18,16 @@ public:
     bool insert_record(const QString& user_id, const QString& setting, const QString& reserved,
                        const QString& timer_task, const QString& version);
     bool is_exist_record(const QString& user_id);
+    // What a read of one column of the settings row found.
+    enum class read_state { found, absent, failed };
     QString read_setting(const QString& user_id);
+    // Tells an empty or missing row from one that could not be read (locked, broken file).
+    read_state read_setting(const QString& user_id, QString* text);
+    read_state read_timer_task(const QString& user_id, QString* text);
+    // The database file in use.
+    QString database_path() const { return m_db.databaseName(); }
+    // Why the last open or statement failed, for the log.
+    QString last_error() const { return m_last_error; }
     QString read_timer_task(const QString& user_id);
     QString read_version(const QString& user_id);
     bool update_setting(const QString& user_id, const QString& text);
@@ -39,7 +48,9 @@ public:
 private:
     sqlite() = default;
     QString read_record_column(const QString& user_id, const char* column);
+    read_state read_record_column(const QString& user_id, const char* column, QString* text);
     bool update_record_column(const QString& user_id, const char* column, const QString& text);
 
     QSqlDatabase m_db;
+    QString m_last_error;
 };

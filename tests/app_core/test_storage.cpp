@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QtTest>
+#include <thread>
 
 #include "cfile.h"
 #include "cjson.h"
@@ -56,6 +57,10 @@ private slots:
     void missing_or_malformed_keys_data();
     void missing_or_malformed_keys();
     void unparsable_document_falls_back();
+    void unreadable_row_is_kept_data();
+    void unreadable_row_is_kept();
+    void locked_database_is_waited_for();
+    void garbage_database_is_reported();
     void hotkey_fallbacks();
     void legacy_quality_data();
     void legacy_quality();
@@ -269,6 +274,13 @@ void StorageTest::missing_or_malformed_keys_data() {
         {"mouse_area_size text keeps", "mouse_area_size", "big", "36"},
         {"click_close_state text", "click_close_state", "2", "0"},
         {"mouse_is_show absent", "mouse_is_show", absent, "false"},
+        {"language unknown", "language", 999, "0"},
+        {"video_fps out of range", "video_fps", "100000fps", "24fps"},
+        {"mouse_area_size negative", "mouse_area_size", -4, "36"},
+        {"mouse_area_size too big", "mouse_area_size", 71, "36"},
+        {"mouse_area_size largest", "mouse_area_size", 70, "70"},
+        {"record_cutdown_time zero", "record_cutdown_time", 0, "3"},
+        {"click_close_state unknown", "click_close_state", 7, "0"},
     };
     for (const Row& row : rows)
         QTest::newRow(row.name) << row.key << row.stored << row.expected;
@@ -305,15 +317,99 @@ void StorageTest::unparsable_document_falls_back() {
     for (const QString& text : {QString("not json"), QString("[1, 2]"), QString("{\"video_fps\": ")}) {
         config->video_fps = "30fps";
         config->record_path = "/somewhere";
-        config->analysis_setting(text);
+        config->hotkey_start_or_stop_record.clear();
+        config->mouse_is_show = false;
+        QVERIFY(!config->analysis_setting(text));
+        // The values of a fresh start, not the per-key fallbacks.
         QCOMPARE(config->video_fps, QString("24fps"));
         QCOMPARE(config->record_path, cfile::default_record_path());
         QCOMPARE(config->video_quality, QString("1080P"));
         QCOMPARE(config->record_is_cutdown, true);
-        QCOMPARE(config->screenshot_is_hide, false);
+        QCOMPARE(config->screenshot_is_hide, true);
         QCOMPARE(config->hotkey_screenshot, QString("Ctrl + Q"));
-        QCOMPARE(config->hotkey_start_or_stop_record, QString());
+        QCOMPARE(config->hotkey_start_or_stop_record, QString("F7"));
+        QCOMPARE(config->hotkey_pause, QString("F8"));
+        QCOMPARE(config->mouse_is_show, true);
     }
+}
+
+void StorageTest::unreadable_row_is_kept_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("cut short") << QString("{\n    \"language\": 5,\n    \"video_fps\": ");
+    QTest::newRow("not an object") << QString("[\"MKV\"]");
+}
+
+void StorageTest::unreadable_row_is_kept() {
+    QFETCH(QString, stored);
+    const QString path = fresh_db("unreadable.db");
+    QVERIFY(sqlite::instance()->connect_db(path));
+    QVERIFY(sqlite::instance()->insert_record("admin", stored, "", "{\"is_auto_stop\": tr", ""));
+    for (const QString& old : QDir(QFileInfo(path).path()).entryList({"unreadable.db.unreadable-*"}))
+        QFile::remove(QFileInfo(path).path() + "/" + old);
+
+    record_config* config = record_config::instance();
+    config->language = 3;
+    config->read_db_settting();
+    QCOMPARE(config->language, 0);
+    QCOMPARE(config->hotkey_start_or_stop_record, QString("F7"));
+    QCOMPARE(config->record_duration, qint64(60));
+    // Neither row is written over, and both texts are kept beside the database.
+    QCOMPARE(sqlite::instance()->read_setting("admin"), stored);
+    QCOMPARE(sqlite::instance()->read_timer_task("admin"), QString("{\"is_auto_stop\": tr"));
+    const QStringList copies =
+        QDir(QFileInfo(path).path()).entryList({"unreadable.db.unreadable-*"}, QDir::Files, QDir::Name);
+    QCOMPARE(copies.size(), 2);
+    QFile settings_copy(QFileInfo(path).path() + "/" + copies.filter("settings").value(0));
+    QVERIFY(settings_copy.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(settings_copy.readAll()), stored);
+}
+
+void StorageTest::locked_database_is_waited_for() {
+    const QString path = fresh_db("locked.db");
+    QVERIFY(sqlite::instance()->connect_db(path));
+    record_config* config = record_config::instance();
+    config->set_default_config();
+    config->language = 5;
+    config->write_db_setting();
+    config->write_timer_task();
+
+    // Another holder of the file keeps it locked for a while (as a second copy starting would).
+    for (int hold_ms : {800, 8000}) {
+        QSemaphore locked;
+        std::thread holder([&] {
+            {
+                QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "locker");
+                other.setDatabaseName(path);
+                QVERIFY(other.open());
+                QSqlQuery lock(other);
+                QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
+                locked.release();
+                QThread::msleep(hold_ms);
+                QVERIFY(lock.exec("COMMIT"));
+            }
+            QSqlDatabase::removeDatabase("locker");
+        });
+        locked.acquire();
+        config->language = 2;
+        config->read_db_settting();
+        holder.join();
+        // A short lock is waited out; a long one leaves the stored row as it was.
+        QCOMPARE(config->language, hold_ms < 5000 ? 5 : 0);
+        QCOMPARE(stored_settings().value("language").toInt(-1), 5);
+    }
+}
+
+void StorageTest::garbage_database_is_reported() {
+    const QString path = fresh_db("garbage.db");
+    QFile garbage(path);
+    QVERIFY(garbage.open(QIODevice::WriteOnly));
+    garbage.write(QByteArray(4096, 'x'));
+    garbage.close();
+    QVERIFY(!sqlite::instance()->connect_db(path));
+    QVERIFY2(sqlite::instance()->last_error().contains("not a database"),
+             qPrintable(sqlite::instance()->last_error()));
+    // The file is left for the user to look at.
+    QCOMPARE(QFileInfo(path).size(), qint64(4096));
 }
 
 void StorageTest::hotkey_fallbacks() {

@@ -14,6 +14,7 @@ class TaskTest : public QObject {
 private slots:
     void init();
     void round_trip();
+    void unparsable_flags_read_false();
     void missing_group_falls_back();
     void area_rect_parsing_data();
     void area_rect_parsing();
@@ -63,6 +64,21 @@ void TaskTest::round_trip() {
     QCOMPARE(task->end_option, 1);
     QCOMPARE(task->is_duration, false);
     QCOMPARE(task->is_exist_task, true);
+}
+
+void TaskTest::unparsable_flags_read_false() {
+    QFile file(record_task::config_path());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[record_task]\nis_exist_task=maybe\nis_duration=1x\nend_option=two\n");
+    file.close();
+    record_task* task = record_task::instance();
+    task->is_exist_task = true;
+    task->is_duration = true;
+    task->end_option = 5;
+    task->read_task_config();
+    QCOMPARE(task->is_exist_task, false);
+    QCOMPARE(task->is_duration, false);
+    QCOMPARE(task->end_option, 0);
 }
 
 void TaskTest::missing_group_falls_back() {

@@ -84,6 +84,7 @@ private slots:
     void rename_and_remove();
     void record_folder_fallback();
     void unzip_good_archive();
+    void unzip_cut_archive_fails();
     void unzip_refuses_data();
     void unzip_refuses();
     void unzip_refuses_links();
@@ -212,6 +213,24 @@ void UtilsTest::unzip_good_archive() {
     QVERIFY(cfile::unzip_dir(zip.toStdString(), (dir + "/again").toStdString(), ""));
     QCOMPARE(all_files(dir + "/again"), all_files(target));
     QVERIFY(!cfile::unzip_dir((dir + "/none.zip").toStdString(), target.toStdString(), nullptr));
+}
+
+void UtilsTest::unzip_cut_archive_fails() {
+    const QString dir = sandbox("unzip_cut");
+    const QString zip = dir + "/driver.zip";
+    make_zip(zip, {{"one.txt", "1"}, {"two.txt", "2"}});
+    // The directory's end record announces a third entry that is not there.
+    QFile file(zip);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const int end = bytes.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    QVERIFY(end > 0);
+    bytes[end + 8] = 3;
+    bytes[end + 10] = 3;
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+    QVERIFY(!cfile::unzip_dir(zip.toStdString(), (dir + "/out").toStdString(), nullptr));
 }
 
 void UtilsTest::unzip_refuses_data() {

@@ -116,6 +116,72 @@ private slots:
         }
     }
 
+    // Widths that are not a multiple of 16: the whole first frame arrives, nothing beyond it is written.
+    void firstFrameOfOddWidths_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("width");
+        for (int w : {1366, 318, 600, 854})
+            QTest::newRow(qPrintable(QString("mp4 %1").arg(w))) << QString("w%1.mp4").arg(w) << w;
+        for (int w : {259, 493})
+            QTest::newRow(qPrintable(QString("png %1").arg(w))) << QString("w%1.png").arg(w) << w;
+    }
+    void firstFrameOfOddWidths() {
+        QFETCH(QString, name);
+        QFETCH(int, width);
+        const int height = 18;
+        const QString file = path(name);
+        // A horizontal ramp, so the right edge has its own colour.
+        QStringList args{"-f", "lavfi", "-i",
+                         QString("color=c=black:s=%1x%2:d=1,geq=r='X*255/W':g='128':b='255-X*255/W'")
+                             .arg(width)
+                             .arg(height)};
+        if (name.endsWith(".png"))
+            args << "-frames:v" << "1" << "-update" << "1";
+        else
+            args << "-c:v" << "libx264" << "-pix_fmt" << "yuv420p" << "-crf" << "0";
+        QVERIFY(testkit::runFfmpeg(args << file, file));
+
+        // ffmpeg's own decode of the first frame, as packed RGBA.
+        const QString raw = path(name + ".rgba");
+        QVERIFY(testkit::runFfmpeg({"-i", file, "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "rgba", raw}, raw));
+        QFile raw_file(raw);
+        QVERIFY(raw_file.open(QIODevice::ReadOnly));
+        const QByteArray expected = raw_file.readAll();
+        QCOMPARE(expected.size(), width * height * 4);
+
+        MediaInfoReader reader;
+        QVERIFY(reader.openFileStream(file.toUtf8().constData()));
+        int w = 0, h = 0;
+        const unsigned char* px = reader.getFirstFrame(w, h);
+        QVERIFY(px != nullptr);
+        QCOMPARE(QSize(w, h), QSize(width, height));
+        auto mean = [&](const unsigned char* data, int column, int channel) {
+            double sum = 0;
+            for (int y = 0; y < h; ++y)
+                sum += data[(y * w + column) * 4 + channel];
+            return sum / h;
+        };
+        const auto* want = reinterpret_cast<const unsigned char*>(expected.constData());
+        for (int channel = 0; channel < 4; ++channel) {
+            for (int column : {0, w / 2, w - 1}) {
+                const double got = mean(px, column, channel);
+                const double exp = mean(want, column, channel);
+                QVERIFY2(std::abs(got - exp) < 6,
+                         qPrintable(QString("column %1 channel %2: %3 vs %4").arg(column).arg(channel).arg(got).arg(exp)));
+            }
+        }
+    }
+
+    void noContainerDuration() {
+        // A raw stream states no duration.
+        const QString file = path("raw.h264");
+        QVERIFY(testkit::runFfmpeg({"-f", "lavfi", "-i", "testsrc2=s=64x48:d=1", "-c:v", "libx264", "-f", "h264", file},
+                                   file));
+        MediaInfoReader reader;
+        QVERIFY(reader.openFileStream(file.toUtf8().constData()));
+        QCOMPARE(reader.getFileDuration(), -1);
+    }
+
     // The converters below set the media libraries' log level for the whole process.
     void copyAudioIntoAnotherContainer_data() {
         QTest::addColumn<QString>("name");

@@ -38,6 +38,7 @@ class test_mouse_hook : public QObject {
     QTcpSocket* peer = nullptr;
     QByteArray stream;
     QProcess hook;
+    QByteArray hook_log;
 
     void accept_peer() {
         QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingConnections(), 10000);
@@ -51,7 +52,8 @@ private slots:
     void initTestCase() {
         QVERIFY(server.listen(QHostAddress::LocalHost, 10086));
         hook.setProgram(testkit::appDir() + "/../Frameworks/SubProcess.app/SubProcess");
-        hook.setProcessChannelMode(QProcess::ForwardedChannels);
+        hook.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        connect(&hook, &QProcess::readyReadStandardError, this, [this] { hook_log += hook.readAllStandardError(); });
         hook.start();
         QVERIFY(hook.waitForStarted(5000));
         accept_peer();
@@ -107,6 +109,29 @@ private slots:
         xdotool({"mousemove_relative", "--sync", "5", "7"});
         QTRY_VERIFY2_WITH_TIMEOUT(
             in_order(messages(stream), {R"({"type":"globalMousePos","x":505,"y":507})"}), stream.constData(), 5000);
+    }
+
+    // A server that accepts and closes at once (a broken peer) must not be hammered.
+    void a_peer_that_drops_at_once_is_retried_calmly() {
+        int connections = 0;
+        auto drop_each = connect(&server, &QTcpServer::newConnection, this, [&] {
+            while (QTcpSocket* s = server.nextPendingConnection()) {
+                ++connections;
+                s->abort();
+                s->deleteLater();
+            }
+        });
+        peer->abort();
+        peer->deleteLater();
+        peer = nullptr;
+        hook_log.clear();
+        QTest::qWait(3000);
+        disconnect(drop_each);
+        QVERIFY(hook.state() == QProcess::Running);
+        // One try every 300 ms at most, and the log does not repeat itself.
+        QVERIFY2(connections >= 2 && connections <= 12, qPrintable(QString::number(connections)));
+        QVERIFY2(hook_log.count('\n') <= 4, hook_log.constData());
+        accept_peer();
     }
 
     void cleanupTestCase() {

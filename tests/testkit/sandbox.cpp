@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdlib>
 
@@ -37,6 +38,12 @@ void enterSandbox(const char* programName) {
         QDir().mkpath(path);
         qputenv(d.var, path.toLocal8Bit());
     }
+    // The single-instance socket lives here: copies of the program that tests
+    // start in parallel must not take each other for a second start.
+    const QString runtime = home + "/.run";
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
     // Keep Qt from reading the real user's XDG user-dirs file.
     qunsetenv("XDG_CONFIG_DIRS");
     qunsetenv("XDG_DATA_DIRS");
