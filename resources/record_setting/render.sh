@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Renders the settings dialog's pictures from svg/ (run by hand after editing a
+# source; needs rsvg-convert from librsvg2-bin). Pictures are twice the size
+# they are shown at.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")"
+orange=#FF7D38 grey=#9C9C9C line=#D9D9D9
+
+# render <source> <width> <height> <output> [sed script]
+render() {
+    mkdir -p "$(dirname "$4")"
+    sed "${5:-}" "svg/$1.svg" | rsvg-convert -w "$2" -h "$3" -o "$4"
+}
+
+render preview_bg 160 160 icon_preview_bg.png
+render cursor 60 60 record_ctrl/icon_cursor.png
+render colour_point 48 48 download/icon_btn_point.png "s/BORDER/$line/;s/DOTS/$grey/"
+render colour_point 48 48 download/icon_btn_point_p.png "s/BORDER/$orange/;s/DOTS/$orange/"
