@@ -18,7 +18,9 @@ constexpr int field_max = 100;
 
 spotlight_settting::spotlight_settting(QWidget* parent) : QWidget(parent), ui(new Ui::spotlight_setttingClass) {
     ui->setupUi(this);
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // The popup itself takes no focus; its field still does, so a size can be typed.
+    setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TranslucentBackground);
     qss_settings::setSliderQss(ui->slider, "#E5E5E5", "#FF7D38", "#FF7D38", 4);
     // The shadow goes on the panel: the popup's transparent margin is where it shows.

@@ -295,6 +295,28 @@ private slots:
         QCoreApplication::sendEvent(icon, &leave);
     }
 
+    void dragging_moves_it_unless_it_starts_on_a_control() {
+        // Mouse events as the window system hands them on: to the widget under
+        // the pointer, and on to its parents while nobody takes them.
+        const auto drag = [](QWidget* on, QPoint from, QPoint to) {
+            const auto send = [on](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+                QMouseEvent e(type, at, on->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+                QApplication::sendEvent(on, &e);
+            };
+            send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+            send(QEvent::MouseMove, to, Qt::LeftButton);
+            send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+        };
+        const QPoint start = dialog->pos();
+        drag(child<QWidget>("title_wgt"), QPoint(300, 20), QPoint(350, 60));
+        QCOMPARE(dialog->pos(), start + QPoint(50, 40));
+
+        bar()->setValue(570);
+        const QPoint moved = dialog->pos();
+        drag(child<QWidget>("check_beep"), QPoint(5, 5), QPoint(60, 50));
+        QCOMPARE(dialog->pos(), moved);
+    }
+
     void close_hides_it() {
         QTest::mouseClick(child<QPushButton>("btn_close"), Qt::LeftButton);
         QVERIFY(dialog->isHidden());
