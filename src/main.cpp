@@ -1,4 +1,5 @@
 #include <QIcon>
+#include <QTimer>
 #include <glog/logging.h>
 
 #include "global_filter.h"
@@ -27,7 +28,12 @@ int main(int argc, char* argv[]) {
     record_gmain* gmain = record_gmain::instance();
     process_guard::guard_unplanned_exit();
     process_guard::watch_display_loss();
-    process_guard::handle_termination_signals([] { QCoreApplication::quit(); });
+    process_guard::handle_termination_signals([] {
+        // Ends the loops running now; the posted one covers a signal that came
+        // while a start-up question held its own loop before the main one began.
+        QCoreApplication::quit();
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    });
     // Connected after the application core's own shutdown, so it runs after it.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { process_guard::shutdown_done(); });
     gmain->change_wgt(home_frame);

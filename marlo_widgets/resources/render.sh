@@ -19,6 +19,9 @@ pictures=(
     "msg_success_icon@2x.png msg_success_icon.svg 64 64"
     "std_dropdown.png std_dropdown.svg 16 10"
     "std_dropup.png std_dropup.svg 16 10"
+    # the update windows' pictures, twice the size shown for sharp high-DPI screens
+    "upgrade/close.png upgrade/close.svg 22 22"
+    "upgrade/icon_upgrade.png upgrade/icon_upgrade.svg 372 284"
 )
 for entry in "${pictures[@]}"; do
     read -r png svg w h <<<"$entry"

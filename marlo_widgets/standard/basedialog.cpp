@@ -241,13 +241,18 @@ void BaseDialog::maximizedOrNormalWindow() {
         const int margin = shadowMargin();
         m_innerLayout->setContentsMargins(margin, margin, margin, margin);
         showNormal();
+        if (m_normalGeometry.isValid())
+            setGeometry(m_normalGeometry);
         if (y() < 0)
             move(x(), 0);
         return;
     }
     m_innerLayout->setContentsMargins(0, 0, 0, 0);
-    showMaximized();
+    // Onto the screen under the cursor first: a geometry set after maximising
+    // makes an X11 window manager take the window out of its maximised state.
+    m_normalGeometry = geometry();
     setGeometry(screenUnderCursor()->availableGeometry());
+    showMaximized();
 }
 
 void BaseDialog::minimizedWindow() {

@@ -81,6 +81,7 @@ private:
     QPushButton* m_captionCloseBtn = nullptr;
     bool m_captionShown = true;
     bool m_shadow = false;
+    QRect m_normalGeometry;  // where a restore goes back to
     QWidget* m_maskLayer = nullptr;
     QGraphicsDropShadowEffect* m_shadowEffect = nullptr;
     QString m_captionStartColor;

@@ -15,12 +15,14 @@ MessageDialog::MessageDialog(const QString& text, QWidget* parent)
     ui->setupUi(m_mainFrame);
     useFrameSize();
     setBorderRadius(16);
-    centerWindow(false);
     ui->msgLabel->setText(text);
     ui->msgLabel->adjustSize();
     // A window's layout ignores height-for-width: reserve the wrapped height so
     // a long text makes the box grow instead of being cut off.
     ui->msgLabel->setMinimumHeight(ui->msgLabel->heightForWidth(ui->msgLabel->width()));
+    // Centred at the size the text gives it, not at the size before.
+    resize(width(), qMax(height(), sizeHint().height()));
+    centerWindow(false);
     connect(ui->msgLabel, &StdLabel::sClicked, this, [this] {
         if (!m_url.isEmpty())
             QDesktopServices::openUrl(m_url);

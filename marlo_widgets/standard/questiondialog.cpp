@@ -13,12 +13,14 @@ QuestionDialog::QuestionDialog(const QString& text, QWidget* parent)
     ui->setupUi(m_mainFrame);
     useFrameSize();
     setBorderRadius(16);
-    centerWindow(false);
     ui->msgLabel->setText(text);
     ui->msgLabel->adjustSize();
     // A window's layout ignores height-for-width: reserve the wrapped height so
     // a long text makes the box grow instead of being cut off.
     ui->msgLabel->setMinimumHeight(ui->msgLabel->heightForWidth(ui->msgLabel->width()));
+    // Centred at the size the text gives it, not at the size before.
+    resize(width(), qMax(height(), sizeHint().height()));
+    centerWindow(false);
     connect(ui->yesBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->closeBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->cancelBtn, &QPushButton::clicked, this, &QDialog::reject);

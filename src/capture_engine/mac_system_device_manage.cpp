@@ -5,8 +5,28 @@
 #include <cstdio>
 
 struct pulse_glue {
-    static void context_state(pa_context*, void* self) {
-        pa_threaded_mainloop_signal(static_cast<mac_system_device_manage*>(self)->m_loop, 0);
+    static void context_state(pa_context* c, void* client) {
+        auto* self = static_cast<mac_system_device_manage*>(client);
+        pa_threaded_mainloop_signal(self->m_loop, 0);
+        if (c != self->m_ctx || !self->m_listening) return;
+        const pa_context_state_t st = pa_context_get_state(c);
+        if (st == PA_CONTEXT_READY && self->m_reconnecting) {
+            // Back after a restart: listen again, and the default may have changed meanwhile.
+            self->m_reconnecting = false;
+            std::printf("PulseAudio is back; watching the default output again\n");
+            std::fflush(stdout);
+            if (pa_operation* op = pa_context_subscribe(c, PA_SUBSCRIPTION_MASK_SERVER, nullptr, nullptr))
+                pa_operation_unref(op);
+            if (pa_operation* op = pa_context_get_server_info(c, change_server_info, self)) pa_operation_unref(op);
+        } else if (!PA_CONTEXT_IS_GOOD(st)) {
+            self->schedule_reconnect();
+        }
+    }
+    static void retry(pa_mainloop_api* api, pa_time_event* e, const struct timeval*, void* client) {
+        auto* self = static_cast<mac_system_device_manage*>(client);
+        api->time_free(e);
+        if (self->m_retry == e) self->m_retry = nullptr;
+        self->reconnect();
     }
     static void subscribe(pa_context* c, pa_subscription_event_type_t t, uint32_t idx, void* self) {
         mac_system_device_manage::device_change_callback(c, unsigned(t), idx, self);
@@ -76,7 +96,13 @@ mac_system_device_manage::~mac_system_device_manage() {
     if (!m_loop) return;
     pa_threaded_mainloop_lock(m_loop);
     m_listening = false;
+    if (m_retry) {
+        pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_loop);
+        api->time_free(m_retry);
+        m_retry = nullptr;
+    }
     if (m_ctx) {
+        pa_context_set_state_callback(m_ctx, nullptr, nullptr);
         pa_context_disconnect(m_ctx);
         pa_context_unref(m_ctx);
         m_ctx = nullptr;
@@ -86,14 +112,46 @@ mac_system_device_manage::~mac_system_device_manage() {
     pa_threaded_mainloop_free(m_loop);
 }
 
-bool mac_system_device_manage::ensure_context() {
-    if (!m_loop) return false;
-    if (m_ctx && pa_context_get_state(m_ctx) == PA_CONTEXT_READY) return true;
-    if (m_ctx) {  // the server went away; start afresh
+void mac_system_device_manage::schedule_reconnect() {
+    if (m_retry || !m_loop) return;
+    pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_loop);
+    timeval when{};
+    pa_gettimeofday(&when);
+    pa_timeval_add(&when, 1000 * 1000);
+    m_retry = api->time_new(api, &when, pulse_glue::retry, this);
+}
+
+void mac_system_device_manage::reconnect() {
+    if (!m_listening) return;
+    if (m_ctx && PA_CONTEXT_IS_GOOD(pa_context_get_state(m_ctx))) return;  // a caller reconnected meanwhile
+    if (m_ctx) {
+        pa_context_set_state_callback(m_ctx, nullptr, nullptr);
         pa_context_disconnect(m_ctx);
         pa_context_unref(m_ctx);
         m_ctx = nullptr;
     }
+    m_ctx = pa_context_new(pa_threaded_mainloop_get_api(m_loop), "Rekora");
+    if (!m_ctx) {
+        schedule_reconnect();
+        return;
+    }
+    m_reconnecting = true;
+    pa_context_set_state_callback(m_ctx, pulse_glue::context_state, this);
+    pa_context_set_subscribe_callback(m_ctx, pulse_glue::subscribe, this);
+    // Refused at once or failing later, the state callback tries again.
+    if (pa_context_connect(m_ctx, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) schedule_reconnect();
+}
+
+bool mac_system_device_manage::ensure_context() {
+    if (!m_loop) return false;
+    if (m_ctx && pa_context_get_state(m_ctx) == PA_CONTEXT_READY) return true;
+    if (m_ctx) {  // the server went away; start afresh
+        pa_context_set_state_callback(m_ctx, nullptr, nullptr);
+        pa_context_disconnect(m_ctx);
+        pa_context_unref(m_ctx);
+        m_ctx = nullptr;
+    }
+    m_reconnecting = false;
     m_ctx = pa_context_new(pa_threaded_mainloop_get_api(m_loop), "Rekora");
     if (!m_ctx) return false;
     pa_context_set_state_callback(m_ctx, pulse_glue::context_state, this);

@@ -13,6 +13,7 @@
 
 struct pa_threaded_mainloop;
 struct pa_context;
+struct pa_time_event;
 
 class mac_system_device_manage : public QObject {
     Q_OBJECT
@@ -56,11 +57,17 @@ private:
     // By name when one is given, else by index.
     bool find_sink(const QByteArray& name, unsigned index, sink_facts& out);
 
+    // While listening, a lost server is tried again every second (PulseAudio thread).
+    void schedule_reconnect();
+    void reconnect();
+
     friend struct pulse_glue;
 
     pa_threaded_mainloop* m_loop = nullptr;
     pa_context* m_ctx = nullptr;
     bool m_listening = false;       // PulseAudio thread and callers, under the mainloop lock
     QByteArray m_reported_default;  // idem
+    pa_time_event* m_retry = nullptr;  // idem
+    bool m_reconnecting = false;       // idem
     std::function<void(QString, int)> m_cb;
 };

@@ -80,7 +80,9 @@ void record_audio_box::reset_list() {
     const QMap<QString, QString> devices =
         record_box_engine::current()->enum_audio_device_list(QLatin1String(m_traits.source_type));
     for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
-        m_ui.list->addItem(record_box_look::elided_entry(m_ui.list, it.key()), it.value());
+        // The engine's name stays the entry's key; the user reads it in their language.
+        const QString shown = it.key() == QLatin1String(default_device) ? tr("Default Device") : it.key();
+        m_ui.list->addItem(record_box_look::elided_entry(m_ui.list, shown), it.value());
         m_ui.list->setItemData(m_ui.list->count() - 1, it.key(), full_name_role);
     }
     const bool any = !devices.isEmpty();

@@ -114,6 +114,8 @@ void process_guard::handle_termination_signals(std::function<void()> on_request)
     action.sa_flags = SA_RESTART;
     for (int number : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(number, &action, nullptr);
+    // A peer gone (the X server, a socket client) is an error to handle, not a reason to die.
+    ::signal(SIGPIPE, SIG_IGN);
 }
 
 void process_guard::guard_unplanned_exit() {

@@ -1,5 +1,6 @@
 #include "record_config.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QJsonDocument>
@@ -73,6 +74,26 @@ void keep_unreadable_copy(const QString& text, const char* what) {
         LOG(INFO) << "the unreadable " << what << " could not be copied to " << copy.toStdString();
 }
 
+// Notes the user's first key or button press: before it, whatever start-up
+// saves is not a change the user made.
+class first_input_watch : public QObject {
+public:
+    explicit first_input_watch(bool* acted) : m_acted(acted) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* obj, QEvent* event) override {
+        const QEvent::Type t = event->type();
+        if (event->spontaneous() &&
+            (t == QEvent::MouseButtonPress || t == QEvent::KeyPress || t == QEvent::Wheel)) {
+            *m_acted = true;
+            qApp->removeEventFilter(this);
+            deleteLater();
+        }
+        return QObject::eventFilter(obj, event);
+    }
+
+private:
+    bool* m_acted;
+};
+
 bool parses_as_object(const QString& text) {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
@@ -110,9 +131,10 @@ void record_config::read_db_settting() {
         m_keep_stored_row = true;
         break;
     }
-    // Start-up steps that save unchanged values must not replace the stored row.
-    if (m_keep_stored_row)
-        m_unread_snapshot = setting_document();
+    // Start-up steps that save (normalised) values must not replace the stored row.
+    m_user_acted = false;
+    if (m_keep_stored_row && qApp)
+        new first_input_watch(&m_user_acted);
 
     QString timer_task;
     const sqlite::read_state timer_state = db->read_timer_task(kUser, &timer_task);
@@ -177,7 +199,7 @@ bool record_config::analysis_setting(const QString& text) {
     screenshot_is_hide = flag_or(object, "screenshot_is_hide", false);
     record_end_open_view = flag_or(object, "record_end_open_view", false);
     click_close_state = number_or(object, "click_close_state", 0);
-    mouse_is_show = flag_or(object, "mouse_is_show", false);
+    mouse_is_show = flag_or(object, "mouse_is_show", true);
 
     mouse_is_show_area = flag_or(object, "mouse_is_show_area", false);
     mouse_area_color = text_or(object, "mouse_area_color", QStringLiteral("#FBC02D"));
@@ -190,8 +212,9 @@ bool record_config::analysis_setting(const QString& text) {
     is_close_tip = flag_or(object, "is_close_tip", false);
 
     const QJsonObject hotkeys = object.value(QLatin1String("hotkeys")).toObject();
-    hotkey_start_or_stop_record = text_or(hotkeys, "hotkey_start_or_stop_record", QString());
-    hotkey_pause = text_or(hotkeys, "hotkey_pause", QString());
+    // A key the document lacks is the fresh-start key; one the user cleared stays cleared.
+    hotkey_start_or_stop_record = text_or(hotkeys, "hotkey_start_or_stop_record", QStringLiteral("F7"));
+    hotkey_pause = text_or(hotkeys, "hotkey_pause", QStringLiteral("F8"));
     hotkey_screenshot = filled_text_or(hotkeys, "hotkey_screenshot", QStringLiteral("Ctrl + Q"));
     hotkey_webcam = filled_text_or(hotkeys, "hotkey_webcam", QStringLiteral("F3"));
     hotkey_draw = filled_text_or(hotkeys, "hotkey_draw", QStringLiteral("F4"));
@@ -312,7 +335,7 @@ QJsonObject record_config::setting_document() const {
 
 void record_config::write_db_setting() {
     if (m_keep_stored_row) {
-        if (setting_document() == m_unread_snapshot)
+        if (!m_user_acted)
             return;
         LOG(INFO) << "a setting was changed: the settings are saved over the unreadable row";
         m_keep_stored_row = false;

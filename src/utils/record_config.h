@@ -28,7 +28,7 @@ public:
     // Set when the stored settings could not be read: until the user changes
     // something, nothing is written over them.
     bool m_keep_stored_row = false;
-    QJsonObject m_unread_snapshot;
+    bool m_user_acted = false;
 
     QString record_path;
     QString video_format = QStringLiteral("mp4");

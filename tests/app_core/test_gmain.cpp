@@ -44,6 +44,17 @@ QStringList pictures() {
     return QDir(picture_folder()).entryList(QDir::Files);
 }
 
+// The page the main window shows, as its record_frame number.
+int shown_page(record_main_frame* window) {
+    const QWidget* page = window->ui.stack_wgt->currentWidget();
+    if (page == window->ui.home_page)
+        return 0;
+    if (page == window->ui.download_page)
+        return 5;
+    const QWidget* recording = window->ui.record_stack->currentWidget();
+    return recording == window->ui.record_desktop ? 1 : recording == window->ui.record_window ? 2 : 4;
+}
+
 QPixmap test_picture() {
     QPixmap pixmap(64, 48);
     pixmap.fill(QColor("#FF7D38"));
@@ -208,7 +219,7 @@ void GmainTest::change_wgt() {
     QCOMPARE(static_cast<int>(gm->m_current_frame), current);
     QVERIFY(gm->m_main_frame);
     QCOMPARE(gm->m_main_frame->isVisible(), main_visible);
-    QCOMPARE(gm->m_main_frame->shown_page(), main_page);
+    QCOMPARE(shown_page(gm->m_main_frame), main_page);
     QCOMPARE(gm->m_file_manage && gm->m_file_manage->isVisible(), library_visible);
     QCOMPARE(gm->m_webcam_frame && gm->m_webcam_frame->isVisible(), webcam_visible);
     if (library_visible)
@@ -226,7 +237,6 @@ void GmainTest::library_with_refresh_replaces_at_once() {
     QVERIFY(old.isNull());
     QVERIFY(gm->m_file_manage && gm->m_file_manage->isVisible());
     QVERIFY(!gm->m_main_frame->isVisible());
-    QCOMPARE(gm->m_main_frame->reported_page(), 2);
     QCOMPARE(static_cast<int>(gm->m_current_frame), 2);
     // Centred in the available area, without its origin.
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();

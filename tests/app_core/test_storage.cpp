@@ -273,7 +273,8 @@ void StorageTest::missing_or_malformed_keys_data() {
         {"mouse_area_color set", "mouse_area_color", "#123456", "#123456"},
         {"mouse_area_size text keeps", "mouse_area_size", "big", "36"},
         {"click_close_state text", "click_close_state", "2", "0"},
-        {"mouse_is_show absent", "mouse_is_show", absent, "false"},
+        {"mouse_is_show absent", "mouse_is_show", absent, "true"},
+        {"mouse_is_show false", "mouse_is_show", false, "false"},
         {"language unknown", "language", 999, "0"},
         {"video_fps out of range", "video_fps", "100000fps", "24fps"},
         {"mouse_area_size negative", "mouse_area_size", -4, "36"},
@@ -362,6 +363,16 @@ void StorageTest::unreadable_row_is_kept() {
     QFile settings_copy(QFileInfo(path).path() + "/" + copies.filter("settings").value(0));
     QVERIFY(settings_copy.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(settings_copy.readAll()), stored);
+
+    // What start-up saves is not the user's doing; the first change after a key press is.
+    config->hotkey_screenshot = "Ctrl+Q";
+    config->write_db_setting();
+    QCOMPARE(sqlite::instance()->read_setting("admin"), stored);
+    QWidget w;
+    w.show();
+    QTest::keyClick(&w, Qt::Key_A);
+    config->write_db_setting();
+    QCOMPARE(stored_settings().value("hotkeys").toObject().value("hotkey_screenshot").toString(), QString("Ctrl+Q"));
 }
 
 void StorageTest::locked_database_is_waited_for() {
@@ -423,6 +434,11 @@ void StorageTest::hotkey_fallbacks() {
     QCOMPARE(config->hotkey_webcam, QString("F3"));
     QCOMPARE(config->hotkey_draw, QString("F4"));
     QCOMPARE(config->hotkey_spotlight, QString("Alt+S"));
+
+    // A document without the keys gets the keys of a fresh start.
+    config->analysis_setting(R"({"hotkeys": {}})");
+    QCOMPARE(config->hotkey_start_or_stop_record, QString("F7"));
+    QCOMPARE(config->hotkey_pause, QString("F8"));
 }
 
 void StorageTest::legacy_quality_data() {

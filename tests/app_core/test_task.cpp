@@ -171,8 +171,9 @@ void TaskTest::past_start_is_cleared_without_zero() {
     QSignalSpy spy(task, &record_task::sig_record_task_cutdown);
     task->start_record_task_timer();
     QTRY_VERIFY_WITH_TIMEOUT(!task->is_exist_task, 3000);
-    for (const auto& args : spy)
-        QVERIFY(args.at(0).toLongLong() < 0);
+    // One tick tells how late it is, and it is never taken for the start.
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(spy.at(0).at(0).toLongLong() <= -3599);
     QCOMPARE(QSettings(record_task::config_path(), QSettings::IniFormat).value("record_task/is_exist_task").toBool(),
              false);
 }

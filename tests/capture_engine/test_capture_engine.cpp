@@ -498,7 +498,13 @@ private slots:
         m->stop_record();
         m->pause_record(true);
         QVERIFY(!m->is_recording());
-        m->open_camera("x", "1280", 30);  // no "x": nothing opens
+        obs_video_info before{};
+        QVERIFY(obs_get_video_info(&before));
+        m->open_camera("x", "1280", 30);  // a size without "x" opens nothing and keeps the canvas
+        obs_video_info after{};
+        QVERIFY(obs_get_video_info(&after));
+        QCOMPARE(QSize(int(after.base_width), int(after.base_height)),
+                 QSize(int(before.base_width), int(before.base_height)));
         m->close_microphone();
         m->close_microphone();
         QVERIFY(device_config::instance()->microphone_id.isEmpty());

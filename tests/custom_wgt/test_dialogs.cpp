@@ -253,6 +253,13 @@ void TestDialogs::titlebar_countdown_and_buttons() {
     QVERIFY(child<QPushButton>(bar, "btn_close")->isHidden());
     QVERIFY(child<QPushButton>(bar, "btn_min")->isHidden());
     QVERIFY(bar->findChild<QPushButton*>("title_menu"));
+    // The program's name and its logo are shown whole.
+    auto* title = child<QLabel>(bar, "lab_title");
+    QTRY_VERIFY2(title->width() >= title->fontMetrics().horizontalAdvance(title->text()),
+             qPrintable(QString("%1 px for %2 px").arg(title->width()).arg(title->fontMetrics().horizontalAdvance(title->text()))));
+    auto* icon = child<QLabel>(bar, "lab_icon");
+    const QPixmap drawn = icon->pixmap(Qt::ReturnByValue);
+    QVERIFY(drawn.isNull() || icon->hasScaledContents() || drawn.size().boundedTo(icon->size()) == drawn.size());
 
     const struct {
         qint64 seconds;

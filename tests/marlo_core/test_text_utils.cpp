@@ -2,6 +2,9 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLocale>
+#include <QProcess>
+#include <QtTest>
+#include <cstdio>
 
 #include "marlo_text_utils.h"
 #include "testkit/sandbox.h"
@@ -149,11 +152,32 @@ private slots:
         QVERIFY(all.startsWith("country: ['ad', 'ae', 'af', "));
         QVERIFY(all.endsWith(", 'zr', 'zw']"));
         QVERIFY(all.contains("'kz', 'ka', 'la'"));
-        const QString name = QLocale::system().name();
-        const QString code = country_code();
-        QCOMPARE(code, code.toLower());
-        QVERIFY(name.toLower().endsWith(code));
-        QVERIFY(!code.contains('_'));
+    }
+
+    // The code comes from the user's locale; each row runs this program under it.
+    void country_code_of_locale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("Brazil") << "pt_BR.UTF-8" << "br";
+        QTest::newRow("Germany") << "de_DE" << "de";
+        QTest::newRow("Switzerland, French") << "fr_CH.UTF-8" << "ch";
+    }
+    void country_code_of_locale() {
+        QFETCH(QString, locale);
+        QFETCH(QString, code);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LC_ALL", locale);
+        env.insert("REKORA_PRINT_COUNTRY_CODE", "1");
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {"print_country_code"});
+        QVERIFY(child.waitForFinished(10000));
+        QVERIFY2(child.readAllStandardOutput().contains("country code: [" + code.toUtf8() + "]"), qPrintable(locale));
+    }
+    void print_country_code() {
+        if (qEnvironmentVariableIsEmpty("REKORA_PRINT_COUNTRY_CODE"))
+            QSKIP("runs as the child of country_code_of_locale");
+        std::printf("country code: [%s]\n", qPrintable(country_code()));
     }
 
     void elision() {

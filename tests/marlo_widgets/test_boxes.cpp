@@ -180,6 +180,34 @@ private slots:
         QCOMPARE(shortBox.size(), QSize(400, 161));
     }
 
+    void boxesAreCentredAtTheirWrappedSize_data() {
+        QTest::addColumn<bool>("question");
+        QTest::newRow("message") << false;
+        QTest::newRow("question") << true;
+    }
+    void boxesAreCentredAtTheirWrappedSize() {
+        QFETCH(bool, question);
+        QWidget parent;
+        parent.setGeometry(300, 150, 900, 700);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        const QString words = QString("The recording could not be saved because the disk is full. ").repeated(5);
+        std::unique_ptr<QDialog> box;
+        if (question)
+            box.reset(new QuestionDialog(words, &parent));
+        else
+            box.reset(new MessageDialog(words, &parent));
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        const QPoint centre = parent.geometry().center();
+        QTRY_VERIFY2((box->geometry().center() - centre).manhattanLength() <= 2,
+                     qPrintable(QString("box centre (%1,%2), parent centre (%3,%4)")
+                                    .arg(box->geometry().center().x())
+                                    .arg(box->geometry().center().y())
+                                    .arg(centre.x())
+                                    .arg(centre.y())));
+    }
+
     void aboutBoxResultFlag_data() {
         QTest::addColumn<bool>("std");
         QTest::addColumn<QString>("button");

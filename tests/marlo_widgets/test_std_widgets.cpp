@@ -316,8 +316,9 @@ private slots:
         QVERIFY2(cols.first >= 0, "no value text drawn");
         QVERIFY2(qAbs(cols.first - expectedLeft) <= 2,
                  qPrintable(QString("text starts at %1, expected %2").arg(cols.first).arg(expectedLeft)));
-        QVERIFY(cols.second < 200);
-        QVERIFY(cols.second - cols.first >= textWidth - 4);  // the whole text, not clipped
+        // The whole text, where it belongs: neither clipped nor drawn wider.
+        QVERIFY(cols.second - cols.first >= textWidth - 4);
+        QVERIFY2(cols.second <= expectedLeft + textWidth + 2, qPrintable(QString::number(cols.second)));
     }
 };
 

@@ -75,6 +75,25 @@ private slots:
         QVERIFY2(std::abs(seconds - 1.0) < 0.15, qPrintable(QString::number(seconds)));
     }
 
+    // The suffix table itself is case-sensitive: "AAC" is not "aac".
+    void suffixTable_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("frame");
+        QTest::newRow("aac") << "rec.aac" << int(AV_SAMPLE_FMT_FLTP) << 1024;
+        QTest::newRow("AAC") << "rec.AAC" << int(AV_SAMPLE_FMT_S16) << 960;
+        QTest::newRow("mp3") << "rec.mp3" << int(AV_SAMPLE_FMT_S16P) << 1152;
+        QTest::newRow("wav") << "rec.wav" << int(AV_SAMPLE_FMT_S16) << 960;
+    }
+    void suffixTable() {
+        QFETCH(QString, name);
+        QFETCH(int, format);
+        QFETCH(int, frame);
+        int size = 0;
+        QCOMPARE(int(audio_record::sample_format_for(name.toStdString(), &size)), format);
+        QCOMPARE(size, frame);
+    }
+
     void soundOutsideTheRecordingIsDropped() {
         QTemporaryDir dir;
         const QString path = dir.filePath("part.wav");

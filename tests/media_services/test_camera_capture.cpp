@@ -214,7 +214,8 @@ private slots:
         // This machine has no camera; the list and the names must be empty, not fail.
         QStringList names;
         camera_capture::enum_camera_list(names);
-        QCOMPARE(get_camera_list().size(), names.size());
+        QCOMPARE(names, QStringList());
+        QVERIFY(get_camera_list().isEmpty());
     }
 };
 

@@ -109,6 +109,7 @@ private slots:
         const QImage first(media_filter::picture_cache_dir() + "/1.jpg");
         QCOMPARE(first.size(), QSize(120, 90));
         // Progress comes in whatever chunks ffmpeg writes; it only ever counts up to what was written.
+        QVERIFY(!indexes.isEmpty());
         for (int i = 0; i < indexes.size(); ++i)
             QVERIFY(indexes[i] <= 4 && (i == 0 || indexes[i] >= indexes[i - 1]));
         QTRY_VERIFY(dir_changes > 0);

@@ -34,6 +34,17 @@ class test_device_watcher : public QObject {
         return -1;
     }
 
+    void start_daemon() {
+        daemon.start("pulseaudio",
+                     {"--daemonize=no", "--system=false", "--exit-idle-time=-1", "--disallow-exit", "-n",
+                      "--load=module-native-protocol-unix",
+                      "--load=module-null-sink sink_name=rk_a sink_properties=device.description=RekoraSpeakerA",
+                      "--load=module-null-sink sink_name=rk_b sink_properties=device.description=RekoraSpeakerB"});
+        QVERIFY(daemon.waitForStarted(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(!pactl({"info"}).startsWith("error"), 15000);
+        QCOMPARE(pactl({"set-default-sink", "rk_a"}), QString());
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY(dir.isValid());
@@ -47,14 +58,7 @@ private slots:
         env.remove("PULSE_SERVER");
         daemon.setProcessEnvironment(env);
         daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        daemon.start("pulseaudio",
-                     {"--daemonize=no", "--system=false", "--exit-idle-time=-1", "--disallow-exit", "-n",
-                      "--load=module-native-protocol-unix",
-                      "--load=module-null-sink sink_name=rk_a sink_properties=device.description=RekoraSpeakerA",
-                      "--load=module-null-sink sink_name=rk_b sink_properties=device.description=RekoraSpeakerB"});
-        QVERIFY(daemon.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(!pactl({"info"}).startsWith("error"), 15000);
-        QCOMPARE(pactl({"set-default-sink", "rk_a"}), QString());
+        start_daemon();
         // The watcher connects on first use, to the server named here.
         qputenv("PULSE_SERVER", server.toUtf8());
     }
@@ -137,6 +141,25 @@ private slots:
         QCOMPARE(id, 42);
         QVERIFY(!w->has_output_loopback());
         QVERIFY(!w->set_current_output_device(0));
+    }
+
+    // A PulseAudio restart (an update, a crash, a user's "pulseaudio -k") must not
+    // end the watch: later changes are still reported, with nobody asking first.
+    void watching_survives_a_server_restart() {
+        start_daemon();
+        mac_system_device_manage* w = mac_system_device_manage::instance();
+        QVERIFY(w->listen_output_audio_device(true));
+        QSignalSpy spy(w, &mac_system_device_manage::sig_output_device_change);
+        daemon.terminate();
+        QVERIFY(daemon.waitForFinished(10000));
+        start_daemon();
+        QTest::qWait(2500);  // the watcher finds the server again by itself
+        QCOMPARE(pactl({"set-default-sink", "rk_b"}), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(!spy.isEmpty(), 10000);
+        QCOMPARE(spy.last().at(0).toString(), QString("RekoraSpeakerB"));
+        QVERIFY(w->listen_output_audio_device(false));
+        daemon.terminate();
+        QVERIFY(daemon.waitForFinished(10000));
     }
 };
 

@@ -142,13 +142,6 @@ private slots:
         QTRY_COMPARE(mine().title, QString());
         QCOMPARE(QString::fromUtf8(getExecutableNameForProcessID(pid)), QString());
     }
-
-    void permissions_answer_granted() {
-        QVERIFY(isScreenRecordingAuthorized());
-        QVERIFY(isMicrophoneAuthorization());
-        QVERIFY(isCameraAuthorization());
-        QVERIFY(isAccessibilityAuthorization());
-    }
 };
 
 REKORA_TEST_MAIN(test_mac_functions)

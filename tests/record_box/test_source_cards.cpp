@@ -18,6 +18,7 @@
 #include "find_child.h"
 #include "global_filter.h"
 #include "record_config.h"
+#include "record_box_look.h"
 #include "record_desktop_box.h"
 #include "record_microphone_box.h"
 #include "record_sound_box.h"
@@ -698,16 +699,19 @@ void test_source_cards::catalogues_translate_the_cards_data() {
     QTest::addColumn<QString>("catalogue");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("select");
-    QTest::newRow("German") << "lang_German" << "Bildschirmgröße" << "Fenster wählen";
-    QTest::newRow("Spanish") << "lang_Spanish" << "Tamaño de pantalla" << "Elegir ventana";
-    QTest::newRow("Polish") << "lang_Polish" << "Rozmiar ekranu" << "Wybierz okno";
-    QTest::newRow("simplified Chinese") << "lang_simpleChinese" << "屏幕尺寸" << "选择窗口";
+    QTest::addColumn<QString>("default_device");
+    QTest::newRow("German") << "lang_German" << "Bildschirmgröße" << "Fenster wählen" << "Standardgerät";
+    QTest::newRow("Spanish") << "lang_Spanish" << "Tamaño de pantalla" << "Elegir ventana"
+                             << "Dispositivo predeterminado";
+    QTest::newRow("Polish") << "lang_Polish" << "Rozmiar ekranu" << "Wybierz okno" << "Urządzenie domyślne";
+    QTest::newRow("simplified Chinese") << "lang_simpleChinese" << "屏幕尺寸" << "选择窗口" << "默认设备";
 }
 
 void test_source_cards::catalogues_translate_the_cards() {
     QFETCH(QString, catalogue);
     QFETCH(QString, title);
     QFETCH(QString, select);
+    QFETCH(QString, default_device);
     record_desktop_box desktop;
     record_window_box window;
     QTranslator translator;
@@ -715,6 +719,12 @@ void test_source_cards::catalogues_translate_the_cards() {
     QCoreApplication::installTranslator(&translator);
     QTRY_COMPARE(child<QLabel>(&desktop, "lab_title")->text(), title);
     QTRY_COMPARE(child<QPushButton>(&window, "btn_select")->text(), select);
+    // The engine's own name for the default device is shown in the user's language, and stays the key.
+    record_microphone_box mic;
+    mic.reset_microphone_list();
+    auto* list = child<QComboBox>(&mic, "com_mic_dev");
+    QCOMPARE(list->itemText(0), record_box_look::elided_entry(list, default_device));
+    QCOMPARE(list->itemData(0).toString(), QString("default"));
     QCoreApplication::removeTranslator(&translator);
     QTRY_COMPARE(child<QLabel>(&desktop, "lab_title")->text(), QString("Screen Size"));
 }

@@ -3,8 +3,20 @@
 # type and click beside each other.
 # cmake -DCTEST=<ctest> -DBUILD_DIR=<build> -P check_display_lock.cmake
 cmake_minimum_required(VERSION 3.19)
-execute_process(COMMAND ${CTEST} --show-only=json-v1 WORKING_DIRECTORY ${BUILD_DIR}
+# ctest writes its own log beside the test list it reads; a copy of the list in a
+# folder of our own keeps the build's LastTest.log (the failure details) intact.
+string(RANDOM LENGTH 8 tag)
+set(mirror "${BUILD_DIR}/Testing/display-lock-${tag}")
+file(GLOB_RECURSE lists RELATIVE ${BUILD_DIR} ${BUILD_DIR}/CTestTestfile.cmake ${BUILD_DIR}/*/CTestTestfile.cmake)
+foreach(list IN LISTS lists)
+    if(NOT list MATCHES "^Testing/")
+        get_filename_component(dir "${mirror}/${list}" DIRECTORY)
+        file(COPY ${BUILD_DIR}/${list} DESTINATION ${dir})
+    endif()
+endforeach()
+execute_process(COMMAND ${CTEST} --show-only=json-v1 WORKING_DIRECTORY ${mirror}
                 OUTPUT_VARIABLE json RESULT_VARIABLE rc)
+file(REMOVE_RECURSE ${mirror})
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "ctest --show-only failed: ${rc}")
 endif()

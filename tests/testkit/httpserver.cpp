@@ -125,6 +125,8 @@ private:
         if (close)
             head += "Connection: close\r\n";
         head += "\r\n";
+        if (req.method == "HEAD")
+            body.clear();  // the length is announced, the body never sent
         s->write(head);
         if (r.chunkSize > 0 && body.size() > r.chunkSize) {
             sendPieces(s, body, r.chunkSize, r.chunkDelayMs, close);

@@ -57,6 +57,10 @@
         <source>Without Sound</source>
         <translation>Zonder geluid</translation>
     </message>
+    <message>
+        <source>Default Device</source>
+        <translation>Standaardapparaat</translation>
+    </message>
 </context>
 <context>
     <name>record_desktop_box</name>

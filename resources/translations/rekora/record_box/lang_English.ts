@@ -57,6 +57,10 @@
         <source>Without Sound</source>
         <translation>Without Sound</translation>
     </message>
+    <message>
+        <source>Default Device</source>
+        <translation>Default Device</translation>
+    </message>
 </context>
 <context>
     <name>record_desktop_box</name>

@@ -57,6 +57,10 @@
         <source>Without Sound</source>
         <translation>Sans son</translation>
     </message>
+    <message>
+        <source>Default Device</source>
+        <translation>Périphérique par défaut</translation>
+    </message>
 </context>
 <context>
     <name>record_desktop_box</name>

@@ -57,6 +57,10 @@
         <source>Without Sound</source>
         <translation>Ohne Ton</translation>
     </message>
+    <message>
+        <source>Default Device</source>
+        <translation>Standardgerät</translation>
+    </message>
 </context>
 <context>
     <name>record_desktop_box</name>

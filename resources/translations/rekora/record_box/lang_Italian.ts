@@ -57,6 +57,10 @@
         <source>Without Sound</source>
         <translation>Senza audio</translation>
     </message>
+    <message>
+        <source>Default Device</source>
+        <translation>Dispositivo predefinito</translation>
+    </message>
 </context>
 <context>
     <name>record_desktop_box</name>

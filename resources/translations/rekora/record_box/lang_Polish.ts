@@ -57,6 +57,10 @@
         <source>Without Sound</source>
         <translation>Bez dźwięku</translation>
     </message>
+    <message>
+        <source>Default Device</source>
+        <translation>Urządzenie domyślne</translation>
+    </message>
 </context>
 <context>
     <name>record_desktop_box</name>

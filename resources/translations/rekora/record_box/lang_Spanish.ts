@@ -57,6 +57,10 @@
         <source>Without Sound</source>
         <translation>Sin sonido</translation>
     </message>
+    <message>
+        <source>Default Device</source>
+        <translation>Dispositivo predeterminado</translation>
+    </message>
 </context>
 <context>
     <name>record_desktop_box</name>

@@ -57,6 +57,10 @@
         <source>Without Sound</source>
         <translation>无声音</translation>
     </message>
+    <message>
+        <source>Default Device</source>
+        <translation>默认设备</translation>
+    </message>
 </context>
 <context>
     <name>record_desktop_box</name>

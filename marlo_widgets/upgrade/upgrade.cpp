@@ -1,0 +1,179 @@
+#include "upgrade.h"
+
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaEnum>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+
+#include "stdupgrademgr.h"
+#include "upgrade10dlg.h"
+#include "upgradeforce10dlg.h"
+#include "upgradelatestversion.h"
+#include "upgradenetfaildlg.h"
+#include "upgradeprogressforce10dlg.h"
+#include "upgradeurlpolicy.h"
+
+Upgrade* Upgrade::S_UpgradeIns = nullptr;
+bool Upgrade::S_bUpgrading = false;
+
+Upgrade::Upgrade() {
+    S_UpgradeIns = this;
+    connect(&m_network, &QNetworkAccessManager::finished, this, &Upgrade::onNetworkFinished);
+    connect(this, &Upgrade::sNeedUpgrade, this, &Upgrade::onNeedUpgrade);
+    connect(this, &Upgrade::sNotNeedUpgrade, this, &Upgrade::onNotNeedUpgrade);
+}
+
+Upgrade* Upgrade::Instance() {
+    if (!S_UpgradeIns)
+        new Upgrade;
+    return S_UpgradeIns;
+}
+
+QString Upgrade::getVersion() {
+    return StdUpgradeMgr::getInstance()->getClientCurrentVersion();
+}
+
+void Upgrade::checkUpdate() {
+    const QString address = StdUpgradeMgr::getInstance()->getServerVersionJsonUrlMac();
+    qDebug("[checkUpdate] %s", address.toLocal8Bit().constData());
+    const QUrl url(address);
+    m_bRequesting = true;
+    if (!UpgradeUrlPolicy::isAllowed(url)) {
+        qDebug() << "[checkUpdate] address refused (https only)";
+        // Same road as a failed request, after the caller has returned.
+        QTimer::singleShot(0, this, [this] {
+            m_bRequesting = false;
+            onCheckFailed();
+        });
+        return;
+    }
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setTransferTimeout(10000);
+    UpgradeUrlPolicy::prepare(request);
+    UpgradeUrlPolicy::guardRedirects(m_network.get(request));
+}
+
+void Upgrade::onNetworkFinished(QNetworkReply* reply) {
+    reply->deleteLater();
+    m_bRequesting = false;
+    if (reply->error() != QNetworkReply::NoError) {
+        qDebug() << "QNetworkReply::NetworkError"
+                 << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error());
+        onCheckFailed();
+        return;
+    }
+    if (!UpgradeUrlPolicy::hasSuccessStatus(reply)) {
+        qDebug() << "[checkUpdate] HTTP status" << UpgradeUrlPolicy::httpStatus(reply);
+        onCheckFailed();
+        return;
+    }
+    readDocument(reply->readAll());
+}
+
+void Upgrade::onCheckFailed() {
+    if (m_bCanceled) {
+        m_bCanceled = false;
+        return;
+    }
+    if (m_bSilent) {
+        m_bSilent = false;
+        return;
+    }
+    emit sOverCheckdlg();
+    UpgradeNetFailDlg notice(nullptr);
+    notice.exec();
+}
+
+void Upgrade::readDocument(const QByteArray& body) {
+    const int nul = body.indexOf('\0');
+    const QByteArray text = nul < 0 ? body : body.left(nul);
+    const QJsonDocument document = QJsonDocument::fromJson(QString::fromUtf8(text).toUtf8());
+    if (!document.isObject())
+        return;  // no outcome: an open checking dialog keeps waiting
+    const QJsonObject object = document.object();
+    m_bForceUpdate = object.value(QStringLiteral("forceUpdate")).toBool(false);
+    m_strUpdateVersion = object.value(QStringLiteral("version")).toString();
+    m_strUpdateTime = object.value(QStringLiteral("date")).toString();
+    m_strUpdateRemark = object.value(QStringLiteral("remark")).toString();
+    m_strUpdateSha256 = object.value(QStringLiteral("sha256")).toString().trimmed();
+    if (isNeedUpdate(getVersion()))
+        emit sNeedUpgrade();
+    else
+        emit sNotNeedUpgrade();
+}
+
+bool Upgrade::isNeedUpdate(const QString& local) const {
+    const QStringList offered = m_strUpdateVersion.split(QLatin1Char('.'));
+    const QStringList running = local.split(QLatin1Char('.'));
+    if (offered.size() != running.size() || offered.isEmpty())
+        return false;
+    for (int i = 0; i < offered.size(); ++i) {
+        const qlonglong a = offered[i].toLongLong();  // not a number: 0
+        const qlonglong b = running[i].toLongLong();
+        if (a != b)
+            return a > b;
+    }
+    return false;
+}
+
+void Upgrade::onNeedUpgrade() {
+    emit sOverCheckdlg();
+    if (m_bCanceled) {
+        m_bCanceled = false;
+        return;
+    }
+    if (m_bForceUpdate) {
+        UpgradeForce10Dlg notice(nullptr);
+        notice.setVersion(m_strUpdateVersion);
+        notice.setRemark(m_strUpdateRemark);
+        if (notice.exec() != QDialog::Accepted)
+            return;
+        UpgradeProgressForce10Dlg download(nullptr);
+        if (download.exec() == QDialog::Accepted)
+            endProcess();
+        return;
+    }
+    Upgrade10Dlg notice(nullptr);
+    notice.setVersion(m_strUpdateVersion);
+    notice.setRemark(m_strUpdateRemark);
+    notice.exec();
+}
+
+void Upgrade::onNotNeedUpgrade() {
+    emit sOverCheckdlg();
+    StdUpgradeMgr* service = StdUpgradeMgr::getInstance();
+    if (m_bCanceled) {
+        m_bCanceled = false;
+        if (!service->getFirstShowUpgradeSuccessDialog())
+            return;
+    }
+    if (m_bSilent) {
+        m_bSilent = false;
+        if (!service->getFirstShowUpgradeSuccessDialog())
+            return;
+    }
+    service->setFirstShowUpgradeSuccessDialog(false);
+    UpgradeLatestVersion notice(nullptr);
+    notice.setVersion(getVersion());
+    notice.exec();
+}
+
+void Upgrade::setCenterPosition(QWidget* w) {
+    const QWidget* parent = StdUpgradeMgr::getInstance()->getShowDialogParent();
+    if (!parent || !w)
+        return;
+    w->move(parent->x() + (parent->width() - w->width()) / 2, parent->y() + (parent->height() - w->height()) / 2);
+}
+
+void Upgrade::endProcess() {
+    qDebug() << "[upgrade] forced update: the program ends";
+    std::fflush(nullptr);
+    std::exit(0);
+}

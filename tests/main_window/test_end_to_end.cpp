@@ -1,0 +1,243 @@
+// The real program on the test display, driven as a user drives it: every
+// tile opens its page, the screenshot hotkey works from the home page, and
+// quitting leaves no process behind, the mouse-hook program included.
+// Runs in a network namespace of its own (port 10086) and adopts whatever the
+// program leaves behind, so a leftover process cannot hide.
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <sched.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include "record_config.h"
+#include "sqlite.h"
+#include "testkit/sandbox.h"
+
+namespace {
+
+QString run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(10000))
+        p.kill();
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+QString xdotool(const QStringList& args) {
+    return run("xdotool", args);
+}
+
+// The program's windows now mapped, by X window id.
+QStringList visible_windows(qint64 pid) {
+    return xdotool({"search", "--onlyvisible", "--pid", QString::number(pid)}).split('\n', Qt::SkipEmptyParts);
+}
+
+QRect geometry(const QString& window) {
+    const QString out = xdotool({"getwindowgeometry", "--shell", window});
+    QMap<QString, int> v;
+    for (const QString& line : out.split('\n')) {
+        const QStringList kv = line.split('=');
+        if (kv.size() == 2)
+            v[kv[0]] = kv[1].toInt();
+    }
+    return QRect(v["X"], v["Y"], v["WIDTH"], v["HEIGHT"]);
+}
+
+// Children of a process, from /proc.
+QList<qint64> children_of(qint64 parent) {
+    QList<qint64> found;
+    QDirIterator it("/proc", QDir::Dirs | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        const QString dir = it.next();
+        bool numeric = false;
+        const qint64 pid = QFileInfo(dir).fileName().toLongLong(&numeric);
+        if (!numeric)
+            continue;
+        QFile stat(dir + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromLatin1(stat.readAll());
+        // "pid (name) state ppid ...": the name may hold blanks, so read after its ')'.
+        const QStringList rest = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (rest.size() > 1 && rest.at(1).toLongLong() == parent && rest.at(0) != "Z")
+            found << pid;
+    }
+    return found;
+}
+
+QString exe_of(qint64 pid) {
+    return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+}
+
+}  // namespace
+
+class EndToEndTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void tiles_hotkey_and_quit();
+    void webcam_tile();
+
+private:
+    void start_program();
+    QString log_text() const;
+    QString main_window() const;
+    void click_in(const QString& window, QPoint at);
+    void quit_and_check();
+
+    QString m_data;
+    QProcess m_program;
+    qint64 m_pid = 0;
+};
+
+void EndToEndTest::initTestCase() {
+    // The quit road of this test: no question, the stored choice is "Exit program".
+    m_data = testkit::sandboxHome() + "/.local/share/Rekora";
+    QVERIFY(QDir().mkpath(m_data));
+    QVERIFY(sqlite::instance()->connect_db(m_data + "/record.db"));
+    record_config* config = record_config::instance();
+    config->read_db_settting();
+    config->is_close_tip = false;
+    config->click_close_state = 2;
+    config->write_db_setting();
+}
+
+// A failed step leaves the program running: end it and whatever it started.
+void EndToEndTest::cleanup() {
+    if (m_program.state() != QProcess::NotRunning) {
+        const QList<qint64> started = children_of(m_pid);
+        m_program.kill();
+        m_program.waitForFinished(5000);
+        for (qint64 pid : started)
+            kill(pid_t(pid), SIGKILL);
+    }
+    for (qint64 pid : children_of(getpid()))
+        kill(pid_t(pid), SIGKILL);
+}
+
+void EndToEndTest::start_program() {
+    QDir(m_data + "/logs").removeRecursively();
+    m_program.setProgram(testkit::appDir() + "/Rekora");
+    m_program.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_program.start();
+    QVERIFY(m_program.waitForStarted(10000));
+    m_pid = m_program.processId();
+    QTRY_VERIFY_WITH_TIMEOUT(!main_window().isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(log_text().contains("main window page: 0"), 10000);
+}
+
+QString EndToEndTest::log_text() const {
+    QString text;
+    for (const QFileInfo& f : QDir(m_data + "/logs").entryInfoList({"*.txt"}, QDir::Files)) {
+        QFile file(f.filePath());
+        if (file.open(QIODevice::ReadOnly))
+            text += QString::fromUtf8(file.readAll());
+    }
+    return text;
+}
+
+// The main window: the program's one mapped window of 990 x 590.
+QString EndToEndTest::main_window() const {
+    for (const QString& w : visible_windows(m_pid))
+        if (geometry(w).size() == QSize(990, 590))
+            return w;
+    return QString();
+}
+
+void EndToEndTest::click_in(const QString& window, QPoint at) {
+    xdotool({"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y())});
+    QTest::qWait(150);
+    xdotool({"click", "1"});
+}
+
+void EndToEndTest::quit_and_check() {
+    // The mouse-hook program runs by now (the deferred start-up step, 2 s in).
+    QTRY_VERIFY_WITH_TIMEOUT(!children_of(m_pid).isEmpty(), 15000);
+    bool hook_running = false;
+    for (qint64 child : children_of(m_pid))
+        hook_running |= exe_of(child).contains("SubProcess");
+    QVERIFY(hook_running);
+
+    const QString window = main_window();
+    QVERIFY(!window.isEmpty());
+    // Closed as a user closes it: the window manager's close key on the active window.
+    xdotool({"windowactivate", "--sync", window});
+    xdotool({"key", "alt+F4"});
+    if (!m_program.waitForFinished(20000)) run("import", {"-window", "root", "/tmp/i18_e2e_fail.png"});
+    QVERIFY2(m_program.state() == QProcess::NotRunning, "the program did not quit");
+    QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program.exitCode(), 0);
+    // Orphans come to this process; none may be left.
+    QTRY_COMPARE_WITH_TIMEOUT(children_of(getpid()), QList<qint64>{}, 5000);
+}
+
+void EndToEndTest::tiles_hotkey_and_quit() {
+    start_program();
+    const QString window = main_window();
+    // Tile centres and the home entry, in the window's own pixels.
+    const QPoint home(60, 84);
+    struct tile {
+        QPoint at;
+        int page;
+    };
+    for (const tile& t : {tile{{234, 135}, 1}, tile{{438, 135}, 2}, tile{{642, 135}, 4}}) {
+        click_in(window, t.at);
+        QTRY_VERIFY_WITH_TIMEOUT(log_text().contains(QStringLiteral("main window page: %1").arg(t.page)), 5000);
+        QCOMPARE(main_window(), window);
+        const int homes = log_text().count("main window page: 0");
+        click_in(window, home);
+        QTRY_COMPARE_WITH_TIMEOUT(log_text().count("main window page: 0"), homes + 1, 5000);
+    }
+
+    // The screenshot hotkey on the home page opens the full-screen overlay; Escape closes it.
+    QTest::qWait(300);
+    xdotool({"key", "ctrl+q"});
+    const auto overlay = [this] {
+        for (const QString& w : visible_windows(m_pid))
+            if (geometry(w).size() == QSize(1920, 1080))
+                return w;
+        return QString();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!overlay().isEmpty(), 5000);
+    xdotool({"key", "Escape"});
+    QTRY_VERIFY_WITH_TIMEOUT(overlay().isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(main_window() == window, 5000);
+
+    quit_and_check();
+}
+
+void EndToEndTest::webcam_tile() {
+    start_program();
+    const QString window = main_window();
+    const QStringList before = visible_windows(m_pid);
+    click_in(window, {846, 135});
+    // The webcam window is a window of its own; the main window goes.
+    QTRY_VERIFY_WITH_TIMEOUT(main_window().isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!visible_windows(m_pid).isEmpty(), 5000);
+    for (const QString& w : visible_windows(m_pid))
+        QVERIFY(!before.contains(w));
+}
+
+int main(int argc, char* argv[]) {
+    testkit::enterSandbox("EndToEndTest");
+    // Port 10086 of this namespace is ours alone.
+    if (unshare(CLONE_NEWNET) != 0 || QProcess::execute("ip", {"link", "set", "lo", "up"}) != 0) {
+        fprintf(stderr, "cannot enter a network namespace of its own (needs root)\n");
+        return 1;
+    }
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    QCoreApplication app(argc, argv);
+    EndToEndTest tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "test_end_to_end.moc"
