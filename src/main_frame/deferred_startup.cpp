@@ -9,6 +9,7 @@
 
 #include <glog/logging.h>
 
+#include "SslEchoServer.h"
 #include "mac_system_device_manage.h"
 
 deferred_startup::deferred_startup(QObject* parent) : QObject(parent) {}
@@ -43,7 +44,7 @@ void deferred_startup::run() {
     download_audio_driver();
     init_default_speaker();
     if (m_start_mouse_server) m_start_mouse_server();
-    else LOG(INFO) << "no mouse-event server to start";
+    else SslEchoServer::instance()->listenServer(SslEchoServer::port);
     start_mouse_hook();
 }
 

@@ -1,22 +1,41 @@
 #pragma once
-// The spotlight over the recording region.
-// Least body: the interface its owners call; it darkens nothing yet.
+// The spotlight overlay: darkens its whole rectangle except a clear circle
+// around the global pointer position from mouse_history. The owner sets its
+// geometry to the recording region and its radius from the size popup's ratio.
 
+#include <QPoint>
 #include <QWidget>
 
 class spotlight_widget : public QWidget {
     Q_OBJECT
 public:
     explicit spotlight_widget(QWidget* parent = nullptr);
+    ~spotlight_widget() override;
 
+    // Radius of the clear circle in logical pixels.
     void set_radius(int radius);
+    // Follows the hub's positions (queued); the connection exists at most once.
     void listen_mouse_event();
     void unlisten_mouse_event();
+
     int radius() const { return m_radius; }
+    QPoint centre() const { return m_centre; }
+
+    // The radius for a size ratio of the popup on an overlay of that logical height.
+    static int radius_for(int height, float ratio) { return int(float(height) * ratio); }
+
+    static constexpr int shade_alpha = 200;
 
 public slots:
     void on_global_mouse_pos(long x, long y);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void reshape();
+
     int m_radius = 100;
+    QPoint m_centre;
 };

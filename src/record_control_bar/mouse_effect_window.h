@@ -1,0 +1,23 @@
+#pragma once
+// What every cursor-effect window shares: a frameless, stay-on-top tool-tip
+// window outside the window manager's reach, see-through and never taking the
+// pointer's input, so clicks reach the windows below. Without a compositing
+// manager an X server shows no translucency: there the windows are cut to the
+// shape they paint instead.
+
+#include <QColor>
+#include <QRegion>
+
+class QWidget;
+
+namespace mouse_effect_window {
+
+void make_overlay(QWidget* w);
+// True when translucent windows show as such (always off X11).
+bool composited();
+// Cuts the window to shape when nothing composites it, and lifts the cut otherwise.
+void cut_to(QWidget* w, const QRegion& shape);
+// The fill for a translucent colour: as it is when composited, opaque when cut.
+QColor fill(QColor color, int alpha);
+
+}  // namespace mouse_effect_window

@@ -1,0 +1,327 @@
+// The settings dialog over a real settings database: the navigation and its
+// highlight, every option stored at once and read back, the quality notice on a
+// screen smaller than the choice (the offscreen screen is 800 x 600), the record
+// folder and Reset handing their folder to the stream-download storage, the
+// autostart entry, and a language switch while the dialog is open.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTranslator>
+#include <QtTest>
+
+#include "custom_question_dialog.h"
+#include "downloaderstoragepath.h"
+#include "record_config.h"
+#include "record_setting.h"
+#include "sqlite.h"
+#include "testkit/sandbox.h"
+
+namespace {
+
+record_config* config() { return record_config::instance(); }
+
+record_config* stored() {
+    config()->read_db_settting();
+    return config();
+}
+
+QString autostart_entry() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/autostart/Rekora.desktop";
+}
+
+}  // namespace
+
+class test_settings_dialog : public QObject {
+    Q_OBJECT
+    // Never deleted: its destructor refreshes the main window through the
+    // application singleton, which this test does not bring up.
+    record_setting* dialog = nullptr;
+    // Answers every quality notice that opens, and counts them.
+    QTimer answerer;
+    int notices = 0;
+
+    template <class T>
+    T* child(const char* name) {
+        T* w = dialog->findChild<T*>(name);
+        if (!w) qFatal("no %s", name);
+        return w;
+    }
+    QScrollBar* bar() { return child<QScrollArea>("scrollArea")->verticalScrollBar(); }
+    QString highlighted() {
+        QString out;
+        for (const char* name : {"btn_output", "btn_record", "btn_hotkeys", "btn_mouse", "btn_other"})
+            if (!child<QPushButton>(name)->styleSheet().contains(":hover")) out += name;  // the selected look has none
+        return out;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(sqlite::instance()->connect_db(testkit::sandboxHome() + "/record.db"));
+        config()->read_db_settting();
+        config()->video_quality = "360P";
+        config()->write_db_setting();
+        connect(&answerer, &QTimer::timeout, this, [this] {
+            if (auto* notice = qobject_cast<custom_question_dialog*>(QApplication::activeModalWidget())) {
+                ++notices;
+                notice->accept();
+            }
+        });
+        answerer.start(20);
+        dialog = new record_setting;
+        dialog->show_wgt();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    }
+
+    void starts_at_the_top_with_output_highlighted() {
+        QCOMPARE(bar()->value(), 0);
+        QCOMPARE(highlighted(), QString("btn_output"));
+        QCOMPARE(dialog->size(), QSize(740, 600));
+        QVERIFY(bar()->maximum() >= 1502);
+    }
+
+    void navigation_jumps_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("value");
+        QTest::newRow("Recording") << "btn_record" << 570;
+        QTest::newRow("Hotkeys") << "btn_hotkeys" << 896;
+        QTest::newRow("Mouse") << "btn_mouse" << 1221;
+        QTest::newRow("Other") << "btn_other" << 1502;
+        QTest::newRow("Output") << "btn_output" << 0;
+    }
+
+    void navigation_jumps() {
+        QFETCH(QString, button);
+        QFETCH(int, value);
+        QTest::mouseClick(child<QPushButton>(button.toLatin1()), Qt::LeftButton);
+        QCOMPARE(bar()->value(), value);
+        QCOMPARE(highlighted(), button);
+    }
+
+    void highlight_follows_the_scroll_data() {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("99") << 99 << "btn_output";
+        QTest::newRow("gap keeps Output") << 300 << "btn_output";
+        QTest::newRow("570") << 570 << "btn_record";
+        QTest::newRow("895") << 895 << "btn_record";
+        QTest::newRow("896") << 896 << "btn_hotkeys";
+        QTest::newRow("1217") << 1217 << "btn_mouse";
+        QTest::newRow("1400") << 1400 << "btn_other";
+        QTest::newRow("back into the gap keeps Other") << 200 << "btn_other";
+    }
+
+    void highlight_follows_the_scroll() {
+        QFETCH(int, value);
+        QFETCH(QString, button);
+        bar()->setValue(value);
+        QCOMPARE(highlighted(), button);
+    }
+
+    void combos_store_their_text_data() {
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("video format") << "cobox_video_format" << "MKV" << "video_format";
+        QTest::newRow("frame rate with its unit") << "cobox_video_rate" << "60fps" << "video_fps";
+        QTest::newRow("bitrate") << "cobox_audio_bitrate" << "256K" << "audio_bitrate";
+        QTest::newRow("sample rate") << "cobox_audio_sample_rate" << "44100" << "audi_sample_rate";
+        QTest::newRow("screenshot") << "cobox_screen_shot" << "BMP" << "screenshot_format";
+        QTest::newRow("audio format") << "cobox_audio_format" << "WAV" << "audio_format";
+    }
+
+    void combos_store_their_text() {
+        QFETCH(QString, combo);
+        QFETCH(QString, text);
+        QFETCH(QString, field);
+        auto* box = child<QComboBox>(combo.toLatin1());
+        box->setCurrentText(text);
+        QCOMPARE(stored()->setting_document().value(field).toString(), text);
+    }
+
+    void opus_takes_48000_only() {
+        auto* rates = child<QComboBox>("cobox_audio_sample_rate");
+        child<QComboBox>("cobox_audio_format")->setCurrentText("OPUS");
+        QCOMPARE(rates->count(), 1);
+        QCOMPARE(rates->currentText(), QString("48000"));
+        QCOMPARE(stored()->audi_sample_rate, QString("48000"));
+        QCOMPARE(stored()->audio_format, QString("OPUS"));
+        child<QComboBox>("cobox_audio_format")->setCurrentText("MP3");
+        QCOMPARE(rates->count(), 2);
+        QCOMPARE(rates->currentText(), QString("48000"));
+        QCOMPARE(stored()->audi_sample_rate, QString("48000"));
+    }
+
+    void check_boxes_store_their_state_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("countdown") << "check_cutdow_time" << "record_is_cutdown";
+        QTest::newRow("beep") << "check_beep" << "record_is_beep";
+        QTest::newRow("hide for screenshots") << "check_screenshot_hide_main" << "screenshot_is_hide";
+        QTest::newRow("open the library") << "check_end_open_view" << "record_end_open_view";
+    }
+
+    void check_boxes_store_their_state() {
+        QFETCH(QString, box);
+        QFETCH(QString, field);
+        auto* check = child<QCheckBox>(box.toLatin1());
+        for (int i = 0; i < 2; ++i) {
+            check->click();
+            QCOMPARE(stored()->setting_document().value(field).toBool(), check->isChecked());
+        }
+    }
+
+    void countdown_and_close_choice() {
+        child<QSpinBox>("spin_cutdown")->setValue(7);
+        QCOMPARE(stored()->record_cutdown_time, 7);
+        child<QSpinBox>("spin_cutdown")->setValue(42);
+        QCOMPARE(stored()->record_cutdown_time, 10);
+        child<QRadioButton>("radio_min_tray")->click();
+        QCOMPARE(stored()->click_close_state, 1);
+        child<QRadioButton>("radio_quit")->click();
+        QCOMPARE(stored()->click_close_state, 2);
+    }
+
+    void quality_table_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("allowed");
+        QTest::newRow("4K screen") << QSize(3840, 2160) << 0;
+        QTest::newRow("2560 x 1600 allows 2K") << QSize(2560, 1600) << 1;
+        QTest::newRow("1080p") << QSize(1920, 1080) << 2;
+        QTest::newRow("1920 x 1079") << QSize(1920, 1079) << 3;
+        QTest::newRow("852 x 480") << QSize(852, 480) << 4;
+        QTest::newRow("851 x 480 allows only 360P") << QSize(851, 480) << 5;
+    }
+
+    void quality_table() {
+        QFETCH(QSize, screen);
+        QFETCH(int, allowed);
+        QCOMPARE(record_setting::screen_quality_class(screen.width(), screen.height()), allowed);
+    }
+
+    void a_quality_above_the_screen_is_refused() {
+        auto* quality = child<QComboBox>("cobox_video_quality");
+        QCOMPARE(quality->currentText(), QString("360P"));
+        notices = 0;
+        quality->setCurrentText("480P");  // the offscreen screen is 800 x 600
+        QCOMPARE(notices, 1);
+        QCOMPARE(quality->currentText(), QString("360P"));
+        QCOMPARE(stored()->video_quality, QString("360P"));
+        quality->setCurrentText("4K");
+        QCOMPARE(notices, 2);
+        QCOMPARE(stored()->video_quality, QString("360P"));
+    }
+
+    void choosing_the_record_folder() {
+        const QString folder = testkit::sandboxHome() + "/chosen";
+        QVERIFY(QDir().mkpath(folder));
+        QTimer::singleShot(100, [folder] {
+            auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(chooser);
+            QCOMPARE(chooser->windowTitle(), QString("choose dir"));
+            chooser->setDirectory(folder);
+            QMetaObject::invokeMethod(chooser, "accept");
+        });
+        QMetaObject::invokeMethod(dialog, "on_select_record_dir");
+        QCOMPARE(stored()->record_path, folder);
+        QCOMPARE(child<QLabel>("lab_path")->toolTip(), folder);
+        for (const char* sub : {"download", "download/video", "download/audio"})
+            QVERIFY2(QDir(folder).exists(sub), sub);
+        QCOMPARE(DownloaderStoragePath::storagePath(), folder);
+
+        // A cancelled chooser changes nothing.
+        QTimer::singleShot(100, [] {
+            if (auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) chooser->reject();
+        });
+        QMetaObject::invokeMethod(dialog, "on_select_record_dir");
+        QCOMPARE(stored()->record_path, folder);
+    }
+
+    void start_with_the_system() {
+        QFile::remove(autostart_entry());
+        child<QCheckBox>("check_os_open")->click();
+        QVERIFY(stored()->os_open_is_runnig);
+        QFile entry(autostart_entry());
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(entry.readAll());
+        QVERIFY2(text.contains("\nExec=\"" + QCoreApplication::applicationFilePath() + "\"\n"), qPrintable(text));
+        child<QCheckBox>("check_os_open")->click();
+        QVERIFY(!stored()->os_open_is_runnig);
+        QVERIFY(!QFile::exists(autostart_entry()));
+    }
+
+    void reset_restores_the_defaults() {
+        child<QComboBox>("cobox_video_format")->setCurrentText("AVI");
+        child<QSpinBox>("spin_cutdown")->setValue(9);
+        bar()->setValue(896);
+        QTest::mousePress(child<QWidget>("btn_reset"), Qt::LeftButton);
+        QCOMPARE(bar()->value(), 896);
+        record_config* now = stored();
+        QCOMPARE(now->video_format.toUpper(), child<QComboBox>("cobox_video_format")->currentText());
+        QCOMPARE(now->record_cutdown_time, 3);
+        QCOMPARE(child<QSpinBox>("spin_cutdown")->value(), 3);
+        QVERIFY(QDir(now->record_path).exists("download/video"));
+        QCOMPARE(DownloaderStoragePath::storagePath(), now->record_path);
+        QTest::mouseRelease(child<QWidget>("btn_reset"), Qt::LeftButton);
+    }
+
+    void a_language_switch_retranslates_the_open_dialog() {
+        QTranslator german;
+        QVERIFY(german.load(":/ts/lang_German.qm"));
+        QCoreApplication::installTranslator(&german);
+        QTRY_COMPARE(child<QLabel>("label_2")->text(), QString("Einstellungen"));
+        QCOMPARE(child<QPushButton>("btn_record")->text(), QString("Aufnahme"));
+        QCOMPARE(child<QCheckBox>("check_is_mouse")->text(), QString("Mauszeiger anzeigen"));
+        QCoreApplication::removeTranslator(&german);
+        QTRY_COMPARE(child<QLabel>("label_2")->text(), QString("Settings"));
+    }
+
+    void the_hotkey_bubble_is_made_once() {
+        QWidget* icon = child<QWidget>("lab_hotkey_tip");
+        QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+        QCoreApplication::sendEvent(icon, &enter);
+        const QList<QWidget*> first = dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        QCoreApplication::sendEvent(icon, &leave);
+        QCoreApplication::sendEvent(icon, &enter);
+        QCOMPARE(dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly), first);
+        QCoreApplication::sendEvent(icon, &leave);
+    }
+
+    void dragging_moves_it_unless_it_starts_on_a_control() {
+        // Mouse events as the window system hands them on: to the widget under
+        // the pointer, and on to its parents while nobody takes them.
+        const auto drag = [](QWidget* on, QPoint from, QPoint to) {
+            const auto send = [on](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+                QMouseEvent e(type, at, on->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+                QApplication::sendEvent(on, &e);
+            };
+            send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+            send(QEvent::MouseMove, to, Qt::LeftButton);
+            send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+        };
+        const QPoint start = dialog->pos();
+        drag(child<QWidget>("title_wgt"), QPoint(300, 20), QPoint(350, 60));
+        QCOMPARE(dialog->pos(), start + QPoint(50, 40));
+
+        bar()->setValue(570);
+        const QPoint moved = dialog->pos();
+        drag(child<QWidget>("check_beep"), QPoint(5, 5), QPoint(60, 50));
+        QCOMPARE(dialog->pos(), moved);
+    }
+
+    void close_hides_it() {
+        QTest::mouseClick(child<QPushButton>("btn_close"), Qt::LeftButton);
+        QVERIFY(dialog->isHidden());
+    }
+};
+
+REKORA_TEST_MAIN(test_settings_dialog)
+#include "test_settings_dialog.moc"

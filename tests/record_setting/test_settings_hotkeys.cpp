@@ -1,0 +1,76 @@
+// The settings dialog's hotkey fields on the test display: a new combination
+// typed into a field is registered and stored, fires when xdotool presses it,
+// and the field's old key no longer does; a refused registration shows the tip.
+
+#include <QLabel>
+#include <QProcess>
+#include <QtTest>
+
+#include "global_filter.h"
+#include "hotkey_edit.h"
+#include "hotkey_mng.h"
+#include "record_config.h"
+#include "record_setting.h"
+#include "sqlite.h"
+#include "testkit/sandbox.h"
+
+namespace {
+
+void press(const QString& keys) { QCOMPARE(QProcess::execute("xdotool", {"key", keys}), 0); }
+
+}  // namespace
+
+class test_settings_hotkeys : public QObject {
+    Q_OBJECT
+private slots:
+    void a_changed_hotkey_fires_and_the_old_one_not() {
+        QVERIFY(sqlite::instance()->connect_db(testkit::sandboxHome() + "/record.db"));
+        record_config::instance()->read_db_settting();
+        record_config::instance()->video_quality = "360P";
+        qApp->installEventFilter(global_filter::instance());
+        // Never deleted: its destructor reaches for the application singleton.
+        auto* dialog = new record_setting;
+        dialog->show_wgt();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+
+        auto* field = dialog->findChild<hotkey_edit*>("edit_start");
+        auto* tip = dialog->findChild<QLabel*>("lab_record_tip");
+        QCOMPARE(field->text(), record_config::instance()->hotkey_start_or_stop_record);
+        QVERIFY(tip->isHidden());  // the default key registered
+
+        hotkey_mng* mng = hotkey_mng::instance();
+        QSignalSpy fired(mng, &hotkey_mng::sig_global_key_event);
+        press("F7");
+        QTRY_COMPARE(fired.count(), 1);
+        QCOMPARE(fired.takeFirst().at(0).toString(), QString("hotkey_start_or_stop_record"));
+
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClick(field, Qt::Key_G, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(field->text(), QString("Ctrl + Alt +G"));
+        QVERIFY(tip->isHidden());
+        record_config::instance()->read_db_settting();
+        QCOMPARE(record_config::instance()->hotkey_start_or_stop_record, QString("Ctrl+Alt+G"));
+
+        dialog->findChild<hotkey_edit*>("edit_pause")->setFocus();  // the fields take no more keys
+        press("ctrl+alt+g");
+        QTRY_COMPARE(fired.count(), 1);
+        QCOMPARE(fired.takeFirst().at(0).toString(), QString("hotkey_start_or_stop_record"));
+        press("F7");
+        press("ctrl+alt+g");  // once this one is here, an F7 would be too
+        QTRY_COMPARE(fired.count(), 1);
+        QCOMPARE(fired.count(), 1);
+
+        emit field->sig_register_hotkey_result(false);
+        QVERIFY(tip->isVisible());
+        QCOMPARE(tip->text(), QString("Hotkey is registered"));
+        emit field->sig_register_hotkey_result(true);
+        QVERIFY(tip->isHidden());
+    }
+};
+
+REKORA_TEST_MAIN(test_settings_hotkeys)
+#include "test_settings_hotkeys.moc"
