@@ -1,0 +1,18 @@
+# Build settings of the stream-download section: the outside sites it tells
+# apart and the hosts it talks to. The defaults point at no real host.
+set(REKORA_DL_SHORT_VIDEO_DOMAIN "shortvideo.example" CACHE STRING "Domain of the short-video site")
+set(REKORA_DL_SEARCH_DOMAIN "videosearch.example" CACHE STRING "Domain of the video search site")
+set(REKORA_DL_PHOTO_DOMAIN "photoshare.example" CACHE STRING "Domain of the photo-sharing site")
+set(REKORA_DL_FEEDBACK_URL "https://feedback.rekora.example/download-failure" CACHE STRING
+    "Address the download failure report is posted to")
+set(REKORA_DL_SUPPORTED_SITES_URL "https://www.rekora.example/supported-sites" CACHE STRING
+    "Page listing the sites the stream download supports")
+foreach(var REKORA_DL_SHORT_VIDEO_DOMAIN REKORA_DL_SEARCH_DOMAIN REKORA_DL_PHOTO_DOMAIN
+        REKORA_DL_FEEDBACK_URL REKORA_DL_SUPPORTED_SITES_URL)
+    string(REPLACE "\\" "\\\\" escaped "${${var}}")
+    string(REPLACE "\"" "\\\"" escaped "${escaped}")
+    set(${var}_ESCAPED "${escaped}")
+endforeach()
+set(downloader_gen ${CMAKE_CURRENT_BINARY_DIR}/downloader_generated)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/downloader_settings.h.in ${downloader_gen}/downloader_settings.h @ONLY)
+target_include_directories(rekora_app PUBLIC ${downloader_gen})
