@@ -16,3 +16,6 @@ endforeach()
 set(downloader_gen ${CMAKE_CURRENT_BINARY_DIR}/downloader_generated)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/downloader_settings.h.in ${downloader_gen}/downloader_settings.h @ONLY)
 target_include_directories(rekora_app PUBLIC ${downloader_gen})
+
+# The program is built against the download engine (our stand-in on Linux).
+target_link_libraries(rekora_app PUBLIC marlomobileutil_x86_64)
