@@ -3,6 +3,7 @@
 // the run-time state of its download. Running downloads share records through
 // LibraryItemPtr; the database always works on a copy.
 
+#include <QMetaType>
 #include <QSharedPointer>
 #include <QString>
 
@@ -149,3 +150,4 @@ private:
 };
 
 using LibraryItemPtr = QSharedPointer<LibraryItem>;
+Q_DECLARE_METATYPE(LibraryItemPtr)
