@@ -3,12 +3,14 @@
 set(REKORA_DL_SHORT_VIDEO_DOMAIN "shortvideo.example" CACHE STRING "Domain of the short-video site")
 set(REKORA_DL_SEARCH_DOMAIN "videosearch.example" CACHE STRING "Domain of the video search site")
 set(REKORA_DL_PHOTO_DOMAIN "photoshare.example" CACHE STRING "Domain of the photo-sharing site")
-set(REKORA_DL_FEEDBACK_URL "https://feedback.rekora.example/download-failure" CACHE STRING
-    "Address the download failure report is posted to")
+set(REKORA_DL_FEEDBACK_HOST "feedback.rekora.example" CACHE STRING
+    "Host of the feedback service the download failure report is posted to")
+set(REKORA_DL_INSTALLER_HOST "https://download.rekora.example" CACHE STRING
+    "Scheme and host of the download server of the sibling video downloader's installer")
 set(REKORA_DL_SUPPORTED_SITES_URL "https://www.rekora.example/supported-sites" CACHE STRING
     "Page listing the sites the stream download supports")
 foreach(var REKORA_DL_SHORT_VIDEO_DOMAIN REKORA_DL_SEARCH_DOMAIN REKORA_DL_PHOTO_DOMAIN
-        REKORA_DL_FEEDBACK_URL REKORA_DL_SUPPORTED_SITES_URL)
+        REKORA_DL_FEEDBACK_HOST REKORA_DL_SUPPORTED_SITES_URL REKORA_DL_INSTALLER_HOST)
     string(REPLACE "\\" "\\\\" escaped "${${var}}")
     string(REPLACE "\"" "\\\"" escaped "${escaped}")
     set(${var}_ESCAPED "${escaped}")

@@ -1,0 +1,120 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>download_tip_widgetClass</name>
+    <message>
+        <source>File download completed.</source>
+        <translation>Bestand gedownload.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportAnIssue</name>
+    <message>
+        <source>Report an issue</source>
+        <translation>Een probleem melden</translation>
+    </message>
+    <message>
+        <source>If the download fails, please report the issue to us. </source>
+        <translation>Als het downloaden mislukt, meld het probleem dan aan ons. </translation>
+    </message>
+    <message>
+        <source>The report will be sent to the support team</source>
+        <translation>Het rapport wordt naar het supportteam gestuurd</translation>
+    </message>
+    <message>
+        <source>Describe the issue in detail (max. 1,000 characters)</source>
+        <translation>Beschrijf het probleem in detail (max. 1.000 tekens)</translation>
+    </message>
+    <message>
+        <source>Write down your question (Not required)</source>
+        <translation>Schrijf uw vraag op (niet verplicht)</translation>
+    </message>
+    <message>
+        <source>Please leave your contact email address</source>
+        <translation>Laat uw e-mailadres achter</translation>
+    </message>
+    <message>
+        <source>Enter your Email (Required)</source>
+        <translation>Voer uw e-mailadres in (verplicht)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Verzenden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Email can't be empty.</source>
+        <translation>E-mailadres mag niet leeg zijn.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Netwerkfout. Probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>converter</name>
+    <message>
+        <source>Unable to write file %1
+Perhaps you do not have permission.
+Try again with a different folder.</source>
+        <translation>Kan bestand %1 niet schrijven
+Mogelijk hebt u geen toestemming.
+Probeer het opnieuw met een andere map.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Best</source>
+        <translation>Beste</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoog</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Gemiddeld</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <source>The link you paste requires login to download. (APP does not support downloading, if you need to download this video, please download other APP)</source>
+        <translation>Voor de link die u plakt moet u inloggen om te downloaden. (De app ondersteunt dit niet; download een andere app als u deze video wilt downloaden)</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Downloaden</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The URL you pasted is for a playlist, our app can't download playlists. Try another app.</source>
+        <translation>De URL die u plakte is een afspeellijst; onze app kan geen afspeellijsten downloaden. Probeer een andere app.</translation>
+    </message>
+    <message>
+        <source>Download App</source>
+        <translation>App downloaden</translation>
+    </message>
+    <message>
+        <source>This video is in a playlist. Only download it by Rekora or try another app to get the entire playlist.</source>
+        <translation>Deze video staat in een afspeellijst. Download alleen deze video met Rekora, of probeer een andere app voor de hele afspeellijst.</translation>
+    </message>
+    <message>
+        <source>Clip</source>
+        <translation>Alleen deze</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,120 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>download_tip_widgetClass</name>
+    <message>
+        <source>File download completed.</source>
+        <translation>File download completed.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportAnIssue</name>
+    <message>
+        <source>Report an issue</source>
+        <translation>Report an issue</translation>
+    </message>
+    <message>
+        <source>If the download fails, please report the issue to us. </source>
+        <translation>If the download fails, please report the issue to us. </translation>
+    </message>
+    <message>
+        <source>The report will be sent to the support team</source>
+        <translation>The report will be sent to the support team</translation>
+    </message>
+    <message>
+        <source>Describe the issue in detail (max. 1,000 characters)</source>
+        <translation>Describe the issue in detail (max. 1,000 characters)</translation>
+    </message>
+    <message>
+        <source>Write down your question (Not required)</source>
+        <translation>Write down your question (Not required)</translation>
+    </message>
+    <message>
+        <source>Please leave your contact email address</source>
+        <translation>Please leave your contact email address</translation>
+    </message>
+    <message>
+        <source>Enter your Email (Required)</source>
+        <translation>Enter your Email (Required)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Submit</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Email can't be empty.</source>
+        <translation>Email can't be empty.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Network error. Please try again.</translation>
+    </message>
+</context>
+<context>
+    <name>converter</name>
+    <message>
+        <source>Unable to write file %1
+Perhaps you do not have permission.
+Try again with a different folder.</source>
+        <translation>Unable to write file %1
+Perhaps you do not have permission.
+Try again with a different folder.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Best</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>The link you paste requires login to download. (APP does not support downloading, if you need to download this video, please download other APP)</source>
+        <translation>The link you paste requires login to download. (APP does not support downloading, if you need to download this video, please download other APP)</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The URL you pasted is for a playlist, our app can't download playlists. Try another app.</source>
+        <translation>The URL you pasted is for a playlist, our app can't download playlists. Try another app.</translation>
+    </message>
+    <message>
+        <source>Download App</source>
+        <translation>Download App</translation>
+    </message>
+    <message>
+        <source>This video is in a playlist. Only download it by Rekora or try another app to get the entire playlist.</source>
+        <translation>This video is in a playlist. Only download it by Rekora or try another app to get the entire playlist.</translation>
+    </message>
+    <message>
+        <source>Clip</source>
+        <translation>Clip</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,120 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>download_tip_widgetClass</name>
+    <message>
+        <source>File download completed.</source>
+        <translation>Téléchargement du fichier terminé.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportAnIssue</name>
+    <message>
+        <source>Report an issue</source>
+        <translation>Signaler un problème</translation>
+    </message>
+    <message>
+        <source>If the download fails, please report the issue to us. </source>
+        <translation>Si le téléchargement échoue, signalez-nous le problème. </translation>
+    </message>
+    <message>
+        <source>The report will be sent to the support team</source>
+        <translation>Le rapport sera envoyé à l'équipe d'assistance</translation>
+    </message>
+    <message>
+        <source>Describe the issue in detail (max. 1,000 characters)</source>
+        <translation>Décrivez le problème en détail (1 000 caractères max.)</translation>
+    </message>
+    <message>
+        <source>Write down your question (Not required)</source>
+        <translation>Écrivez votre question (facultatif)</translation>
+    </message>
+    <message>
+        <source>Please leave your contact email address</source>
+        <translation>Veuillez indiquer votre adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Enter your Email (Required)</source>
+        <translation>Saisissez votre e-mail (obligatoire)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Email can't be empty.</source>
+        <translation>L'e-mail ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Erreur réseau. Veuillez réessayer.</translation>
+    </message>
+</context>
+<context>
+    <name>converter</name>
+    <message>
+        <source>Unable to write file %1
+Perhaps you do not have permission.
+Try again with a different folder.</source>
+        <translation>Impossible d'écrire le fichier %1
+Vous n'avez peut-être pas l'autorisation.
+Réessayez avec un autre dossier.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Best</source>
+        <translation>Meilleure</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Élevée</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>The link you paste requires login to download. (APP does not support downloading, if you need to download this video, please download other APP)</source>
+        <translation>Le lien collé nécessite une connexion pour être téléchargé. (L'application ne le prend pas en charge ; pour télécharger cette vidéo, téléchargez une autre application)</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The URL you pasted is for a playlist, our app can't download playlists. Try another app.</source>
+        <translation>L'URL collée est une playlist ; notre application ne peut pas télécharger de playlists. Essayez une autre application.</translation>
+    </message>
+    <message>
+        <source>Download App</source>
+        <translation>Télécharger l'app</translation>
+    </message>
+    <message>
+        <source>This video is in a playlist. Only download it by Rekora or try another app to get the entire playlist.</source>
+        <translation>Cette vidéo fait partie d'une playlist. Téléchargez-la seule avec Rekora, ou essayez une autre application pour toute la playlist.</translation>
+    </message>
+    <message>
+        <source>Clip</source>
+        <translation>Cette vidéo</translation>
+    </message>
+</context>
+</TS>

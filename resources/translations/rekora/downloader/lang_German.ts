@@ -1,0 +1,120 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>download_tip_widgetClass</name>
+    <message>
+        <source>File download completed.</source>
+        <translation>Datei-Download abgeschlossen.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportAnIssue</name>
+    <message>
+        <source>Report an issue</source>
+        <translation>Problem melden</translation>
+    </message>
+    <message>
+        <source>If the download fails, please report the issue to us. </source>
+        <translation>Wenn der Download fehlschlägt, melden Sie uns bitte das Problem. </translation>
+    </message>
+    <message>
+        <source>The report will be sent to the support team</source>
+        <translation>Der Bericht wird an das Support-Team gesendet</translation>
+    </message>
+    <message>
+        <source>Describe the issue in detail (max. 1,000 characters)</source>
+        <translation>Beschreiben Sie das Problem ausführlich (max. 1.000 Zeichen)</translation>
+    </message>
+    <message>
+        <source>Write down your question (Not required)</source>
+        <translation>Schreiben Sie Ihre Frage auf (optional)</translation>
+    </message>
+    <message>
+        <source>Please leave your contact email address</source>
+        <translation>Bitte geben Sie Ihre E-Mail-Adresse an</translation>
+    </message>
+    <message>
+        <source>Enter your Email (Required)</source>
+        <translation>E-Mail eingeben (erforderlich)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Email can't be empty.</source>
+        <translation>Die E-Mail-Adresse darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Netzwerkfehler. Bitte versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>converter</name>
+    <message>
+        <source>Unable to write file %1
+Perhaps you do not have permission.
+Try again with a different folder.</source>
+        <translation>Datei %1 kann nicht geschrieben werden
+Möglicherweise fehlt Ihnen die Berechtigung.
+Versuchen Sie es mit einem anderen Ordner.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Best</source>
+        <translation>Beste</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>The link you paste requires login to download. (APP does not support downloading, if you need to download this video, please download other APP)</source>
+        <translation>Für den eingefügten Link ist zum Herunterladen eine Anmeldung nötig. (Die App unterstützt das nicht; um dieses Video herunterzuladen, laden Sie bitte eine andere App herunter)</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The URL you pasted is for a playlist, our app can't download playlists. Try another app.</source>
+        <translation>Die eingefügte URL ist eine Playlist; unsere App kann keine Playlists herunterladen. Versuchen Sie eine andere App.</translation>
+    </message>
+    <message>
+        <source>Download App</source>
+        <translation>App herunterladen</translation>
+    </message>
+    <message>
+        <source>This video is in a playlist. Only download it by Rekora or try another app to get the entire playlist.</source>
+        <translation>Dieses Video ist Teil einer Playlist. Laden Sie nur dieses Video mit Rekora herunter, oder versuchen Sie eine andere App für die ganze Playlist.</translation>
+    </message>
+    <message>
+        <source>Clip</source>
+        <translation>Nur dieses</translation>
+    </message>
+</context>
+</TS>

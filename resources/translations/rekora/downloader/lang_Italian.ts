@@ -1,0 +1,120 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>download_tip_widgetClass</name>
+    <message>
+        <source>File download completed.</source>
+        <translation>Download del file completato.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportAnIssue</name>
+    <message>
+        <source>Report an issue</source>
+        <translation>Segnala un problema</translation>
+    </message>
+    <message>
+        <source>If the download fails, please report the issue to us. </source>
+        <translation>Se il download non riesce, segnalaci il problema. </translation>
+    </message>
+    <message>
+        <source>The report will be sent to the support team</source>
+        <translation>La segnalazione verrà inviata al team di assistenza</translation>
+    </message>
+    <message>
+        <source>Describe the issue in detail (max. 1,000 characters)</source>
+        <translation>Descrivi il problema in dettaglio (max. 1.000 caratteri)</translation>
+    </message>
+    <message>
+        <source>Write down your question (Not required)</source>
+        <translation>Scrivi la tua domanda (facoltativo)</translation>
+    </message>
+    <message>
+        <source>Please leave your contact email address</source>
+        <translation>Lascia il tuo indirizzo e-mail di contatto</translation>
+    </message>
+    <message>
+        <source>Enter your Email (Required)</source>
+        <translation>Inserisci la tua e-mail (obbligatorio)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Email can't be empty.</source>
+        <translation>L'e-mail non può essere vuota.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Errore di rete. Riprova.</translation>
+    </message>
+</context>
+<context>
+    <name>converter</name>
+    <message>
+        <source>Unable to write file %1
+Perhaps you do not have permission.
+Try again with a different folder.</source>
+        <translation>Impossibile scrivere il file %1
+Forse non hai i permessi.
+Riprova con un'altra cartella.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Best</source>
+        <translation>Migliore</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bassa</translation>
+    </message>
+    <message>
+        <source>The link you paste requires login to download. (APP does not support downloading, if you need to download this video, please download other APP)</source>
+        <translation>Il link incollato richiede l'accesso per il download. (L'app non supporta il download; per scaricare questo video, scarica un'altra app)</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The URL you pasted is for a playlist, our app can't download playlists. Try another app.</source>
+        <translation>L'URL incollato è una playlist; la nostra app non può scaricare playlist. Prova un'altra app.</translation>
+    </message>
+    <message>
+        <source>Download App</source>
+        <translation>Scarica l'app</translation>
+    </message>
+    <message>
+        <source>This video is in a playlist. Only download it by Rekora or try another app to get the entire playlist.</source>
+        <translation>Questo video fa parte di una playlist. Scarica solo questo video con Rekora o prova un'altra app per l'intera playlist.</translation>
+    </message>
+    <message>
+        <source>Clip</source>
+        <translation>Solo questo</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,120 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>download_tip_widgetClass</name>
+    <message>
+        <source>File download completed.</source>
+        <translation>Pobieranie pliku zakończone.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportAnIssue</name>
+    <message>
+        <source>Report an issue</source>
+        <translation>Zgłoś problem</translation>
+    </message>
+    <message>
+        <source>If the download fails, please report the issue to us. </source>
+        <translation>Jeśli pobieranie się nie powiedzie, zgłoś nam problem. </translation>
+    </message>
+    <message>
+        <source>The report will be sent to the support team</source>
+        <translation>Zgłoszenie zostanie wysłane do zespołu wsparcia</translation>
+    </message>
+    <message>
+        <source>Describe the issue in detail (max. 1,000 characters)</source>
+        <translation>Opisz szczegółowo problem (maks. 1000 znaków)</translation>
+    </message>
+    <message>
+        <source>Write down your question (Not required)</source>
+        <translation>Wpisz swoje pytanie (opcjonalnie)</translation>
+    </message>
+    <message>
+        <source>Please leave your contact email address</source>
+        <translation>Podaj swój adres e-mail do kontaktu</translation>
+    </message>
+    <message>
+        <source>Enter your Email (Required)</source>
+        <translation>Wpisz adres e-mail (wymagane)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Wyślij</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Email can't be empty.</source>
+        <translation>Adres e-mail nie może być pusty.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Błąd sieci. Spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>converter</name>
+    <message>
+        <source>Unable to write file %1
+Perhaps you do not have permission.
+Try again with a different folder.</source>
+        <translation>Nie można zapisać pliku %1
+Być może nie masz uprawnień.
+Spróbuj ponownie z innym folderem.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Best</source>
+        <translation>Najlepsza</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Wysoka</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niska</translation>
+    </message>
+    <message>
+        <source>The link you paste requires login to download. (APP does not support downloading, if you need to download this video, please download other APP)</source>
+        <translation>Wklejony link wymaga zalogowania, aby pobrać. (Aplikacja nie obsługuje pobierania; aby pobrać to wideo, pobierz inną aplikację)</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Pobierz</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The URL you pasted is for a playlist, our app can't download playlists. Try another app.</source>
+        <translation>Wklejony adres URL to playlista; nasza aplikacja nie pobiera playlist. Spróbuj innej aplikacji.</translation>
+    </message>
+    <message>
+        <source>Download App</source>
+        <translation>Pobierz aplikację</translation>
+    </message>
+    <message>
+        <source>This video is in a playlist. Only download it by Rekora or try another app to get the entire playlist.</source>
+        <translation>To wideo jest częścią playlisty. Pobierz tylko je w Rekora albo spróbuj innej aplikacji, aby pobrać całą playlistę.</translation>
+    </message>
+    <message>
+        <source>Clip</source>
+        <translation>Tylko to</translation>
+    </message>
+</context>
+</TS>

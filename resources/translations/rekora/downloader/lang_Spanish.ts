@@ -1,0 +1,120 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>download_tip_widgetClass</name>
+    <message>
+        <source>File download completed.</source>
+        <translation>Descarga del archivo completada.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportAnIssue</name>
+    <message>
+        <source>Report an issue</source>
+        <translation>Informar de un problema</translation>
+    </message>
+    <message>
+        <source>If the download fails, please report the issue to us. </source>
+        <translation>Si la descarga falla, infórmanos del problema. </translation>
+    </message>
+    <message>
+        <source>The report will be sent to the support team</source>
+        <translation>El informe se enviará al equipo de soporte</translation>
+    </message>
+    <message>
+        <source>Describe the issue in detail (max. 1,000 characters)</source>
+        <translation>Describe el problema en detalle (máx. 1.000 caracteres)</translation>
+    </message>
+    <message>
+        <source>Write down your question (Not required)</source>
+        <translation>Escribe tu pregunta (opcional)</translation>
+    </message>
+    <message>
+        <source>Please leave your contact email address</source>
+        <translation>Deja tu correo electrónico de contacto</translation>
+    </message>
+    <message>
+        <source>Enter your Email (Required)</source>
+        <translation>Introduce tu correo (obligatorio)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Email can't be empty.</source>
+        <translation>El correo no puede estar vacío.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Error de red. Inténtalo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>converter</name>
+    <message>
+        <source>Unable to write file %1
+Perhaps you do not have permission.
+Try again with a different folder.</source>
+        <translation>No se puede escribir el archivo %1
+Quizá no tengas permiso.
+Inténtalo de nuevo con otra carpeta.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>The link you paste requires login to download. (APP does not support downloading, if you need to download this video, please download other APP)</source>
+        <translation>El enlace que has pegado requiere iniciar sesión para descargar. (La aplicación no lo admite; para descargar este vídeo, descarga otra aplicación)</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>The URL you pasted is for a playlist, our app can't download playlists. Try another app.</source>
+        <translation>La URL que has pegado es una lista de reproducción; nuestra aplicación no puede descargar listas. Prueba otra aplicación.</translation>
+    </message>
+    <message>
+        <source>Download App</source>
+        <translation>Descargar app</translation>
+    </message>
+    <message>
+        <source>This video is in a playlist. Only download it by Rekora or try another app to get the entire playlist.</source>
+        <translation>Este vídeo está en una lista de reproducción. Descárgalo solo con Rekora o prueba otra aplicación para obtener la lista completa.</translation>
+    </message>
+    <message>
+        <source>Clip</source>
+        <translation>Solo este</translation>
+    </message>
+</context>
+</TS>

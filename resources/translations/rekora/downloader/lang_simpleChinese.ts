@@ -1,0 +1,120 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>download_tip_widgetClass</name>
+    <message>
+        <source>File download completed.</source>
+        <translation>文件下载完成。</translation>
+    </message>
+</context>
+<context>
+    <name>ReportAnIssue</name>
+    <message>
+        <source>Report an issue</source>
+        <translation>报告问题</translation>
+    </message>
+    <message>
+        <source>If the download fails, please report the issue to us. </source>
+        <translation>如果下载失败，请向我们报告问题。</translation>
+    </message>
+    <message>
+        <source>The report will be sent to the support team</source>
+        <translation>报告将发送给支持团队</translation>
+    </message>
+    <message>
+        <source>Describe the issue in detail (max. 1,000 characters)</source>
+        <translation>详细描述问题（最多 1,000 个字符）</translation>
+    </message>
+    <message>
+        <source>Write down your question (Not required)</source>
+        <translation>写下您的问题（选填）</translation>
+    </message>
+    <message>
+        <source>Please leave your contact email address</source>
+        <translation>请留下您的联系邮箱</translation>
+    </message>
+    <message>
+        <source>Enter your Email (Required)</source>
+        <translation>输入您的邮箱（必填）</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Email can't be empty.</source>
+        <translation>邮箱不能为空。</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>网络错误，请重试。</translation>
+    </message>
+</context>
+<context>
+    <name>converter</name>
+    <message>
+        <source>Unable to write file %1
+Perhaps you do not have permission.
+Try again with a different folder.</source>
+        <translation>无法写入文件 %1
+可能您没有权限。
+请换一个文件夹再试。</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Best</source>
+        <translation>最佳</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>The link you paste requires login to download. (APP does not support downloading, if you need to download this video, please download other APP)</source>
+        <translation>您粘贴的链接需要登录才能下载。（本应用不支持下载，如需下载此视频，请下载其他应用）</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>The URL you pasted is for a playlist, our app can't download playlists. Try another app.</source>
+        <translation>您粘贴的网址是播放列表，本应用无法下载播放列表。请尝试其他应用。</translation>
+    </message>
+    <message>
+        <source>Download App</source>
+        <translation>下载应用</translation>
+    </message>
+    <message>
+        <source>This video is in a playlist. Only download it by Rekora or try another app to get the entire playlist.</source>
+        <translation>此视频属于播放列表。可仅用 Rekora 下载此视频，或尝试其他应用获取整个播放列表。</translation>
+    </message>
+    <message>
+        <source>Clip</source>
+        <translation>仅此视频</translation>
+    </message>
+</context>
+</TS>
