@@ -5,8 +5,10 @@
 #include "ui_download_tip_widget.h"
 
 download_tip_widget::download_tip_widget(QWidget* parent)
-    : QWidget(parent), ui(new Ui::download_tip_widgetClass), m_close(new QPushButton(this)) {
+    : QWidget(parent), ui(new Ui::download_tip_widgetClass) {
     ui->setupUi(this);
+    // Made after the form, so it sits above the panel.
+    m_close = new QPushButton(this);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
     m_close->setObjectName("btn_close");

@@ -106,7 +106,7 @@ Réessayez avec un autre dossier.</translation>
     </message>
     <message>
         <source>Download App</source>
-        <translation>Télécharger l'app</translation>
+        <translation>Obtenir l'app</translation>
     </message>
     <message>
         <source>This video is in a playlist. Only download it by Rekora or try another app to get the entire playlist.</source>

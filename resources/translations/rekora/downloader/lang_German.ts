@@ -106,7 +106,7 @@ Versuchen Sie es mit einem anderen Ordner.</translation>
     </message>
     <message>
         <source>Download App</source>
-        <translation>App herunterladen</translation>
+        <translation>App holen</translation>
     </message>
     <message>
         <source>This video is in a playlist. Only download it by Rekora or try another app to get the entire playlist.</source>

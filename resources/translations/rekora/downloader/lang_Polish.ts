@@ -106,7 +106,7 @@ Spróbuj ponownie z innym folderem.</translation>
     </message>
     <message>
         <source>Download App</source>
-        <translation>Pobierz aplikację</translation>
+        <translation>Pobierz</translation>
     </message>
     <message>
         <source>This video is in a playlist. Only download it by Rekora or try another app to get the entire playlist.</source>
