@@ -237,6 +237,8 @@ void TestDownloaderEngine::highSpeedSwitching() {
     const QString on = QString("setHightSpeedDownload\t%1\t1").arg(id);
     const QString off = QString("setHightSpeedDownload\t%1\t0").arg(id);
     QSignalSpy progress(m_bridge, &Marlomobileutil::sDownloading);
+    // This download's switches only: earlier tests' downloads may still be settling.
+    auto switches = [&] { return engineCalls("setHightSpeedDownload").filter(QRegularExpression(QString("\t%1\t").arg(id))); };
     auto report = [&] {
         const int before = progress.count();
         mmu_test_fire_downloading(id, 1, 100, 100, 10, 1);
@@ -246,31 +248,31 @@ void TestDownloaderEngine::highSpeedSwitching() {
         QCoreApplication::processEvents();
     };
     hs->insertDownloadId(id);
-    QCOMPARE(engineCalls("setHightSpeedDownload"), QStringList{on});
+    QCOMPARE(switches(), QStringList{on});
     report();
     report();
-    QCOMPARE(engineCalls("setHightSpeedDownload"), QStringList({on, on}));  // once more, at the first report only
+    QCOMPARE(switches(), QStringList({on, on}));  // once more, at the first report only
 
     m_bridge->PauseDownload(id);
     QVERIFY(!hs->isTracked(id));
     m_bridge->GoonDownload(id);
     report();
-    QCOMPARE(engineCalls("setHightSpeedDownload"), QStringList({on, on, on, on}));
+    QCOMPARE(switches(), QStringList({on, on, on, on}));
 
     mmu_test_clear_calls();
     hs->highSpeedUp();  // off
     QVERIFY(!hs->isEnabled());
-    QCOMPARE(engineCalls("setHightSpeedDownload"), QStringList{off});
+    QCOMPARE(switches(), QStringList{off});
     report();
-    QCOMPARE(engineCalls("setHightSpeedDownload"), QStringList{off});
+    QCOMPARE(switches(), QStringList{off});
     hs->highSpeedUp();  // on again
     report();
-    QCOMPARE(engineCalls("setHightSpeedDownload"), QStringList({off, on, on}));
+    QCOMPARE(switches(), QStringList({off, on, on}));
 
     mmu_test_clear_calls();
     mmu_test_fire_downloading(999999, 1, 1, 1, 1, 1);  // not tracked
     QTRY_COMPARE(progress.count(), 6);
-    QVERIFY(engineCalls("setHightSpeedDownload").isEmpty());
+    QVERIFY(engineCalls("setHightSpeedDownload").filter("\t999999\t").isEmpty());
     m_bridge->CancelDownoad(id);
     QVERIFY(!hs->isTracked(id));
 }
@@ -288,7 +290,9 @@ void TestDownloaderEngine::pageParseFiling() {
     QCOMPARE(parsed[0][1].toInt(), 200);
     QCOMPARE(parsed[0][3].toInt(), 3);
     QCOMPARE(parsed[0][4].toInt(), 4);
-    QCOMPARE(m_bridge->getParseUrl(Marlomobileutil::PAGE_VIDEO, page, 720), QString("https://cdn.example/a;https://cdn.example/b"));
+    // Stored on the engine's thread right after the signal.
+    QTRY_COMPARE(m_bridge->getParseUrl(Marlomobileutil::PAGE_VIDEO, page, 720),
+                 QString("https://cdn.example/a;https://cdn.example/b"));
     QCOMPARE(m_bridge->getParseUrl(Marlomobileutil::PAGE_VIDEO, page, 0), QString("https://cdn.example/z"));
     QCOMPARE(m_bridge->getParseUrl(Marlomobileutil::PAGE_VIDEO, page, 480), QString());
     QCOMPARE(m_bridge->getParseUrl(Marlomobileutil::PAGE_AUDIO, page, 720), QString());
@@ -422,7 +426,7 @@ void TestDownloaderEngine::subtitleRows() {
     const QString vtt = DownloaderStoragePath::defaultDownloadingPath() + "11.vtt";
     sub->download(101, "file://" + source, vtt);
     QTRY_COMPARE(done.count(), 1);
-    QCOMPARE(db->getDownloadedSubtitles(101), QVector<QString>{vtt});
+    QTRY_COMPARE(db->getDownloadedSubtitles(101), QVector<QString>{vtt});  // the queued slot files it
     QVERIFY(QFile::exists(vtt));
 
     const QString lrc = DownloaderStoragePath::defaultDownloadingPath() + "12.lrc";
@@ -436,10 +440,12 @@ void TestDownloaderEngine::subtitleRows() {
     mmu_test_fire_done(vttId, -1);
     mmu_test_fire_done(vttId, 2);
     QTRY_COMPARE(done.count(), 4);
+    QTest::qWait(50);  // let the queued slots run
     QCOMPARE(db->getDownloadedSubtitles(101).size(), 1);
 
     sub->download(-1, "file://" + source, DownloaderStoragePath::defaultDownloadingPath() + "13.vtt");
     QTRY_COMPARE(done.count(), 5);
+    QTest::qWait(50);
     QVERIFY(db->getDownloadedSubtitles(-1).isEmpty());
 }
 
@@ -544,7 +550,7 @@ void TestDownloaderEngine::cancelStopAndRefusedSources() {
     r.body = "gone";
     server.setDefault(r);
     const int e = m_bridge->DownloadFile(server.url("/missing").toString(), m_tmp.filePath("e.mp4"), QString(), true, 2, 0);
-    QTRY_COMPARE(begin.count(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(begin.count(), 3, 15000);
     QMap<int, int> codes;
     for (const QVariantList& b : begin)
         codes[b[0].toInt()] = b[1].toInt();

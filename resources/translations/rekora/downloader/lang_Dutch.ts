@@ -117,4 +117,60 @@ Probeer het opnieuw met een andere map.</translation>
         <translation>Alleen deze</translation>
     </message>
 </context>
+<context>
+    <name>download_tab_widgetClass</name>
+    <message>
+        <source>Pre-Record</source>
+        <translation>Voorbereiden</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Opnemen</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Opgenomen</translation>
+    </message>
+</context>
+<context>
+    <name>download_guidClass</name>
+    <message>
+        <source>Why is URL recording a step ahead?</source>
+        <translation>Waarom is opnemen via URL een stap vooruit?</translation>
+    </message>
+    <message>
+        <source>Capture high-definition video directly</source>
+        <translation>Leg video direct in hoge resolutie vast</translation>
+    </message>
+    <message>
+        <source>Perform concurrent batch recording tasks</source>
+        <translation>Voer meerdere opnames tegelijk uit</translation>
+    </message>
+    <message>
+        <source>Faster than standard recording methods</source>
+        <translation>Sneller dan gewone opnamemethoden</translation>
+    </message>
+    <message>
+        <source>How to record streaming videos via URLs?</source>
+        <translation>Hoe neem je streamingvideo's op via URL's?</translation>
+    </message>
+    <message>
+        <source>Access any streaming site and copy
+a video link.</source>
+        <translation>Open een streamingsite en kopieer
+een videolink.</translation>
+    </message>
+    <message>
+        <source>Paste the URL in the search box and
+click "REC."</source>
+        <translation>Plak de URL in het zoekvak en
+klik op "REC".</translation>
+    </message>
+    <message>
+        <source>Recording begins automatically,
+no further action required.</source>
+        <translation>De opname begint automatisch,
+verder hoeft u niets te doen.</translation>
+    </message>
+</context>
 </TS>

@@ -117,4 +117,60 @@ Try again with a different folder.</translation>
         <translation>Clip</translation>
     </message>
 </context>
+<context>
+    <name>download_tab_widgetClass</name>
+    <message>
+        <source>Pre-Record</source>
+        <translation>Pre-Record</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Recorded</translation>
+    </message>
+</context>
+<context>
+    <name>download_guidClass</name>
+    <message>
+        <source>Why is URL recording a step ahead?</source>
+        <translation>Why is URL recording a step ahead?</translation>
+    </message>
+    <message>
+        <source>Capture high-definition video directly</source>
+        <translation>Capture high-definition video directly</translation>
+    </message>
+    <message>
+        <source>Perform concurrent batch recording tasks</source>
+        <translation>Perform concurrent batch recording tasks</translation>
+    </message>
+    <message>
+        <source>Faster than standard recording methods</source>
+        <translation>Faster than standard recording methods</translation>
+    </message>
+    <message>
+        <source>How to record streaming videos via URLs?</source>
+        <translation>How to record streaming videos via URLs?</translation>
+    </message>
+    <message>
+        <source>Access any streaming site and copy
+a video link.</source>
+        <translation>Access any streaming site and copy
+a video link.</translation>
+    </message>
+    <message>
+        <source>Paste the URL in the search box and
+click "REC."</source>
+        <translation>Paste the URL in the search box and
+click "REC."</translation>
+    </message>
+    <message>
+        <source>Recording begins automatically,
+no further action required.</source>
+        <translation>Recording begins automatically,
+no further action required.</translation>
+    </message>
+</context>
 </TS>

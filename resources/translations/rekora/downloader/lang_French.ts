@@ -117,4 +117,60 @@ Réessayez avec un autre dossier.</translation>
         <translation>Cette vidéo</translation>
     </message>
 </context>
+<context>
+    <name>download_tab_widgetClass</name>
+    <message>
+        <source>Pre-Record</source>
+        <translation>Préparer</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>download_guidClass</name>
+    <message>
+        <source>Why is URL recording a step ahead?</source>
+        <translation>Pourquoi l'enregistrement par URL a-t-il une longueur d'avance ?</translation>
+    </message>
+    <message>
+        <source>Capture high-definition video directly</source>
+        <translation>Capturez directement des vidéos haute définition</translation>
+    </message>
+    <message>
+        <source>Perform concurrent batch recording tasks</source>
+        <translation>Lancez plusieurs enregistrements en même temps</translation>
+    </message>
+    <message>
+        <source>Faster than standard recording methods</source>
+        <translation>Plus rapide que les méthodes d'enregistrement classiques</translation>
+    </message>
+    <message>
+        <source>How to record streaming videos via URLs?</source>
+        <translation>Comment enregistrer des vidéos en streaming par URL ?</translation>
+    </message>
+    <message>
+        <source>Access any streaming site and copy
+a video link.</source>
+        <translation>Ouvrez un site de streaming et
+copiez le lien d'une vidéo.</translation>
+    </message>
+    <message>
+        <source>Paste the URL in the search box and
+click "REC."</source>
+        <translation>Collez l'URL dans la zone de recherche
+et cliquez sur « REC ».</translation>
+    </message>
+    <message>
+        <source>Recording begins automatically,
+no further action required.</source>
+        <translation>L'enregistrement démarre tout seul,
+sans autre action de votre part.</translation>
+    </message>
+</context>
 </TS>

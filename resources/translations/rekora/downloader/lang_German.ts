@@ -117,4 +117,60 @@ Versuchen Sie es mit einem anderen Ordner.</translation>
         <translation>Nur dieses</translation>
     </message>
 </context>
+<context>
+    <name>download_tab_widgetClass</name>
+    <message>
+        <source>Pre-Record</source>
+        <translation>Vorbereiten</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Läuft</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>download_guidClass</name>
+    <message>
+        <source>Why is URL recording a step ahead?</source>
+        <translation>Warum ist die Aufnahme per URL einen Schritt voraus?</translation>
+    </message>
+    <message>
+        <source>Capture high-definition video directly</source>
+        <translation>HD-Video direkt aufnehmen</translation>
+    </message>
+    <message>
+        <source>Perform concurrent batch recording tasks</source>
+        <translation>Mehrere Aufnahmen gleichzeitig ausführen</translation>
+    </message>
+    <message>
+        <source>Faster than standard recording methods</source>
+        <translation>Schneller als herkömmliche Aufnahmemethoden</translation>
+    </message>
+    <message>
+        <source>How to record streaming videos via URLs?</source>
+        <translation>Wie nimmt man Streaming-Videos per URL auf?</translation>
+    </message>
+    <message>
+        <source>Access any streaming site and copy
+a video link.</source>
+        <translation>Öffnen Sie eine Streaming-Seite und
+kopieren Sie einen Videolink.</translation>
+    </message>
+    <message>
+        <source>Paste the URL in the search box and
+click "REC."</source>
+        <translation>Fügen Sie die URL in das Suchfeld ein
+und klicken Sie auf „REC“.</translation>
+    </message>
+    <message>
+        <source>Recording begins automatically,
+no further action required.</source>
+        <translation>Die Aufnahme startet automatisch,
+weitere Schritte sind nicht nötig.</translation>
+    </message>
+</context>
 </TS>

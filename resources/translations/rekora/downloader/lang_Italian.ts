@@ -117,4 +117,60 @@ Riprova con un'altra cartella.</translation>
         <translation>Solo questo</translation>
     </message>
 </context>
+<context>
+    <name>download_tab_widgetClass</name>
+    <message>
+        <source>Pre-Record</source>
+        <translation>Preparazione</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>In corso</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Registrati</translation>
+    </message>
+</context>
+<context>
+    <name>download_guidClass</name>
+    <message>
+        <source>Why is URL recording a step ahead?</source>
+        <translation>Perché la registrazione tramite URL è un passo avanti?</translation>
+    </message>
+    <message>
+        <source>Capture high-definition video directly</source>
+        <translation>Cattura direttamente video ad alta definizione</translation>
+    </message>
+    <message>
+        <source>Perform concurrent batch recording tasks</source>
+        <translation>Esegui più registrazioni in contemporanea</translation>
+    </message>
+    <message>
+        <source>Faster than standard recording methods</source>
+        <translation>Più veloce dei metodi di registrazione standard</translation>
+    </message>
+    <message>
+        <source>How to record streaming videos via URLs?</source>
+        <translation>Come registrare video in streaming tramite URL?</translation>
+    </message>
+    <message>
+        <source>Access any streaming site and copy
+a video link.</source>
+        <translation>Apri un sito di streaming e
+copia il link di un video.</translation>
+    </message>
+    <message>
+        <source>Paste the URL in the search box and
+click "REC."</source>
+        <translation>Incolla l'URL nella casella di ricerca
+e fai clic su "REC".</translation>
+    </message>
+    <message>
+        <source>Recording begins automatically,
+no further action required.</source>
+        <translation>La registrazione parte da sola,
+senza altre azioni.</translation>
+    </message>
+</context>
 </TS>

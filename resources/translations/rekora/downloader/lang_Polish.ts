@@ -117,4 +117,60 @@ Spróbuj ponownie z innym folderem.</translation>
         <translation>Tylko to</translation>
     </message>
 </context>
+<context>
+    <name>download_tab_widgetClass</name>
+    <message>
+        <source>Pre-Record</source>
+        <translation>Przygotuj</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Nagrywanie</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Nagrane</translation>
+    </message>
+</context>
+<context>
+    <name>download_guidClass</name>
+    <message>
+        <source>Why is URL recording a step ahead?</source>
+        <translation>Dlaczego nagrywanie przez URL jest o krok do przodu?</translation>
+    </message>
+    <message>
+        <source>Capture high-definition video directly</source>
+        <translation>Nagrywaj wideo w wysokiej rozdzielczości bezpośrednio</translation>
+    </message>
+    <message>
+        <source>Perform concurrent batch recording tasks</source>
+        <translation>Wykonuj wiele nagrań jednocześnie</translation>
+    </message>
+    <message>
+        <source>Faster than standard recording methods</source>
+        <translation>Szybsze niż zwykłe metody nagrywania</translation>
+    </message>
+    <message>
+        <source>How to record streaming videos via URLs?</source>
+        <translation>Jak nagrywać filmy strumieniowe przez URL?</translation>
+    </message>
+    <message>
+        <source>Access any streaming site and copy
+a video link.</source>
+        <translation>Otwórz dowolny serwis strumieniowy
+i skopiuj link do wideo.</translation>
+    </message>
+    <message>
+        <source>Paste the URL in the search box and
+click "REC."</source>
+        <translation>Wklej URL w pole wyszukiwania
+i kliknij „REC”.</translation>
+    </message>
+    <message>
+        <source>Recording begins automatically,
+no further action required.</source>
+        <translation>Nagrywanie zaczyna się samo,
+bez dalszych czynności.</translation>
+    </message>
+</context>
 </TS>

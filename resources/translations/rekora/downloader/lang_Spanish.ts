@@ -117,4 +117,60 @@ Inténtalo de nuevo con otra carpeta.</translation>
         <translation>Solo este</translation>
     </message>
 </context>
+<context>
+    <name>download_tab_widgetClass</name>
+    <message>
+        <source>Pre-Record</source>
+        <translation>Preparar</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Grabando</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Grabados</translation>
+    </message>
+</context>
+<context>
+    <name>download_guidClass</name>
+    <message>
+        <source>Why is URL recording a step ahead?</source>
+        <translation>¿Por qué grabar mediante URL va un paso por delante?</translation>
+    </message>
+    <message>
+        <source>Capture high-definition video directly</source>
+        <translation>Captura vídeo en alta definición directamente</translation>
+    </message>
+    <message>
+        <source>Perform concurrent batch recording tasks</source>
+        <translation>Realiza varias grabaciones a la vez</translation>
+    </message>
+    <message>
+        <source>Faster than standard recording methods</source>
+        <translation>Más rápido que los métodos de grabación habituales</translation>
+    </message>
+    <message>
+        <source>How to record streaming videos via URLs?</source>
+        <translation>¿Cómo grabar vídeos en streaming mediante URL?</translation>
+    </message>
+    <message>
+        <source>Access any streaming site and copy
+a video link.</source>
+        <translation>Abre un sitio de streaming y
+copia el enlace de un vídeo.</translation>
+    </message>
+    <message>
+        <source>Paste the URL in the search box and
+click "REC."</source>
+        <translation>Pega la URL en el cuadro de búsqueda
+y haz clic en «REC».</translation>
+    </message>
+    <message>
+        <source>Recording begins automatically,
+no further action required.</source>
+        <translation>La grabación empieza sola,
+sin más pasos.</translation>
+    </message>
+</context>
 </TS>

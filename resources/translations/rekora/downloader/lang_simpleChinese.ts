@@ -117,4 +117,60 @@ Try again with a different folder.</source>
         <translation>仅此视频</translation>
     </message>
 </context>
+<context>
+    <name>download_tab_widgetClass</name>
+    <message>
+        <source>Pre-Record</source>
+        <translation>预录制</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>录制中</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>已录制</translation>
+    </message>
+</context>
+<context>
+    <name>download_guidClass</name>
+    <message>
+        <source>Why is URL recording a step ahead?</source>
+        <translation>为什么 URL 录制更胜一筹？</translation>
+    </message>
+    <message>
+        <source>Capture high-definition video directly</source>
+        <translation>直接捕获高清视频</translation>
+    </message>
+    <message>
+        <source>Perform concurrent batch recording tasks</source>
+        <translation>同时执行批量录制任务</translation>
+    </message>
+    <message>
+        <source>Faster than standard recording methods</source>
+        <translation>比常规录制方式更快</translation>
+    </message>
+    <message>
+        <source>How to record streaming videos via URLs?</source>
+        <translation>如何通过 URL 录制流媒体视频？</translation>
+    </message>
+    <message>
+        <source>Access any streaming site and copy
+a video link.</source>
+        <translation>打开任意流媒体网站，
+复制视频链接。</translation>
+    </message>
+    <message>
+        <source>Paste the URL in the search box and
+click "REC."</source>
+        <translation>将 URL 粘贴到搜索框，
+然后点击“REC”。</translation>
+    </message>
+    <message>
+        <source>Recording begins automatically,
+no further action required.</source>
+        <translation>录制自动开始，
+无需其他操作。</translation>
+    </message>
+</context>
 </TS>
