@@ -6,7 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkCookie>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -66,6 +68,7 @@ private slots:
     void batchParseTexts();
     void cookiesForTheExactSite();
     void siteLoginTable();
+    void loginReplaysTheWaitingRequest();
     void subtitleRows();
     void subtitlesMoveBesideTheMedia();
     void realDownloadWithPauseAndResume();
@@ -410,6 +413,40 @@ void TestDownloaderEngine::siteLoginTable() {
     mmu_test_fire_sites_login("not json");
     QTest::qWait(20);
     QCOMPARE(CookiesManage::Instance()->siteLoginUrl("a.example"), QString("https://a.example/login"));
+}
+
+void TestDownloaderEngine::loginReplaysTheWaitingRequest() {
+    writeFixture({{"loginCookies", QJsonObject{{"login.example", QJsonArray{"SESSION"}}}}});
+    CookiesManage* store = CookiesManage::Instance();
+    QSignalSpy replay(store, &CookiesManage::toMarloMobileOpearate);
+    QSignalSpy toPage(store, &CookiesManage::toPage);
+    QSignalSpy toWebLogin(store, &CookiesManage::toWebLogin);
+    auto addCookie = [&](const QByteArray& name, const QByteArray& value) {
+        QNetworkCookie c(name, value);
+        c.setDomain(".login.example");
+        QVERIFY(QMetaObject::invokeMethod(store, "onCookieAdded", Q_ARG(QNetworkCookie, c)));
+    };
+    // No request waits: a login cookie is only kept.
+    addCookie("SESSION", "s0");
+    QCOMPARE(replay.count(), 0);
+
+    store->openWebLogin("https://www.login.example/watch?v=7", "https://www.login.example/watch?v=7",
+                        "2;720;vtt;en;/save;0;31", CookiesManage::OP_PARSE);
+    QCOMPARE(toWebLogin.count(), 1);
+    mmu_test_clear_calls();
+    addCookie("pref", "p1");  // not the login cookie yet
+    QCOMPARE(replay.count(), 0);
+    addCookie("SESSION", "s1");
+    QCOMPARE(replay.count(), 1);
+    QCOMPARE(replay[0][0].toString(), QString("https://www.login.example/watch?v=7"));
+    QCOMPARE(replay[0][1].toString(), QString("SESSION=s1;pref=p1"));
+    QCOMPARE(toPage.count(), 1);
+    QCOMPARE(toPage[0][0].toInt(), 2);
+    // The bridge ran the waiting parse with the fresh cookies.
+    QCOMPARE(engineCalls("parseUrl").value(0).split('\t').value(7), QString("SESSION=s1;pref=p1"));
+    QCOMPARE(engineCalls("parseUrl").value(0).split('\t').value(9), QString("31"));
+    addCookie("SESSION", "s2");  // replayed once only
+    QCOMPARE(replay.count(), 1);
 }
 
 void TestDownloaderEngine::subtitleRows() {
