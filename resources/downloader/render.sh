@@ -18,3 +18,16 @@ for n in 1 2 3; do
     sed "s/COLOR/$orange/g" "svg/guid$n.svg" | rsvg-convert -w 520 -h 360 -o "icon_guid$n.png"
 done
 rsvg-convert -w 880 -h 502 -o guid.png svg/guid.svg
+grey=#9C9C9C
+render op_download "$grey" 36 icon_download_n.png
+render op_download "$orange" 36 icon_download_p.png
+render op_pause "$grey" 36 icon_pause_n.png
+render op_pause "$orange" 36 icon_pause_p.png
+render op_wait "#C5C5C5" 36 downloading_operate_wait.png
+render op_wait "$orange" 36 downloading_operate_wait_active.png
+render stop "$grey" 40 stop.png
+render stop "$orange" 40 stop_hover.png
+render erase "$grey" 40 icon_erase_n.png
+render erase "$orange" 40 icon_erase_p.png
+render site "$grey" 40 downloading_logo.png
+rsvg-convert -w 280 -h 180 -o downloading_picture.png svg/snapshot.svg

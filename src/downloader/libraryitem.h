@@ -151,3 +151,4 @@ private:
 
 using LibraryItemPtr = QSharedPointer<LibraryItem>;
 Q_DECLARE_METATYPE(LibraryItemPtr)
+Q_DECLARE_METATYPE(TavloDownloader::ProgressState)

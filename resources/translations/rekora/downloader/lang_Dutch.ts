@@ -173,4 +173,62 @@ no further action required.</source>
 verder hoeft u niets te doen.</translation>
     </message>
 </context>
+<context>
+    <name>DownloadingListItemWidget</name>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestopt</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Downloaden</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>End Download</source>
+        <translation>Download beëindigen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauzeren</translation>
+    </message>
+    <message>
+        <source>Waiting in queue</source>
+        <translation>Wachten in wachtrij</translation>
+    </message>
+    <message>
+        <source>Converting music</source>
+        <translation>Muziek converteren</translation>
+    </message>
+    <message>
+        <source>Mergeing video</source>
+        <translation>Video samenvoegen</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Report&lt;/u&gt; &gt;</source>
+        <translation>&lt;u&gt;Melden&lt;/u&gt; &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingMenu</name>
+    <message>
+        <source>End Download</source>
+        <translation>Download beëindigen</translation>
+    </message>
+    <message>
+        <source>Open Link in Browser</source>
+        <translation>Link openen in browser</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Link kopiëren</translation>
+    </message>
+    <message>
+        <source>Clear All Tasks</source>
+        <translation>Alle taken wissen</translation>
+    </message>
+</context>
 </TS>

@@ -173,4 +173,62 @@ no further action required.</source>
 no further action required.</translation>
     </message>
 </context>
+<context>
+    <name>DownloadingListItemWidget</name>
+    <message>
+        <source>Stopped</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>End Download</source>
+        <translation>End Download</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Waiting in queue</source>
+        <translation>Waiting in queue</translation>
+    </message>
+    <message>
+        <source>Converting music</source>
+        <translation>Converting music</translation>
+    </message>
+    <message>
+        <source>Mergeing video</source>
+        <translation>Mergeing video</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Report&lt;/u&gt; &gt;</source>
+        <translation>&lt;u&gt;Report&lt;/u&gt; &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingMenu</name>
+    <message>
+        <source>End Download</source>
+        <translation>End Download</translation>
+    </message>
+    <message>
+        <source>Open Link in Browser</source>
+        <translation>Open Link in Browser</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copy Link</translation>
+    </message>
+    <message>
+        <source>Clear All Tasks</source>
+        <translation>Clear All Tasks</translation>
+    </message>
+</context>
 </TS>

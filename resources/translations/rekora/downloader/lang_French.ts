@@ -173,4 +173,62 @@ no further action required.</source>
 sans autre action de votre part.</translation>
     </message>
 </context>
+<context>
+    <name>DownloadingListItemWidget</name>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>End Download</source>
+        <translation>Terminer le téléchargement</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Waiting in queue</source>
+        <translation>En file d'attente</translation>
+    </message>
+    <message>
+        <source>Converting music</source>
+        <translation>Conversion de la musique</translation>
+    </message>
+    <message>
+        <source>Mergeing video</source>
+        <translation>Fusion de la vidéo</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Report&lt;/u&gt; &gt;</source>
+        <translation>&lt;u&gt;Signaler&lt;/u&gt; &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingMenu</name>
+    <message>
+        <source>End Download</source>
+        <translation>Terminer le téléchargement</translation>
+    </message>
+    <message>
+        <source>Open Link in Browser</source>
+        <translation>Ouvrir le lien dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copier le lien</translation>
+    </message>
+    <message>
+        <source>Clear All Tasks</source>
+        <translation>Effacer toutes les tâches</translation>
+    </message>
+</context>
 </TS>

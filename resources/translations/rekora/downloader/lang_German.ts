@@ -173,4 +173,62 @@ no further action required.</source>
 weitere Schritte sind nicht nötig.</translation>
     </message>
 </context>
+<context>
+    <name>DownloadingListItemWidget</name>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>End Download</source>
+        <translation>Download beenden</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausieren</translation>
+    </message>
+    <message>
+        <source>Waiting in queue</source>
+        <translation>In der Warteschlange</translation>
+    </message>
+    <message>
+        <source>Converting music</source>
+        <translation>Musik wird konvertiert</translation>
+    </message>
+    <message>
+        <source>Mergeing video</source>
+        <translation>Video wird zusammengeführt</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Report&lt;/u&gt; &gt;</source>
+        <translation>&lt;u&gt;Melden&lt;/u&gt; &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingMenu</name>
+    <message>
+        <source>End Download</source>
+        <translation>Download beenden</translation>
+    </message>
+    <message>
+        <source>Open Link in Browser</source>
+        <translation>Link im Browser öffnen</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>Clear All Tasks</source>
+        <translation>Alle Aufgaben löschen</translation>
+    </message>
+</context>
 </TS>

@@ -173,4 +173,62 @@ no further action required.</source>
 senza altre azioni.</translation>
     </message>
 </context>
+<context>
+    <name>DownloadingListItemWidget</name>
+    <message>
+        <source>Stopped</source>
+        <translation>Interrotto</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>End Download</source>
+        <translation>Termina download</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Waiting in queue</source>
+        <translation>In coda</translation>
+    </message>
+    <message>
+        <source>Converting music</source>
+        <translation>Conversione musica</translation>
+    </message>
+    <message>
+        <source>Mergeing video</source>
+        <translation>Unione video</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Report&lt;/u&gt; &gt;</source>
+        <translation>&lt;u&gt;Segnala&lt;/u&gt; &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingMenu</name>
+    <message>
+        <source>End Download</source>
+        <translation>Termina download</translation>
+    </message>
+    <message>
+        <source>Open Link in Browser</source>
+        <translation>Apri link nel browser</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copia link</translation>
+    </message>
+    <message>
+        <source>Clear All Tasks</source>
+        <translation>Cancella tutte le attività</translation>
+    </message>
+</context>
 </TS>

@@ -173,4 +173,62 @@ no further action required.</source>
 bez dalszych czynności.</translation>
     </message>
 </context>
+<context>
+    <name>DownloadingListItemWidget</name>
+    <message>
+        <source>Stopped</source>
+        <translation>Zatrzymano</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Pobierz</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>End Download</source>
+        <translation>Zakończ pobieranie</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Wstrzymaj</translation>
+    </message>
+    <message>
+        <source>Waiting in queue</source>
+        <translation>W kolejce</translation>
+    </message>
+    <message>
+        <source>Converting music</source>
+        <translation>Konwertowanie muzyki</translation>
+    </message>
+    <message>
+        <source>Mergeing video</source>
+        <translation>Scalanie wideo</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Report&lt;/u&gt; &gt;</source>
+        <translation>&lt;u&gt;Zgłoś&lt;/u&gt; &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingMenu</name>
+    <message>
+        <source>End Download</source>
+        <translation>Zakończ pobieranie</translation>
+    </message>
+    <message>
+        <source>Open Link in Browser</source>
+        <translation>Otwórz link w przeglądarce</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Kopiuj link</translation>
+    </message>
+    <message>
+        <source>Clear All Tasks</source>
+        <translation>Wyczyść wszystkie zadania</translation>
+    </message>
+</context>
 </TS>

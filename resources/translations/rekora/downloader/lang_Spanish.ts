@@ -173,4 +173,62 @@ no further action required.</source>
 sin más pasos.</translation>
     </message>
 </context>
+<context>
+    <name>DownloadingListItemWidget</name>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>End Download</source>
+        <translation>Terminar descarga</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Waiting in queue</source>
+        <translation>En cola</translation>
+    </message>
+    <message>
+        <source>Converting music</source>
+        <translation>Convirtiendo música</translation>
+    </message>
+    <message>
+        <source>Mergeing video</source>
+        <translation>Uniendo vídeo</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Report&lt;/u&gt; &gt;</source>
+        <translation>&lt;u&gt;Informar&lt;/u&gt; &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingMenu</name>
+    <message>
+        <source>End Download</source>
+        <translation>Terminar descarga</translation>
+    </message>
+    <message>
+        <source>Open Link in Browser</source>
+        <translation>Abrir enlace en el navegador</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copiar enlace</translation>
+    </message>
+    <message>
+        <source>Clear All Tasks</source>
+        <translation>Borrar todas las tareas</translation>
+    </message>
+</context>
 </TS>

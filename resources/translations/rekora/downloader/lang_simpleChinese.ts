@@ -173,4 +173,62 @@ no further action required.</source>
 无需其他操作。</translation>
     </message>
 </context>
+<context>
+    <name>DownloadingListItemWidget</name>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>End Download</source>
+        <translation>结束下载</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Waiting in queue</source>
+        <translation>排队等待中</translation>
+    </message>
+    <message>
+        <source>Converting music</source>
+        <translation>正在转换音乐</translation>
+    </message>
+    <message>
+        <source>Mergeing video</source>
+        <translation>正在合并视频</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Report&lt;/u&gt; &gt;</source>
+        <translation>&lt;u&gt;报告&lt;/u&gt; &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingMenu</name>
+    <message>
+        <source>End Download</source>
+        <translation>结束下载</translation>
+    </message>
+    <message>
+        <source>Open Link in Browser</source>
+        <translation>在浏览器中打开链接</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>复制链接</translation>
+    </message>
+    <message>
+        <source>Clear All Tasks</source>
+        <translation>清除所有任务</translation>
+    </message>
+</context>
 </TS>
