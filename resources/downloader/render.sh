@@ -31,3 +31,6 @@ render erase "$grey" 40 icon_erase_n.png
 render erase "$orange" 40 icon_erase_p.png
 render site "$grey" 40 downloading_logo.png
 rsvg-convert -w 280 -h 180 -o downloading_picture.png svg/snapshot.svg
+render stream "$orange" 64 icon_stream.png
+render point "$grey" 40 icon_point.png
+render point "$orange" 40 icon_point_h.png

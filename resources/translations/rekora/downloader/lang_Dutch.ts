@@ -231,4 +231,58 @@ verder hoeft u niets te doen.</translation>
         <translation>Alle taken wissen</translation>
     </message>
 </context>
+<context>
+    <name>DownloadingWdClass</name>
+    <message>
+        <source>Record  streaming videos</source>
+        <translation>Streamingvideo's opnemen</translation>
+    </message>
+    <message>
+        <source>Step 1: Access any streaming site and copy a video link.</source>
+        <translation>Stap 1: open een streamingsite en kopieer een videolink.</translation>
+    </message>
+    <message>
+        <source>Go Now</source>
+        <translation>Nu starten</translation>
+    </message>
+    <message>
+        <source>File location:</source>
+        <translation>Bestandslocatie:</translation>
+    </message>
+    <message>
+        <source>Start All</source>
+        <translation>Alles starten</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <translation>Alles pauzeren</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingWd</name>
+    <message>
+        <source>Paused</source>
+        <translation>Gepauzeerd</translation>
+    </message>
+    <message>
+        <source>Waiting in queue</source>
+        <translation>Wachten in wachtrij</translation>
+    </message>
+    <message>
+        <source>Converting music ...</source>
+        <translation>Muziek converteren ...</translation>
+    </message>
+    <message>
+        <source>Merging video ...</source>
+        <translation>Video samenvoegen ...</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Wilt u de lijst echt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Step 2: Paste the URL in the search box and click</source>
+        <translation>Stap 2: plak de URL in het zoekvak en klik op</translation>
+    </message>
+</context>
 </TS>

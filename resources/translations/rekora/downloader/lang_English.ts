@@ -231,4 +231,58 @@ no further action required.</translation>
         <translation>Clear All Tasks</translation>
     </message>
 </context>
+<context>
+    <name>DownloadingWdClass</name>
+    <message>
+        <source>Record  streaming videos</source>
+        <translation>Record  streaming videos</translation>
+    </message>
+    <message>
+        <source>Step 1: Access any streaming site and copy a video link.</source>
+        <translation>Step 1: Access any streaming site and copy a video link.</translation>
+    </message>
+    <message>
+        <source>Go Now</source>
+        <translation>Go Now</translation>
+    </message>
+    <message>
+        <source>File location:</source>
+        <translation>File location:</translation>
+    </message>
+    <message>
+        <source>Start All</source>
+        <translation>Start All</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <translation>Pause All</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingWd</name>
+    <message>
+        <source>Paused</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>Waiting in queue</source>
+        <translation>Waiting in queue</translation>
+    </message>
+    <message>
+        <source>Converting music ...</source>
+        <translation>Converting music ...</translation>
+    </message>
+    <message>
+        <source>Merging video ...</source>
+        <translation>Merging video ...</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Do you really want to delete the list?</translation>
+    </message>
+    <message>
+        <source>Step 2: Paste the URL in the search box and click</source>
+        <translation>Step 2: Paste the URL in the search box and click</translation>
+    </message>
+</context>
 </TS>

@@ -231,4 +231,58 @@ sans autre action de votre part.</translation>
         <translation>Effacer toutes les tâches</translation>
     </message>
 </context>
+<context>
+    <name>DownloadingWdClass</name>
+    <message>
+        <source>Record  streaming videos</source>
+        <translation>Enregistrer des vidéos en streaming</translation>
+    </message>
+    <message>
+        <source>Step 1: Access any streaming site and copy a video link.</source>
+        <translation>Étape 1 : ouvrez un site de streaming et copiez le lien d'une vidéo.</translation>
+    </message>
+    <message>
+        <source>Go Now</source>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>File location:</source>
+        <translation>Emplacement :</translation>
+    </message>
+    <message>
+        <source>Start All</source>
+        <translation>Tout démarrer</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <translation>Tout suspendre</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingWd</name>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Waiting in queue</source>
+        <translation>En file d'attente</translation>
+    </message>
+    <message>
+        <source>Converting music ...</source>
+        <translation>Conversion de la musique ...</translation>
+    </message>
+    <message>
+        <source>Merging video ...</source>
+        <translation>Fusion de la vidéo ...</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Voulez-vous vraiment supprimer la liste ?</translation>
+    </message>
+    <message>
+        <source>Step 2: Paste the URL in the search box and click</source>
+        <translation>Étape 2 : collez l'URL dans la zone de recherche et cliquez sur</translation>
+    </message>
+</context>
 </TS>

@@ -231,4 +231,58 @@ weitere Schritte sind nicht nötig.</translation>
         <translation>Alle Aufgaben löschen</translation>
     </message>
 </context>
+<context>
+    <name>DownloadingWdClass</name>
+    <message>
+        <source>Record  streaming videos</source>
+        <translation>Streaming-Videos aufnehmen</translation>
+    </message>
+    <message>
+        <source>Step 1: Access any streaming site and copy a video link.</source>
+        <translation>Schritt 1: Öffnen Sie eine Streaming-Seite und kopieren Sie einen Videolink.</translation>
+    </message>
+    <message>
+        <source>Go Now</source>
+        <translation>Jetzt starten</translation>
+    </message>
+    <message>
+        <source>File location:</source>
+        <translation>Speicherort:</translation>
+    </message>
+    <message>
+        <source>Start All</source>
+        <translation>Alle starten</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <translation>Alle anhalten</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingWd</name>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Waiting in queue</source>
+        <translation>In der Warteschlange</translation>
+    </message>
+    <message>
+        <source>Converting music ...</source>
+        <translation>Musik wird konvertiert ...</translation>
+    </message>
+    <message>
+        <source>Merging video ...</source>
+        <translation>Video wird zusammengeführt ...</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Möchten Sie die Liste wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Step 2: Paste the URL in the search box and click</source>
+        <translation>Schritt 2: Fügen Sie die URL in das Suchfeld ein und klicken Sie auf</translation>
+    </message>
+</context>
 </TS>

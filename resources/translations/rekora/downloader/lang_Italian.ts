@@ -231,4 +231,58 @@ senza altre azioni.</translation>
         <translation>Cancella tutte le attività</translation>
     </message>
 </context>
+<context>
+    <name>DownloadingWdClass</name>
+    <message>
+        <source>Record  streaming videos</source>
+        <translation>Registra video in streaming</translation>
+    </message>
+    <message>
+        <source>Step 1: Access any streaming site and copy a video link.</source>
+        <translation>Passo 1: apri un sito di streaming e copia il link di un video.</translation>
+    </message>
+    <message>
+        <source>Go Now</source>
+        <translation>Vai ora</translation>
+    </message>
+    <message>
+        <source>File location:</source>
+        <translation>Percorso file:</translation>
+    </message>
+    <message>
+        <source>Start All</source>
+        <translation>Avvia tutti</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <translation>Pausa tutti</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingWd</name>
+    <message>
+        <source>Paused</source>
+        <translation>In pausa</translation>
+    </message>
+    <message>
+        <source>Waiting in queue</source>
+        <translation>In coda</translation>
+    </message>
+    <message>
+        <source>Converting music ...</source>
+        <translation>Conversione musica ...</translation>
+    </message>
+    <message>
+        <source>Merging video ...</source>
+        <translation>Unione video ...</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Vuoi davvero eliminare l'elenco?</translation>
+    </message>
+    <message>
+        <source>Step 2: Paste the URL in the search box and click</source>
+        <translation>Passo 2: incolla l'URL nella casella di ricerca e fai clic su</translation>
+    </message>
+</context>
 </TS>

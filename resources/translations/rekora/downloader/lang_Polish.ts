@@ -231,4 +231,58 @@ bez dalszych czynności.</translation>
         <translation>Wyczyść wszystkie zadania</translation>
     </message>
 </context>
+<context>
+    <name>DownloadingWdClass</name>
+    <message>
+        <source>Record  streaming videos</source>
+        <translation>Nagrywaj filmy strumieniowe</translation>
+    </message>
+    <message>
+        <source>Step 1: Access any streaming site and copy a video link.</source>
+        <translation>Krok 1: otwórz serwis strumieniowy i skopiuj link do wideo.</translation>
+    </message>
+    <message>
+        <source>Go Now</source>
+        <translation>Przejdź</translation>
+    </message>
+    <message>
+        <source>File location:</source>
+        <translation>Lokalizacja pliku:</translation>
+    </message>
+    <message>
+        <source>Start All</source>
+        <translation>Uruchom wszystkie</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <translation>Wstrzymaj wszystkie</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingWd</name>
+    <message>
+        <source>Paused</source>
+        <translation>Wstrzymano</translation>
+    </message>
+    <message>
+        <source>Waiting in queue</source>
+        <translation>W kolejce</translation>
+    </message>
+    <message>
+        <source>Converting music ...</source>
+        <translation>Konwertowanie muzyki ...</translation>
+    </message>
+    <message>
+        <source>Merging video ...</source>
+        <translation>Scalanie wideo ...</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Czy na pewno usunąć listę?</translation>
+    </message>
+    <message>
+        <source>Step 2: Paste the URL in the search box and click</source>
+        <translation>Krok 2: wklej URL w pole wyszukiwania i kliknij</translation>
+    </message>
+</context>
 </TS>

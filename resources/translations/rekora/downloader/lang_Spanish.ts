@@ -231,4 +231,58 @@ sin más pasos.</translation>
         <translation>Borrar todas las tareas</translation>
     </message>
 </context>
+<context>
+    <name>DownloadingWdClass</name>
+    <message>
+        <source>Record  streaming videos</source>
+        <translation>Grabar vídeos en streaming</translation>
+    </message>
+    <message>
+        <source>Step 1: Access any streaming site and copy a video link.</source>
+        <translation>Paso 1: abre un sitio de streaming y copia el enlace de un vídeo.</translation>
+    </message>
+    <message>
+        <source>Go Now</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>File location:</source>
+        <translation>Ubicación:</translation>
+    </message>
+    <message>
+        <source>Start All</source>
+        <translation>Iniciar todo</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <translation>Pausar todo</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingWd</name>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Waiting in queue</source>
+        <translation>En cola</translation>
+    </message>
+    <message>
+        <source>Converting music ...</source>
+        <translation>Convirtiendo música ...</translation>
+    </message>
+    <message>
+        <source>Merging video ...</source>
+        <translation>Uniendo vídeo ...</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>¿Seguro que quieres eliminar la lista?</translation>
+    </message>
+    <message>
+        <source>Step 2: Paste the URL in the search box and click</source>
+        <translation>Paso 2: pega la URL en el cuadro de búsqueda y haz clic en</translation>
+    </message>
+</context>
 </TS>

@@ -231,4 +231,58 @@ no further action required.</source>
         <translation>清除所有任务</translation>
     </message>
 </context>
+<context>
+    <name>DownloadingWdClass</name>
+    <message>
+        <source>Record  streaming videos</source>
+        <translation>录制流媒体视频</translation>
+    </message>
+    <message>
+        <source>Step 1: Access any streaming site and copy a video link.</source>
+        <translation>第 1 步：打开任意流媒体网站并复制视频链接。</translation>
+    </message>
+    <message>
+        <source>Go Now</source>
+        <translation>立即前往</translation>
+    </message>
+    <message>
+        <source>File location:</source>
+        <translation>文件位置：</translation>
+    </message>
+    <message>
+        <source>Start All</source>
+        <translation>全部开始</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <translation>全部暂停</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingWd</name>
+    <message>
+        <source>Paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>Waiting in queue</source>
+        <translation>排队等待中</translation>
+    </message>
+    <message>
+        <source>Converting music ...</source>
+        <translation>正在转换音乐…</translation>
+    </message>
+    <message>
+        <source>Merging video ...</source>
+        <translation>正在合并视频…</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>确定要删除列表吗？</translation>
+    </message>
+    <message>
+        <source>Step 2: Paste the URL in the search box and click</source>
+        <translation>第 2 步：将 URL 粘贴到搜索框并点击</translation>
+    </message>
+</context>
 </TS>
