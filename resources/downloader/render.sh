@@ -34,3 +34,20 @@ rsvg-convert -w 280 -h 180 -o downloading_picture.png svg/snapshot.svg
 render stream "$orange" 64 icon_stream.png
 render point "$grey" 40 icon_point.png
 render point "$orange" 40 icon_point_h.png
+rsvg-convert -w 80 -h 80 -o downloaded_play.png svg/play.svg
+render filesize "$grey" 32 center.list.filesize.png
+render format_video "$grey" 32 center.list.video.png
+render format_audio "$grey" 32 audio@2x.png
+render date "$grey" 16 center.list.time.png
+render point "$grey" 36 folder_18x18_n.png
+render point "$orange" 36 folder_18x18_p.png
+render more "$grey" 36 more_18x18_n.png
+render more "$orange" 36 more_18x18_p.png
+render format_video "$grey" 32 icon_video_n.png
+render format_video "$orange" 32 icon_video_p.png
+render format_audio "$grey" 32 icon_audio_n.png
+render format_audio "$orange" 32 icon_audio_p.png
+render search "$grey" 32 icon_serach_n.png
+render search "$orange" 32 icon_serach_p.png
+rsvg-convert -w 32 -h 32 -o icon_search_close.png svg/search_close.svg
+rsvg-convert -w 332 -h 310 -o icon_serach.png svg/nomatch.svg

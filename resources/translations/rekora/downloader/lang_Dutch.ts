@@ -285,4 +285,131 @@ verder hoeft u niets te doen.</translation>
         <translation>Stap 2: plak de URL in het zoekvak en klik op</translation>
     </message>
 </context>
+<context>
+    <name>DownloadedListItemWidget</name>
+    <message>
+        <source>File Size</source>
+        <translation>Bestandsgrootte</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formaat</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolutie</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>Bestandslocatie openen</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Meer</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedMenu</name>
+    <message>
+        <source>Play</source>
+        <translation>Afspelen</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Link kopiëren</translation>
+    </message>
+    <message>
+        <source>Open Link in Browse</source>
+        <translation>Link openen in browser</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>Bestandslocatie openen</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedWdClass</name>
+    <message>
+        <source>search</source>
+        <translation>zoeken</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Record  streaming videos</source>
+        <translation>Streamingvideo's opnemen</translation>
+    </message>
+    <message>
+        <source>Step 1: Access any streaming site and copy a video link.</source>
+        <translation>Stap 1: open een streamingsite en kopieer een videolink.</translation>
+    </message>
+    <message>
+        <source>Go Now</source>
+        <translation>Nu starten</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedWd</name>
+    <message>
+        <source>Step 2: Paste the URL in the search box and click</source>
+        <translation>Stap 2: plak de URL in het zoekvak en klik op</translation>
+    </message>
+    <message>
+        <source>Video (%1)</source>
+        <translation>Video (%1)</translation>
+    </message>
+    <message>
+        <source>Audio (%1)</source>
+        <translation>Audio (%1)</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>wissen</translation>
+    </message>
+    <message>
+        <source>search</source>
+        <translation>zoeken</translation>
+    </message>
+    <message>
+        <source>The file has been deleted!</source>
+        <translation>Het bestand is verwijderd!</translation>
+    </message>
+    <message>
+        <source>Also delete the downloaded file</source>
+        <translation>Ook het gedownloade bestand verwijderen</translation>
+    </message>
+    <message>
+        <source>&lt;font color='#9C9C9C' font-family= 'Poppins' font-size ='12px'&gt;We couldn't find a match for "&lt;/font&gt;&lt;font font color='#FF7D38' font-family= 'Poppins' font-size ='12px'&gt;%1&lt;/font&gt;&lt;font font color='#9C9C9C' font-family= 'Poppins' font-size ='12px'&gt;"&lt;/font&gt;</source>
+        <translation>&lt;font color='#9C9C9C' font-family= 'Poppins' font-size ='12px'&gt;Geen resultaat gevonden voor "&lt;/font&gt;&lt;font font color='#FF7D38' font-family= 'Poppins' font-size ='12px'&gt;%1&lt;/font&gt;&lt;font font color='#9C9C9C' font-family= 'Poppins' font-size ='12px'&gt;"&lt;/font&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>StdDeleteFileQuestionDialog</name>
+    <message>
+        <source>Are you sure to delete the selected item?</source>
+        <translation>Weet u zeker dat u het geselecteerde item wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Also delete the converted file</source>
+        <translation>Ook het geconverteerde bestand verwijderen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
 </TS>

@@ -285,4 +285,131 @@ no further action required.</translation>
         <translation>Step 2: Paste the URL in the search box and click</translation>
     </message>
 </context>
+<context>
+    <name>DownloadedListItemWidget</name>
+    <message>
+        <source>File Size</source>
+        <translation>File Size</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>Open File Location</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>More</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedMenu</name>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copy Link</translation>
+    </message>
+    <message>
+        <source>Open Link in Browse</source>
+        <translation>Open Link in Browse</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>Open File Location</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedWdClass</name>
+    <message>
+        <source>search</source>
+        <translation>search</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Record  streaming videos</source>
+        <translation>Record  streaming videos</translation>
+    </message>
+    <message>
+        <source>Step 1: Access any streaming site and copy a video link.</source>
+        <translation>Step 1: Access any streaming site and copy a video link.</translation>
+    </message>
+    <message>
+        <source>Go Now</source>
+        <translation>Go Now</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedWd</name>
+    <message>
+        <source>Step 2: Paste the URL in the search box and click</source>
+        <translation>Step 2: Paste the URL in the search box and click</translation>
+    </message>
+    <message>
+        <source>Video (%1)</source>
+        <translation>Video (%1)</translation>
+    </message>
+    <message>
+        <source>Audio (%1)</source>
+        <translation>Audio (%1)</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>clear</translation>
+    </message>
+    <message>
+        <source>search</source>
+        <translation>search</translation>
+    </message>
+    <message>
+        <source>The file has been deleted!</source>
+        <translation>The file has been deleted!</translation>
+    </message>
+    <message>
+        <source>Also delete the downloaded file</source>
+        <translation>Also delete the downloaded file</translation>
+    </message>
+    <message>
+        <source>&lt;font color='#9C9C9C' font-family= 'Poppins' font-size ='12px'&gt;We couldn't find a match for "&lt;/font&gt;&lt;font font color='#FF7D38' font-family= 'Poppins' font-size ='12px'&gt;%1&lt;/font&gt;&lt;font font color='#9C9C9C' font-family= 'Poppins' font-size ='12px'&gt;"&lt;/font&gt;</source>
+        <translation>&lt;font color='#9C9C9C' font-family= 'Poppins' font-size ='12px'&gt;We couldn't find a match for "&lt;/font&gt;&lt;font font color='#FF7D38' font-family= 'Poppins' font-size ='12px'&gt;%1&lt;/font&gt;&lt;font font color='#9C9C9C' font-family= 'Poppins' font-size ='12px'&gt;"&lt;/font&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>StdDeleteFileQuestionDialog</name>
+    <message>
+        <source>Are you sure to delete the selected item?</source>
+        <translation>Are you sure to delete the selected item?</translation>
+    </message>
+    <message>
+        <source>Also delete the converted file</source>
+        <translation>Also delete the converted file</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
 </TS>

@@ -285,4 +285,131 @@ weitere Schritte sind nicht nötig.</translation>
         <translation>Schritt 2: Fügen Sie die URL in das Suchfeld ein und klicken Sie auf</translation>
     </message>
 </context>
+<context>
+    <name>DownloadedListItemWidget</name>
+    <message>
+        <source>File Size</source>
+        <translation>Dateigröße</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>Speicherort öffnen</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedMenu</name>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>Open Link in Browse</source>
+        <translation>Link im Browser öffnen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>Speicherort öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedWdClass</name>
+    <message>
+        <source>search</source>
+        <translation>suchen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Record  streaming videos</source>
+        <translation>Streaming-Videos aufnehmen</translation>
+    </message>
+    <message>
+        <source>Step 1: Access any streaming site and copy a video link.</source>
+        <translation>Schritt 1: Öffnen Sie eine Streaming-Seite und kopieren Sie einen Videolink.</translation>
+    </message>
+    <message>
+        <source>Go Now</source>
+        <translation>Jetzt starten</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedWd</name>
+    <message>
+        <source>Step 2: Paste the URL in the search box and click</source>
+        <translation>Schritt 2: Fügen Sie die URL in das Suchfeld ein und klicken Sie auf</translation>
+    </message>
+    <message>
+        <source>Video (%1)</source>
+        <translation>Video (%1)</translation>
+    </message>
+    <message>
+        <source>Audio (%1)</source>
+        <translation>Audio (%1)</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>leeren</translation>
+    </message>
+    <message>
+        <source>search</source>
+        <translation>suchen</translation>
+    </message>
+    <message>
+        <source>The file has been deleted!</source>
+        <translation>Die Datei wurde gelöscht!</translation>
+    </message>
+    <message>
+        <source>Also delete the downloaded file</source>
+        <translation>Auch die heruntergeladene Datei löschen</translation>
+    </message>
+    <message>
+        <source>&lt;font color='#9C9C9C' font-family= 'Poppins' font-size ='12px'&gt;We couldn't find a match for "&lt;/font&gt;&lt;font font color='#FF7D38' font-family= 'Poppins' font-size ='12px'&gt;%1&lt;/font&gt;&lt;font font color='#9C9C9C' font-family= 'Poppins' font-size ='12px'&gt;"&lt;/font&gt;</source>
+        <translation>&lt;font color='#9C9C9C' font-family= 'Poppins' font-size ='12px'&gt;Keine Treffer für "&lt;/font&gt;&lt;font font color='#FF7D38' font-family= 'Poppins' font-size ='12px'&gt;%1&lt;/font&gt;&lt;font font color='#9C9C9C' font-family= 'Poppins' font-size ='12px'&gt;"&lt;/font&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>StdDeleteFileQuestionDialog</name>
+    <message>
+        <source>Are you sure to delete the selected item?</source>
+        <translation>Möchten Sie den ausgewählten Eintrag wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Also delete the converted file</source>
+        <translation>Auch die konvertierte Datei löschen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
 </TS>

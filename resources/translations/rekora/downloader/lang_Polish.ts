@@ -285,4 +285,131 @@ bez dalszych czynności.</translation>
         <translation>Krok 2: wklej URL w pole wyszukiwania i kliknij</translation>
     </message>
 </context>
+<context>
+    <name>DownloadedListItemWidget</name>
+    <message>
+        <source>File Size</source>
+        <translation>Rozmiar pliku</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Rozdzielczość</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>Otwórz lokalizację pliku</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Więcej</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedMenu</name>
+    <message>
+        <source>Play</source>
+        <translation>Odtwórz</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Kopiuj link</translation>
+    </message>
+    <message>
+        <source>Open Link in Browse</source>
+        <translation>Otwórz link w przeglądarce</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>Otwórz lokalizację pliku</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedWdClass</name>
+    <message>
+        <source>search</source>
+        <translation>szukaj</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message>
+        <source>Record  streaming videos</source>
+        <translation>Nagrywaj filmy strumieniowe</translation>
+    </message>
+    <message>
+        <source>Step 1: Access any streaming site and copy a video link.</source>
+        <translation>Krok 1: otwórz serwis strumieniowy i skopiuj link do wideo.</translation>
+    </message>
+    <message>
+        <source>Go Now</source>
+        <translation>Przejdź</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedWd</name>
+    <message>
+        <source>Step 2: Paste the URL in the search box and click</source>
+        <translation>Krok 2: wklej URL w pole wyszukiwania i kliknij</translation>
+    </message>
+    <message>
+        <source>Video (%1)</source>
+        <translation>Wideo (%1)</translation>
+    </message>
+    <message>
+        <source>Audio (%1)</source>
+        <translation>Audio (%1)</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>wyczyść</translation>
+    </message>
+    <message>
+        <source>search</source>
+        <translation>szukaj</translation>
+    </message>
+    <message>
+        <source>The file has been deleted!</source>
+        <translation>Plik został usunięty!</translation>
+    </message>
+    <message>
+        <source>Also delete the downloaded file</source>
+        <translation>Usuń też pobrany plik</translation>
+    </message>
+    <message>
+        <source>&lt;font color='#9C9C9C' font-family= 'Poppins' font-size ='12px'&gt;We couldn't find a match for "&lt;/font&gt;&lt;font font color='#FF7D38' font-family= 'Poppins' font-size ='12px'&gt;%1&lt;/font&gt;&lt;font font color='#9C9C9C' font-family= 'Poppins' font-size ='12px'&gt;"&lt;/font&gt;</source>
+        <translation>&lt;font color='#9C9C9C' font-family= 'Poppins' font-size ='12px'&gt;Brak wyników dla "&lt;/font&gt;&lt;font font color='#FF7D38' font-family= 'Poppins' font-size ='12px'&gt;%1&lt;/font&gt;&lt;font font color='#9C9C9C' font-family= 'Poppins' font-size ='12px'&gt;"&lt;/font&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>StdDeleteFileQuestionDialog</name>
+    <message>
+        <source>Are you sure to delete the selected item?</source>
+        <translation>Czy na pewno usunąć wybrany element?</translation>
+    </message>
+    <message>
+        <source>Also delete the converted file</source>
+        <translation>Usuń też przekonwertowany plik</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
 </TS>
