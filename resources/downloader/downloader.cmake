@@ -7,10 +7,10 @@ set(REKORA_DL_FEEDBACK_HOST "feedback.rekora.example" CACHE STRING
     "Host of the feedback service the download failure report is posted to")
 set(REKORA_DL_INSTALLER_HOST "https://download.rekora.example" CACHE STRING
     "Scheme and host of the download server of the sibling video downloader's installer")
-set(REKORA_DL_SUPPORTED_SITES_URL "https://www.rekora.example/supported-sites" CACHE STRING
-    "Page listing the sites the stream download supports")
+set(REKORA_DL_EXAMPLE_URL "https://www.videosite.example/watch?v=a1b2c3" CACHE STRING
+    "Example address of a video page that the download page shows under an invalid one")
 foreach(var REKORA_DL_SHORT_VIDEO_DOMAIN REKORA_DL_SEARCH_DOMAIN REKORA_DL_PHOTO_DOMAIN
-        REKORA_DL_FEEDBACK_HOST REKORA_DL_SUPPORTED_SITES_URL REKORA_DL_INSTALLER_HOST)
+        REKORA_DL_FEEDBACK_HOST REKORA_DL_EXAMPLE_URL REKORA_DL_INSTALLER_HOST)
     string(REPLACE "\\" "\\\\" escaped "${${var}}")
     string(REPLACE "\"" "\\\"" escaped "${escaped}")
     set(${var}_ESCAPED "${escaped}")

@@ -51,3 +51,22 @@ render search "$grey" 32 icon_serach_n.png
 render search "$orange" 32 icon_serach_p.png
 rsvg-convert -w 32 -h 32 -o icon_search_close.png svg/search_close.svg
 rsvg-convert -w 332 -h 310 -o icon_serach.png svg/nomatch.svg
+render back "#5C5C5C" 48 icon_back.png
+render back "$orange" 48 icon_back_h.png
+render question "$orange" 40 icon_question_h.png
+render question "$grey" 40 icon_question_n.png
+render del "$grey" 40 icon_del_n.png
+render del "$orange" 40 icon_del_p.png
+render del "#D9D9D9" 40 icon_del_d.png
+render rec "$orange" 216 icon_rec_n.png
+render rec "#E46D2E" 216 icon_rec_p.png
+render rec "#D9D9D9" 216 icon_rec_d.png
+render arrow "$grey" 32 icon_arrow.png
+# Site tiles: a letter on a colour, our own drawing, no site's logo.
+tile() { sed "s/COLOR/$2/g; s/LETTER/$3/g" svg/site_tile.svg | rsvg-convert -w "$4" -h "$4" -o "sites/$1.png"; }
+mkdir -p sites
+tile icon_youtube "#E05A47" Y 80; tile icon_titok "#3C3C46" T 80; tile icon_fackbook "#4A6FB5" F 80
+tile icon_instagram "#C2578A" I 80; tile icon_twitter "#4A9FD8" X 80; tile icon_dailymotion "#3A6EE8" D 80
+tile icon_vimeo "#3AA6C9" V 80; tile icon_twitch "#8A5CC7" T 80; tile icon_reddit "#E8743B" R 80
+tile icon_tubi "#7A4FD0" T 80; tile icon_arte "#E0673A" A 80
+tile icon_youtobe_live "#E05A47" Y 96; tile icon_twitch_live "#8A5CC7" T 96

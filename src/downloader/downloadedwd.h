@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "download_tip_widget.h"
 #include "libraryitem.h"
 
 namespace Ui {
@@ -13,7 +14,6 @@ class DownloadedWdClass;
 }
 class QListWidget;
 class DownloadedListItemWidget;
-class download_tip_widget;
 
 class DownloadedWd : public QWidget {
     Q_OBJECT

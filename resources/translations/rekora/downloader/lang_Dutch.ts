@@ -412,4 +412,66 @@ verder hoeft u niets te doen.</translation>
         <translation>Sluiten</translation>
     </message>
 </context>
+<context>
+    <name>download_frameClass</name>
+    <message>
+        <source>guid</source>
+        <translation>gids</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>wissen</translation>
+    </message>
+    <message>
+        <source>Record streaming videos via URLs</source>
+        <translation>Streamingvideo's opnemen via URL's</translation>
+    </message>
+    <message>
+        <source>Paste the video link here. (1 URL per line. Wrap text by pressing Enter.)</source>
+        <translation>Plak hier de videolink. (1 URL per regel. Nieuwe regel met Enter.)</translation>
+    </message>
+    <message>
+        <source>Invalid URL, you need to copy URL like:</source>
+        <translation>Ongeldige URL, kopieer een URL zoals:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formaat</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Kwaliteit</translation>
+    </message>
+    <message>
+        <source>File location</source>
+        <translation>Bestandslocatie</translation>
+    </message>
+    <message>
+        <source>Supported Sites</source>
+        <translation>Ondersteunde sites</translation>
+    </message>
+    <message>
+        <source>View All &gt;</source>
+        <translation>Alles bekijken &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>download_frame</name>
+    <message>
+        <source>Are you sure you want to clear the list?</source>
+        <translation>Weet u zeker dat u de lijst wilt wissen?</translation>
+    </message>
+    <message>
+        <source>Due to various unsupported scenarios in the links, downloading is not feasible.</source>
+        <translation>Door verschillende niet-ondersteunde gevallen in de links is downloaden niet mogelijk.</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Downloaden</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

@@ -412,4 +412,66 @@ no further action required.</translation>
         <translation>Close</translation>
     </message>
 </context>
+<context>
+    <name>download_frameClass</name>
+    <message>
+        <source>guid</source>
+        <translation>guid</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>clear</translation>
+    </message>
+    <message>
+        <source>Record streaming videos via URLs</source>
+        <translation>Record streaming videos via URLs</translation>
+    </message>
+    <message>
+        <source>Paste the video link here. (1 URL per line. Wrap text by pressing Enter.)</source>
+        <translation>Paste the video link here. (1 URL per line. Wrap text by pressing Enter.)</translation>
+    </message>
+    <message>
+        <source>Invalid URL, you need to copy URL like:</source>
+        <translation>Invalid URL, you need to copy URL like:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>File location</source>
+        <translation>File location</translation>
+    </message>
+    <message>
+        <source>Supported Sites</source>
+        <translation>Supported Sites</translation>
+    </message>
+    <message>
+        <source>View All &gt;</source>
+        <translation>View All &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>download_frame</name>
+    <message>
+        <source>Are you sure you want to clear the list?</source>
+        <translation>Are you sure you want to clear the list?</translation>
+    </message>
+    <message>
+        <source>Due to various unsupported scenarios in the links, downloading is not feasible.</source>
+        <translation>Due to various unsupported scenarios in the links, downloading is not feasible.</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

@@ -412,4 +412,66 @@ sans autre action de votre part.</translation>
         <translation>Fermer</translation>
     </message>
 </context>
+<context>
+    <name>download_frameClass</name>
+    <message>
+        <source>guid</source>
+        <translation>guide</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>effacer</translation>
+    </message>
+    <message>
+        <source>Record streaming videos via URLs</source>
+        <translation>Enregistrer des vidéos en streaming par URL</translation>
+    </message>
+    <message>
+        <source>Paste the video link here. (1 URL per line. Wrap text by pressing Enter.)</source>
+        <translation>Collez le lien de la vidéo ici. (1 URL par ligne ; Entrée pour passer à la ligne.)</translation>
+    </message>
+    <message>
+        <source>Invalid URL, you need to copy URL like:</source>
+        <translation>URL non valide, copiez une URL comme :</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>File location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Supported Sites</source>
+        <translation>Sites pris en charge</translation>
+    </message>
+    <message>
+        <source>View All &gt;</source>
+        <translation>Tout voir &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>download_frame</name>
+    <message>
+        <source>Are you sure you want to clear the list?</source>
+        <translation>Voulez-vous vraiment vider la liste ?</translation>
+    </message>
+    <message>
+        <source>Due to various unsupported scenarios in the links, downloading is not feasible.</source>
+        <translation>En raison de plusieurs cas non pris en charge dans les liens, le téléchargement est impossible.</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

@@ -412,4 +412,66 @@ weitere Schritte sind nicht nötig.</translation>
         <translation>Schließen</translation>
     </message>
 </context>
+<context>
+    <name>download_frameClass</name>
+    <message>
+        <source>guid</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>leeren</translation>
+    </message>
+    <message>
+        <source>Record streaming videos via URLs</source>
+        <translation>Streaming-Videos per URL aufnehmen</translation>
+    </message>
+    <message>
+        <source>Paste the video link here. (1 URL per line. Wrap text by pressing Enter.)</source>
+        <translation>Fügen Sie hier den Videolink ein. (1 URL pro Zeile. Neue Zeile mit Eingabe.)</translation>
+    </message>
+    <message>
+        <source>Invalid URL, you need to copy URL like:</source>
+        <translation>Ungültige URL, kopieren Sie eine URL wie:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>File location</source>
+        <translation>Speicherort</translation>
+    </message>
+    <message>
+        <source>Supported Sites</source>
+        <translation>Unterstützte Seiten</translation>
+    </message>
+    <message>
+        <source>View All &gt;</source>
+        <translation>Alle anzeigen &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>download_frame</name>
+    <message>
+        <source>Are you sure you want to clear the list?</source>
+        <translation>Möchten Sie die Liste wirklich leeren?</translation>
+    </message>
+    <message>
+        <source>Due to various unsupported scenarios in the links, downloading is not feasible.</source>
+        <translation>Wegen mehrerer nicht unterstützter Fälle in den Links ist kein Download möglich.</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

@@ -412,4 +412,66 @@ senza altre azioni.</translation>
         <translation>Chiudi</translation>
     </message>
 </context>
+<context>
+    <name>download_frameClass</name>
+    <message>
+        <source>guid</source>
+        <translation>guida</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>cancella</translation>
+    </message>
+    <message>
+        <source>Record streaming videos via URLs</source>
+        <translation>Registra video in streaming tramite URL</translation>
+    </message>
+    <message>
+        <source>Paste the video link here. (1 URL per line. Wrap text by pressing Enter.)</source>
+        <translation>Incolla qui il link del video. (1 URL per riga. A capo con Invio.)</translation>
+    </message>
+    <message>
+        <source>Invalid URL, you need to copy URL like:</source>
+        <translation>URL non valido, copia un URL come:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualità</translation>
+    </message>
+    <message>
+        <source>File location</source>
+        <translation>Percorso file</translation>
+    </message>
+    <message>
+        <source>Supported Sites</source>
+        <translation>Siti supportati</translation>
+    </message>
+    <message>
+        <source>View All &gt;</source>
+        <translation>Vedi tutti &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>download_frame</name>
+    <message>
+        <source>Are you sure you want to clear the list?</source>
+        <translation>Vuoi davvero svuotare l'elenco?</translation>
+    </message>
+    <message>
+        <source>Due to various unsupported scenarios in the links, downloading is not feasible.</source>
+        <translation>A causa di diversi casi non supportati nei link, il download non è possibile.</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

@@ -412,4 +412,66 @@ bez dalszych czynności.</translation>
         <translation>Zamknij</translation>
     </message>
 </context>
+<context>
+    <name>download_frameClass</name>
+    <message>
+        <source>guid</source>
+        <translation>przewodnik</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>wyczyść</translation>
+    </message>
+    <message>
+        <source>Record streaming videos via URLs</source>
+        <translation>Nagrywaj filmy strumieniowe przez URL</translation>
+    </message>
+    <message>
+        <source>Paste the video link here. (1 URL per line. Wrap text by pressing Enter.)</source>
+        <translation>Wklej tutaj link do wideo. (1 URL w wierszu. Nowy wiersz klawiszem Enter.)</translation>
+    </message>
+    <message>
+        <source>Invalid URL, you need to copy URL like:</source>
+        <translation>Nieprawidłowy URL, skopiuj URL w postaci:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Jakość</translation>
+    </message>
+    <message>
+        <source>File location</source>
+        <translation>Lokalizacja pliku</translation>
+    </message>
+    <message>
+        <source>Supported Sites</source>
+        <translation>Obsługiwane serwisy</translation>
+    </message>
+    <message>
+        <source>View All &gt;</source>
+        <translation>Zobacz wszystkie &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>download_frame</name>
+    <message>
+        <source>Are you sure you want to clear the list?</source>
+        <translation>Czy na pewno wyczyścić listę?</translation>
+    </message>
+    <message>
+        <source>Due to various unsupported scenarios in the links, downloading is not feasible.</source>
+        <translation>Z powodu kilku nieobsługiwanych przypadków w linkach pobieranie nie jest możliwe.</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Pobierz</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

@@ -412,4 +412,66 @@ sin más pasos.</translation>
         <translation>Cerrar</translation>
     </message>
 </context>
+<context>
+    <name>download_frameClass</name>
+    <message>
+        <source>guid</source>
+        <translation>guía</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>borrar</translation>
+    </message>
+    <message>
+        <source>Record streaming videos via URLs</source>
+        <translation>Grabar vídeos en streaming mediante URL</translation>
+    </message>
+    <message>
+        <source>Paste the video link here. (1 URL per line. Wrap text by pressing Enter.)</source>
+        <translation>Pega aquí el enlace del vídeo. (1 URL por línea. Salto de línea con Intro.)</translation>
+    </message>
+    <message>
+        <source>Invalid URL, you need to copy URL like:</source>
+        <translation>URL no válida, copia una URL como:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>File location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Supported Sites</source>
+        <translation>Sitios compatibles</translation>
+    </message>
+    <message>
+        <source>View All &gt;</source>
+        <translation>Ver todo &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>download_frame</name>
+    <message>
+        <source>Are you sure you want to clear the list?</source>
+        <translation>¿Seguro que quieres vaciar la lista?</translation>
+    </message>
+    <message>
+        <source>Due to various unsupported scenarios in the links, downloading is not feasible.</source>
+        <translation>Debido a varios casos no admitidos en los enlaces, no es posible descargar.</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
 </TS>

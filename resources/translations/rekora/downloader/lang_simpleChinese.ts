@@ -412,4 +412,66 @@ no further action required.</source>
         <translation>关闭</translation>
     </message>
 </context>
+<context>
+    <name>download_frameClass</name>
+    <message>
+        <source>guid</source>
+        <translation>指南</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Record streaming videos via URLs</source>
+        <translation>通过 URL 录制流媒体视频</translation>
+    </message>
+    <message>
+        <source>Paste the video link here. (1 URL per line. Wrap text by pressing Enter.)</source>
+        <translation>在此粘贴视频链接。（每行 1 个 URL，按 Enter 换行。）</translation>
+    </message>
+    <message>
+        <source>Invalid URL, you need to copy URL like:</source>
+        <translation>URL 无效，请复制如下形式的 URL：</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>画质</translation>
+    </message>
+    <message>
+        <source>File location</source>
+        <translation>文件位置</translation>
+    </message>
+    <message>
+        <source>Supported Sites</source>
+        <translation>支持的网站</translation>
+    </message>
+    <message>
+        <source>View All &gt;</source>
+        <translation>查看全部 &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>download_frame</name>
+    <message>
+        <source>Are you sure you want to clear the list?</source>
+        <translation>确定要清空列表吗？</translation>
+    </message>
+    <message>
+        <source>Due to various unsupported scenarios in the links, downloading is not feasible.</source>
+        <translation>由于链接中存在多种不支持的情况，无法下载。</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
 </TS>
