@@ -1,7 +1,6 @@
 #include "download_frame.h"
 
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QKeyEvent>
 #include <QListView>
 #include <QTextEdit>
@@ -9,6 +8,7 @@
 #include "cfile.h"
 #include "clipboard.h"
 #include "cwgt_utils.h"
+#include "downloaderrecordfolder.h"
 #include "download_guid.h"
 #include "download_tab_widget.h"
 #include "downloadedwd.h"
@@ -157,14 +157,8 @@ void download_frame::on_enable_delete_btn(bool enable) { ui->btn_delete->setEnab
 void download_frame::on_download_format_change(QString format) { fillQuality(format); }
 
 void download_frame::on_click_save_path() {
-    const QString folder = QFileDialog::getExistingDirectory(nullptr, "choose dir", record_config::instance()->record_path,
-                                                             QFileDialog::ShowDirsOnly);
-    if (folder.isEmpty())
-        return;
-    record_config::instance()->record_path = folder;
-    record_config::instance()->write_db_setting();
-    DownloaderStoragePath::setStoragePath(folder);
-    showRecordPath();
+    if (chooseRecordFolder())
+        showRecordPath();
 }
 
 void download_frame::on_storage_path_changed(QString) { showRecordPath(); }

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include "rowpicture.h"
+
 namespace Ui {
 class DownloadedListItemWidget;
 }
@@ -71,13 +73,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    struct Picture {
-        int id = -1;
-        QString address;
-        QString file;
-        bool shown = false;
-        int restarts = 0;
-    };
+    using Picture = RowPicture;
     void setElidedTitle();
     void fetch(Picture& p, const QString& address, const QString& file);
     void touch();

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include "rowpicture.h"
+
 #include "libraryitem.h"
 
 namespace Ui {
@@ -74,13 +76,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    struct Picture {
-        int id = -1;
-        QString address;
-        QString file;
-        bool shown = false;
-        int restarts = 0;
-    };
+    using Picture = RowPicture;
 
     void refreshOperateBtnStyleSheet();
     void refreshOperateBtn(const QString& normal, const QString& hover);

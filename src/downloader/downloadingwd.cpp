@@ -3,13 +3,13 @@
 #include <QDebug>
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QListWidgetItem>
 #include <QMutexLocker>
 #include <QTimer>
 
 #include "cwgt_utils.h"
+#include "downloaderrecordfolder.h"
 #include "downloaderconfig.h"
 #include "downloaderdatamanage.h"
 #include "downloaderstoragepath.h"
@@ -305,14 +305,8 @@ void DownloadingWd::onPauseAll() {
 }
 
 void DownloadingWd::onSelectDownloadDir() {
-    const QString folder = QFileDialog::getExistingDirectory(nullptr, "choose dir", record_config::instance()->record_path,
-                                                             QFileDialog::ShowDirsOnly);
-    if (folder.isEmpty())
-        return;
-    record_config::instance()->record_path = folder;
-    record_config::instance()->write_db_setting();
-    DownloaderStoragePath::setStoragePath(folder);
-    showRecordPath();
+    if (chooseRecordFolder())
+        showRecordPath();
 }
 
 void DownloadingWd::onStoragePathChanged(QString) { showRecordPath(); }
