@@ -23,7 +23,16 @@
 #include "marlomobileutil.h"
 #include "mmu_engine.h"
 #include "record_config.h"
+#include "download_tip_widget.h"
+#include "downloadedwd.h"
+#include "downloadinglistitemwidget.h"
+#include "testkit/httpserver.h"
 #include "testkit/sandbox.h"
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QTemporaryDir>
 
 namespace {
 void pressInNextBox(const QString& buttonText) {
@@ -65,6 +74,7 @@ private slots:
     void specialAddresses();
     void tabsAndClearing();
     void guideOnceAndByEscape();
+    void addressToFinishedListThroughTheEngine();
 
 private:
     download_frame* m_page = nullptr;
@@ -220,6 +230,51 @@ void TestDownloaderFrame::guideOnceAndByEscape() {
     t.start();
     m_page->first_show_download_tip_widget();  // a second call does nothing
     QVERIFY(t.elapsed() < 100);
+}
+
+void TestDownloaderFrame::addressToFinishedListThroughTheEngine() {
+    QTemporaryDir tmp;
+    testkit::LoopbackHttpServer server;
+    testkit::LoopbackHttpServer::Response r;
+    r.body = QByteArray(400 * 1024, 'v');
+    r.honourRange = true;
+    server.setDefault(r);
+    const QString address = "https://site.example/watch?v=e2e";
+    const QJsonObject reply{{"param", "%FILEID%"}, {"saveLocation", "%SAVEPATH%"}, {"ext", "mp4"}, {"name", "End to end"},
+                            {"downloadUrl", address},
+                            {"downloadInfo", QJsonObject{{"bit", "2"}, {"video", QJsonObject{{"link", server.url("/v.mp4").toString()}, {"quality", 1080}}}}}};
+    QFile fixture(tmp.filePath("fixture.json"));
+    QVERIFY(fixture.open(QIODevice::WriteOnly));
+    fixture.write(QJsonDocument(QJsonObject{{"parse", QJsonObject{{address, QJsonObject{{"status", 200}, {"reply", reply}}}}}}).toJson());
+    fixture.close();
+    mmu_test_set_fixture(QFile::encodeName(fixture.fileName()).constData());
+    mmu_test_set_rate(200 * 1024);  // about two seconds: time to pause and resume
+
+    DownloadingWd* active = child<DownloadingWd>("recording_widget");
+    DownloadedWd* finished = child<DownloadedWd>("recorded_widget");
+    const int finishedBefore = finished->list(DownloadedWd::video)->count();
+    child<QTextEdit>("url_edit")->setPlainText(address);
+    child<QPushButton>("btn_download")->click();
+    QCOMPARE(stackPage(), QString("recording_page"));
+    QTRY_COMPARE(active->getDownloadCnt(), 1);
+    DownloadingListItemWidget* row = active->rowAt(0);
+    QProgressBar* bar = row->findChild<QProgressBar*>("downloading_progressbar");
+    QTRY_VERIFY_WITH_TIMEOUT(bar->value() > 0, 10000);  // progress from the engine's callbacks
+    QTRY_VERIFY(!row->findChild<QLabel*>("downloadingSpeedLabel")->text().isEmpty());
+    mmu_test_clear_calls();
+    row->onOperateBtnClicked();  // pause
+    QByteArray calls(mmu_test_calls(nullptr, 0) + 1, '\0');
+    mmu_test_calls(calls.data(), calls.size());
+    QVERIFY(calls.contains("pauseDownload\t"));
+    QTRY_COMPARE(row->state(), TavloDownloader::Paused);
+    mmu_test_set_rate(0);
+    row->onOperateBtnClicked();  // resume
+    QTRY_COMPARE_WITH_TIMEOUT(active->getDownloadCnt(), 0, 15000);
+    QCOMPARE(finished->list(DownloadedWd::video)->count(), finishedBefore + 1);
+    QVERIFY(finished->lastToast() && finished->lastToast()->isVisible());
+    QVERIFY(m_page->tabHeader()->redPoint()->isVisibleTo(m_page->tabHeader()));
+    delete finished->lastToast();
+    mmu_test_set_fixture(nullptr);
 }
 
 REKORA_TEST_MAIN(TestDownloaderFrame)

@@ -352,9 +352,15 @@ void TestDownloaderLists::finishedListTabsSearchAndToast() {
 
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("https", &catcher, "open");
+    QDesktopServices::setUrlHandler("file", &catcher, "open");
     page.onOpenLinkInBrowser(arrived->fileId);
     QCOMPARE(catcher.opened, QList<QUrl>{QUrl("https://site.example/arrived")});
+    page.onOpenFileLocation(arrived->fileId);  // show in folder: the file's folder
+    QCOMPARE(catcher.opened.size(), 2);
+    QCOMPARE(QDir::cleanPath(catcher.opened[1].toLocalFile()),
+             QDir::cleanPath(QFileInfo(arrived->downloaded_path).absolutePath()));
     QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("file");
 }
 
 void TestDownloaderLists::finishedDeleteAndClearAll() {
