@@ -93,7 +93,7 @@ int main(int argc, char* argv[]) {
 
         const int rows = media_rows();
         clock.restart();
-        page.overlay_host()->ctrl_bar()->on_stop_record(false);
+        page.overlay_host()->record_ctrl_bar()->on_stop_record(false);
         stops << clock.elapsed();
         if (media_rows() != rows + 1 || config->record_is_running)
             std::printf("run %d: the stop did not file its recording\n", run);

@@ -133,13 +133,13 @@ private slots:
                                             "set_record_ctrl_bar(bar)", "start_mouse_animation()"}));
         QVERIFY(QFileInfo(m_dir.filePath("rec/cover")).isDir());
         QVERIFY(!f.page->is_full_record());
-        QVERIFY(f.page->overlay_host()->ctrl_bar()->isVisible());
+        QVERIFY(f.page->overlay_host()->record_ctrl_bar()->isVisible());
         // The frame stays, without its handles.
         QVERIFY(f.page->dotted()->is_visible());
         QVERIFY(f.page->dotted()->center()->isHidden());
         for (EllipseWidget* h : f.page->dotted()->handles())
             QVERIFY(h->isHidden());
-        f.page->overlay_host()->ctrl_bar()->on_stop_record(false);
+        f.page->overlay_host()->record_ctrl_bar()->on_stop_record(false);
     }
 
     void the_chosen_screen_is_the_one_captured() {
@@ -152,7 +152,7 @@ private slots:
         f.page->start_record();
         // One screen here: the rectangle stays the full screen, the index still goes to the engine.
         QCOMPARE(f.road.named("open_monitor("), QStringList({"open_monitor(0,1,0,0,800,600)"}));
-        f.page->overlay_host()->ctrl_bar()->on_stop_record(true);
+        f.page->overlay_host()->record_ctrl_bar()->on_stop_record(true);
     }
 
     void fixed_sizes_are_centred_data() {
@@ -239,7 +239,7 @@ private slots:
         QVERIFY(f.page->is_full_record());
         QVERIFY(!f.page->is_visible_dotted());
         QPointer<full_screen_ontop_hint> host = f.page->overlay_host();
-        QPointer<record_control_bar> bar = host->ctrl_bar();
+        QPointer<record_control_bar> bar = host->record_ctrl_bar();
         f.road.calls.clear();
         emit hotkey_mng::instance()->sig_global_key_event("hotkey_start_or_stop_record");
         QVERIFY(!record_config::instance()->record_is_running);
@@ -253,7 +253,7 @@ private slots:
         emit hotkey_mng::instance()->sig_global_key_event("hotkey_start_or_stop_record");
         QCOMPARE(f.road.calls.contains("set_main_visible(0)"), !open_library);
         if (f.page->overlay_host())
-            f.page->overlay_host()->ctrl_bar()->on_stop_record(true);
+            f.page->overlay_host()->record_ctrl_bar()->on_stop_record(true);
         record_config::instance()->record_is_running = false;
     }
 

@@ -36,7 +36,7 @@ class test_desktop_recording : public QObject {
         if (starts.size() != 1)
             return QString();
         const QString path = starts.first().section(',', 2).chopped(1);
-        if (!page.overlay_host() || !page.overlay_host()->ctrl_bar())
+        if (!page.overlay_host() || !page.overlay_host()->record_ctrl_bar())
             return QString();
         QTest::qWait(seconds * 1000);
         emit hotkey_mng::instance()->sig_global_key_event("hotkey_start_or_stop_record");

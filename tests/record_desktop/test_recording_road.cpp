@@ -43,7 +43,7 @@ class test_recording_road : public QObject {
         m_road->calls.clear();
         press("F7");
         // The start sound and the countdown run first; then the bar is up.
-        QTRY_VERIFY_WITH_TIMEOUT(m_page->overlay_host() && m_page->overlay_host()->ctrl_bar(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->overlay_host() && m_page->overlay_host()->record_ctrl_bar(), 10000);
         const QStringList starts = m_road->named("start_record(");
         QCOMPARE(starts.size(), 1);
         path = starts.first().section(',', 2).chopped(1);
@@ -129,7 +129,7 @@ private slots:
             QTest::qWait(3000);
             press("F8");
             QTest::qWait(2000);
-            elapsed = m_page->overlay_host()->ctrl_bar()->elapsed_seconds();
+            elapsed = m_page->overlay_host()->record_ctrl_bar()->elapsed_seconds();
         }, path);
         QVERIFY(!path.isEmpty());
         QVERIFY2(elapsed >= 3 && elapsed <= 5, qPrintable(QString::number(elapsed)));

@@ -12,6 +12,13 @@
 #include "shape_ctrl_panel.h"
 #include "testkit/sandbox.h"
 
+namespace {
+// The control bar's pen button, as the user sees it.
+bool pen_checked(record_control_bar* bar) {
+    return bar->findChild<QPushButton*>("btn_pen")->isChecked();
+}
+}  // namespace
+
 class test_overlay_host : public QObject {
     Q_OBJECT
 private slots:
@@ -49,7 +56,7 @@ private slots:
         QSignalSpy options(&host, &full_screen_ontop_hint::sig_darw_shape_option);
         host.show_white_board_ctrl_bar(true);
         QVERIFY(board->isVisible());
-        QVERIFY(host.record_ctrl_bar()->pen_checked());
+        QVERIFY(pen_checked(host.record_ctrl_bar()));
         QCOMPARE(options.takeLast().at(0).value<shape_option>(), shape_cursor);
         child<QPushButton>(board, "btn_rect")->click();
         child<QPushButton>(board, "btn_board")->click();
@@ -58,7 +65,7 @@ private slots:
         host.show_white_board_ctrl_bar(false);
         QTest::qWait(20);
         QVERIFY(board->isHidden());  // hiding is allowed while the drawing is off
-        QVERIFY(!host.record_ctrl_bar()->pen_checked());
+        QVERIFY(!pen_checked(host.record_ctrl_bar()));
         host.show_white_board_ctrl_bar(true);
         QVERIFY(child<QPushButton>(board, "btn_cursor")->isChecked());
         QVERIFY(!child<QPushButton>(board, "btn_rect")->isChecked());
@@ -79,7 +86,7 @@ private slots:
                 [&heard](bool on) { heard << QStringLiteral("pen %1").arg(on); });
         connect(&host, &full_screen_ontop_hint::sig_darw_shape_option, this,
                 [&heard, &host](shape_option option) {
-                    heard << QStringLiteral("option %1 pen %2").arg(option).arg(host.record_ctrl_bar()->pen_checked());
+                    heard << QStringLiteral("option %1 pen %2").arg(option).arg(pen_checked(host.record_ctrl_bar()));
                 });
         child<QPushButton>(host.white_board_bar(), "btn_close")->click();
         QCOMPARE(heard, (QStringList{"pen 0", "option 15 pen 0"}));
