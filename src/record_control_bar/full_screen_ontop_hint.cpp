@@ -2,7 +2,7 @@
 
 #include "cwgt_utils.h"
 #include "ganalytics.h"
-#include "record_gmain.h"
+#include "record_road.h"
 #include "shape_ctrl_panel.h"
 
 namespace {
@@ -18,12 +18,9 @@ full_screen_ontop_hint::full_screen_ontop_hint(QWidget* parent) : QWidget(parent
 full_screen_ontop_hint::~full_screen_ontop_hint() {
     if (m_white_board_bar)
         m_white_board_bar->deleteLater();
-    if (m_record_ctrl_bar) {
-        // The application must not stop a recording later through a bar that is gone.
-        if (record_gmain::instance()->m_record_ctrl_bar == m_record_ctrl_bar)
-            record_gmain::instance()->set_record_ctrl_bar(nullptr);
+    // The bar itself tells the application it is gone (at stop and when destroyed).
+    if (m_record_ctrl_bar)
         m_record_ctrl_bar->deleteLater();
-    }
 }
 
 void full_screen_ontop_hint::create_record_ctrl_bar(QString path) {
@@ -43,7 +40,7 @@ void full_screen_ontop_hint::create_record_ctrl_bar(QString path) {
     m_record_ctrl_bar->move(screen.width() / 2 - m_record_ctrl_bar->width() / 2,
                             screen.height() - m_record_ctrl_bar->height() - 200);
     m_record_ctrl_bar->show_wgt();
-    record_gmain::instance()->set_record_ctrl_bar(m_record_ctrl_bar);
+    record_road::current()->set_record_ctrl_bar(m_record_ctrl_bar);
 }
 
 void full_screen_ontop_hint::create_record_white_board_bar(bool visible) {

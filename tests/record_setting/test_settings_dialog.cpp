@@ -235,7 +235,8 @@ private slots:
         QCOMPARE(child<QLabel>("lab_path")->toolTip(), folder);
         for (const char* sub : {"download", "download/video", "download/audio"})
             QVERIFY2(QDir(folder).exists(sub), sub);
-        QCOMPARE(DownloaderStoragePath::storagePath(), folder);
+        // The download storage keeps its folder with a trailing separator.
+        QCOMPARE(QDir::cleanPath(DownloaderStoragePath::storagePath()), folder);
 
         // A cancelled chooser changes nothing.
         QTimer::singleShot(100, [] {
@@ -269,7 +270,7 @@ private slots:
         QCOMPARE(now->record_cutdown_time, 3);
         QCOMPARE(child<QSpinBox>("spin_cutdown")->value(), 3);
         QVERIFY(QDir(now->record_path).exists("download/video"));
-        QCOMPARE(DownloaderStoragePath::storagePath(), now->record_path);
+        QCOMPARE(QDir::cleanPath(DownloaderStoragePath::storagePath()), now->record_path);
         QTest::mouseRelease(child<QWidget>("btn_reset"), Qt::LeftButton);
     }
 
