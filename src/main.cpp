@@ -31,6 +31,8 @@ int main(int argc, char* argv[]) {
     process_guard::guard_unplanned_exit();
     process_guard::watch_display_loss();
     process_guard::handle_termination_signals([] {
+        // A running recording is stopped and filed first, as its Stop button would.
+        record_gmain::instance()->stop_running_recording();
         // Ends the loops running now; the posted one covers a signal that came
         // while a start-up question held its own loop before the main one began.
         QCoreApplication::quit();

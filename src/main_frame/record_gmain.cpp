@@ -1,5 +1,6 @@
 #include "record_gmain.h"
 
+#include "GlobalMouseEventListener.h"
 #include "font_substitutes.h"
 
 #include "custom_question_dialog.h"
@@ -491,7 +492,7 @@ void record_gmain::send_usage_event(const QString& name) {
 }
 
 void record_gmain::stop_global_mouse_listening() {
-    LOG(INFO) << "global mouse listening would stop here";
+    stopGlobalMouseListening();
 }
 
 void record_gmain::stop_output_device_watch() {

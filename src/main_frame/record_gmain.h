@@ -61,6 +61,8 @@ public:
     void copy_audio_driver_to_system();
     void crash_callback();
     void set_tray_icon();
+    // Stops and files a running recording, as its Stop button does (tray Exit, a session ending).
+    void stop_running_recording();
     bool judge_winrt_supported();
     bool jude_directx_components();
     void init_downloader();
@@ -97,6 +99,8 @@ public slots:
     void on_download_audio_plugin_finish(QNetworkReply* reply);
     // The deferred start-up step, 2000 ms after start-up.
     void on_deferred_startup();
+    void on_tray_exit();
+    void on_tray_show_window();
 
 private:
     record_gmain();

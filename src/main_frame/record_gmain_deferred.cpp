@@ -1,12 +1,24 @@
-// The deferred start-up step of the application singleton: the work is done by
-// its deferred_startup object; the tray, crash reporter and probes stay as stand-ins.
+// The deferred start-up step of the application singleton (its work is done by
+// its deferred_startup object), the tray icon and the crash reporter.
+
+#include "record_gmain.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMenu>
 #include <QNetworkReply>
+#include <QProcess>
+#include <QSystemTrayIcon>
 #include <glog/logging.h>
 
+#include "custom_question_dialog.h"
 #include "deferred_startup.h"
-#include "record_gmain.h"
+#include "record_config.h"
+#include "record_control_bar.h"
+#include "record_file_manage.h"
+#include "record_main_frame.h"
+#include "record_webcam_frame.h"
 
 namespace {
 
@@ -24,6 +36,7 @@ deferred_startup* startup_step(record_gmain* gmain) {
 }  // namespace
 
 void record_gmain::on_deferred_startup() {
+    set_tray_icon();
     startup_step(this)->run();
 }
 
@@ -46,9 +59,94 @@ void record_gmain::copy_audio_driver_to_system() {
     LOG(INFO) << "the driver is installed within the download road";
 }
 
-void record_gmain::crash_callback() {}
+void record_gmain::crash_callback() {
+    google::ShutdownGoogleLogging();
+    // The crash reporter beside the program, when one is installed.
+    const QString reporter = QCoreApplication::applicationDirPath() + QStringLiteral("/crash_report");
+    if (!QFileInfo(reporter).isExecutable())
+        return;
+    QProcess process;
+    process.start(reporter, QStringList(), QIODevice::ReadWrite);
+    if (process.waitForStarted(5000))
+        process.waitForFinished(30000);
+}
 
-void record_gmain::set_tray_icon() {}
+void record_gmain::set_tray_icon() {
+    if (m_tray_icon)
+        return;
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        LOG(INFO) << "no system tray on this desktop; the tray icon waits for one";
+    m_tray_icon = new QSystemTrayIcon(QIcon(QStringLiteral(":/image/logo.png")), this);
+    m_tray_icon->setToolTip(QStringLiteral("Rekora"));
+    auto* menu = new QMenu();
+    connect(m_tray_icon, &QObject::destroyed, menu, &QObject::deleteLater);
+    menu->setFixedSize(120, 76);
+    menu->setStyleSheet(QStringLiteral(
+        "QMenu { background: #FFFFFF; border: 1px solid #EFEFEF; padding-top: 5px; padding-bottom: 5px; "
+        "padding-left: 5px; }"
+        "QMenu::item { background: transparent; color: #000000; font-size: 14px; border: none; padding: 5px; }"
+        "QMenu::item:selected, QMenu::item:checked { background: #FFFFFF; color: #FF7D38; }"));
+    QAction* show = menu->addAction(tr("Show Window"));
+    QAction* exit = menu->addAction(tr("Exit"));
+    connect(show, &QAction::triggered, this, &record_gmain::on_tray_show_window);
+    connect(exit, &QAction::triggered, this, &record_gmain::on_tray_exit);
+    connect(m_tray_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger)
+            on_tray_show_window();
+    });
+    m_tray_icon->setContextMenu(menu);
+    m_tray_icon->show();
+}
+
+void record_gmain::on_tray_exit() {
+    if (record_config::instance()->record_is_running) {
+        auto* box = new custom_question_dialog(tr("While recording is ongoing, are you sure to exit the program? Note "
+                                                  "that recorded files will still be saved even if halted.)"),
+                                               nullptr);
+        box->setYesButtonText(tr("Exit"));
+        box->setNoButtonText(tr("Cancel"));
+        box->setFixedHeight(200);
+        const bool confirmed = box->exec() == QDialog::Accepted;
+        box->deleteLater();
+        if (!confirmed)
+            return;
+    }
+    stop_running_recording();
+    QCoreApplication::quit();
+}
+
+void record_gmain::stop_running_recording() {
+    // Stopped and filed through the bar's own stop, as a click on Stop does.
+    if (record_config::instance()->record_is_running && m_record_ctrl_bar)
+        m_record_ctrl_bar->on_stop_record(true);
+}
+
+void record_gmain::on_tray_show_window() {
+    if (record_config::instance()->record_is_running) {
+        if (m_current_frame == webcam_frame && m_webcam_frame)
+            m_webcam_frame->active_webcam_wgt();
+        return;
+    }
+    if (m_file_manage && !m_file_manage->isHidden()) {
+        m_file_manage->showNormal();
+        m_file_manage->activateWindow();
+        return;
+    }
+    if (m_file_manage && m_crop_is_open) {
+        LOG(INFO) << "the trim and crop editor is open; it stays where it is";
+        return;
+    }
+    if (m_current_frame == webcam_frame && m_webcam_frame) {
+        m_webcam_frame->setVisible(true);
+        m_webcam_frame->activateWindow();
+        return;
+    }
+    if (m_main_frame) {
+        m_main_frame->setVisible(true);
+        m_main_frame->activateWindow();
+        m_main_frame->setWindowState(m_main_frame->windowState() & ~Qt::WindowMinimized);
+    }
+}
 
 bool record_gmain::judge_winrt_supported() {
     return false;

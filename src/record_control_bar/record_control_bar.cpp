@@ -1,4 +1,6 @@
 #include "record_control_bar.h"
+
+#include "record_file_check.h"
 #include "ui_record_control_bar.h"
 
 #include <QApplication>
@@ -566,6 +568,18 @@ QString record_control_bar::media_extend(record_frame page, const QString& path,
 }
 
 void record_control_bar::save_db_logic() {
+    // Only what plays reaches the library; a file that does not read is kept for the user.
+    QString reason;
+    if (!record_file_check::reads(m_record_path, &reason)) {
+        LOG(INFO) << "recording not filed, it does not read back: " << m_record_path.toStdString() << " ("
+                  << reason.toStdString() << ")";
+        AutoCloseFloatTip::error(nullptr,
+                                 tr("The recording %1 could not be read back, so it was not added to the "
+                                    "library. The file is kept.")
+                                     .arg(QDir::toNativeSeparators(m_record_path)),
+                                 false, 5000);
+        return;
+    }
     const QString extend = media_extend(m_page, m_record_path, record_config::instance()->record_path);
     if (!sqlite::instance()->insert_media(m_record_path, extend)) {
         LOG(INFO) << "library row not written for " << m_record_path.toStdString();

@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QProcess>
 #include <QtTest>
+#include <csignal>
 
 #include <sched.h>
 #include <signal.h>
@@ -209,6 +210,27 @@ private slots:
         check_filed(path, 3.4, 5.4);
         QTRY_VERIFY_WITH_TIMEOUT(!main_window().isEmpty(), 5000);
         quit_program();
+    }
+
+    // A session ending (SIGTERM) mid-recording stops it and files it, as Stop would.
+    void a_session_ending_mid_recording_files_it() {
+        start_program(false);
+        const QStringList before = videos();
+        xdotool({"key", "F7"});
+        QTRY_VERIFY_WITH_TIMEOUT(!window_of(QSize(570, 70)).isEmpty(), 15000);
+        QTest::qWait(4000);
+        ::kill(pid_t(m_pid), SIGTERM);
+        QVERIFY(m_program.waitForFinished(30000));
+        QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_program.exitCode(), 0);
+        QStringList added = videos();
+        for (const QString& name : before)
+            added.removeAll(name);
+        QCOMPARE(added.size(), 1);
+        const QString path = m_videos + "/" + added.first();
+        QVERIFY(!recording_rig::row_of(path).isEmpty());
+        const double seconds = engine_probe::duration(engine_probe::probe(path));
+        QVERIFY2(seconds > 3.0 && seconds < 6.0, qPrintable(QString::number(seconds)));
     }
 
     void full_screen_then_the_library() {

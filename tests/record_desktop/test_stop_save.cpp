@@ -94,13 +94,37 @@ private slots:
         }
     }
 
-    void a_missing_recording_is_still_filed() {
-        const QString missing = m_dir.filePath("rec/video/gone.mp4");
-        stop(desktop_frame, missing);
-        const QJsonObject row = row_of(missing);
-        QCOMPARE(row["size"].toString(), QString("0 bytes"));
-        QCOMPARE(row["duration"].toInt(-1), 0);
-        QVERIFY(!QFileInfo::exists(row["cover"].toString()));
+    // A recording that does not read back (gone, cut short, garbage) is kept and
+    // never filed as a good recording; the user is told.
+    void an_unreadable_recording_is_not_filed_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("keep_bytes");
+        QTest::newRow("gone") << "gone.mp4" << -1;
+        QTest::newRow("cut short after the stop") << "cut.mp4" << 3000;
+    }
+    void an_unreadable_recording_is_not_filed() {
+        QFETCH(QString, name);
+        QFETCH(int, keep_bytes);
+        const QString path = m_dir.filePath("rec/video/" + name);
+        if (keep_bytes >= 0) {
+            QVERIFY(QFile::copy(m_video, path));
+            QFile cut(path);
+            QVERIFY(cut.resize(keep_bytes));
+        }
+        road_recorder road;
+        record_control_bar bar(false);
+        QSignalSpy reported(&bar, &record_control_bar::sig_ctrl_operator_type);
+        bar.set_record_frame(desktop_frame);
+        bar.set_record_path(path);
+        bar.on_stop_record(false);
+        QCOMPARE(reported.count(), 1);
+        QVERIFY(row_of(path).isEmpty());
+        QCOMPARE(QFileInfo(path).exists() ? QFileInfo(path).size() : -1, qint64(keep_bytes));
+        bool told = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            for (QLabel* label : w->findChildren<QLabel*>())
+                told |= w->isVisible() && label->text().contains("could not be read back") && label->text().contains(name);
+        QVERIFY(told);
     }
 
     void flac_is_re_encoded_in_place() {
@@ -137,7 +161,8 @@ private slots:
         QFile kept(flac);
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("this is not sound"));
-        QVERIFY(!row_of(flac).isEmpty());
+        // It stays as recorded, and what does not play is not filed.
+        QVERIFY(row_of(flac).isEmpty());
         QCOMPARE(QDir(m_dir.filePath("rec/audio")).entryList({"broken_tmp_*"}, QDir::Files), QStringList());
     }
 

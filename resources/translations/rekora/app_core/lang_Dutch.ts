@@ -34,6 +34,18 @@
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message>
+        <source>Show Window</source>
+        <translation>Venster tonen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>While recording is ongoing, are you sure to exit the program? Note that recorded files will still be saved even if halted.)</source>
+        <translation>Er wordt opgenomen. Weet u zeker dat u het programma wilt afsluiten? De opgenomen bestanden worden toch bewaard.)</translation>
+    </message>
 </context>
 <context>
     <name>sqlite</name>

@@ -34,6 +34,18 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Show Window</source>
+        <translation>Show Window</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>While recording is ongoing, are you sure to exit the program? Note that recorded files will still be saved even if halted.)</source>
+        <translation>While recording is ongoing, are you sure to exit the program? Note that recorded files will still be saved even if halted.)</translation>
+    </message>
 </context>
 <context>
     <name>sqlite</name>

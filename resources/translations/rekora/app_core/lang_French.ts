@@ -34,6 +34,18 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Show Window</source>
+        <translation>Afficher la fenêtre</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>While recording is ongoing, are you sure to exit the program? Note that recorded files will still be saved even if halted.)</source>
+        <translation>Un enregistrement est en cours. Voulez-vous vraiment quitter le programme ? Les fichiers enregistrés seront tout de même conservés.)</translation>
+    </message>
 </context>
 <context>
     <name>sqlite</name>

@@ -34,6 +34,18 @@
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>Show Window</source>
+        <translation>Pokaż okno</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>While recording is ongoing, are you sure to exit the program? Note that recorded files will still be saved even if halted.)</source>
+        <translation>Trwa nagrywanie. Czy na pewno zakończyć program? Nagrane pliki i tak zostaną zapisane.)</translation>
+    </message>
 </context>
 <context>
     <name>sqlite</name>

@@ -34,6 +34,18 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Show Window</source>
+        <translation>Mostrar ventana</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>While recording is ongoing, are you sure to exit the program? Note that recorded files will still be saved even if halted.)</source>
+        <translation>Hay una grabación en curso. ¿Seguro que quiere salir del programa? Los archivos grabados se guardarán de todos modos.)</translation>
+    </message>
 </context>
 <context>
     <name>sqlite</name>

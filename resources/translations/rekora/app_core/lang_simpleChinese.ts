@@ -34,6 +34,18 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Show Window</source>
+        <translation>显示窗口</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>While recording is ongoing, are you sure to exit the program? Note that recorded files will still be saved even if halted.)</source>
+        <translation>正在录制中，确定要退出程序吗？即使中止，已录制的文件仍会保存。)</translation>
+    </message>
 </context>
 <context>
     <name>sqlite</name>

@@ -46,6 +46,10 @@
         <source>The recording was saved as %1, but it could not be added to the library.</source>
         <translation>De opname is opgeslagen als %1, maar kon niet aan de bibliotheek worden toegevoegd.</translation>
     </message>
+    <message>
+        <source>The recording %1 could not be read back, so it was not added to the library. The file is kept.</source>
+        <translation>De opname %1 kon niet worden teruggelezen en is daarom niet aan de bibliotheek toegevoegd. Het bestand blijft bewaard.</translation>
+    </message>
 </context>
 <context>
     <name>record_task_barClass</name>

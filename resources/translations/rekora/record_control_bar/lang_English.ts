@@ -46,6 +46,10 @@
         <source>The recording was saved as %1, but it could not be added to the library.</source>
         <translation>The recording was saved as %1, but it could not be added to the library.</translation>
     </message>
+    <message>
+        <source>The recording %1 could not be read back, so it was not added to the library. The file is kept.</source>
+        <translation>The recording %1 could not be read back, so it was not added to the library. The file is kept.</translation>
+    </message>
 </context>
 <context>
     <name>record_task_barClass</name>

@@ -46,6 +46,10 @@
         <source>The recording was saved as %1, but it could not be added to the library.</source>
         <translation>L'enregistrement a été sauvegardé sous %1, mais n'a pas pu être ajouté à la bibliothèque.</translation>
     </message>
+    <message>
+        <source>The recording %1 could not be read back, so it was not added to the library. The file is kept.</source>
+        <translation>L'enregistrement %1 n'a pas pu être relu ; il n'a donc pas été ajouté à la bibliothèque. Le fichier est conservé.</translation>
+    </message>
 </context>
 <context>
     <name>record_task_barClass</name>

@@ -46,6 +46,10 @@
         <source>The recording was saved as %1, but it could not be added to the library.</source>
         <translation>Die Aufnahme wurde als %1 gespeichert, konnte aber nicht zur Bibliothek hinzugefügt werden.</translation>
     </message>
+    <message>
+        <source>The recording %1 could not be read back, so it was not added to the library. The file is kept.</source>
+        <translation>Die Aufnahme %1 konnte nicht gelesen werden und wurde daher nicht zur Bibliothek hinzugefügt. Die Datei bleibt erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>record_task_barClass</name>

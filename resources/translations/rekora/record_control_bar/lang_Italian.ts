@@ -46,6 +46,10 @@
         <source>The recording was saved as %1, but it could not be added to the library.</source>
         <translation>La registrazione è stata salvata come %1, ma non è stato possibile aggiungerla alla libreria.</translation>
     </message>
+    <message>
+        <source>The recording %1 could not be read back, so it was not added to the library. The file is kept.</source>
+        <translation>Non è stato possibile rileggere la registrazione %1, quindi non è stata aggiunta alla libreria. Il file viene conservato.</translation>
+    </message>
 </context>
 <context>
     <name>record_task_barClass</name>

@@ -46,6 +46,10 @@
         <source>The recording was saved as %1, but it could not be added to the library.</source>
         <translation>Nagranie zapisano jako %1, ale nie udało się dodać go do biblioteki.</translation>
     </message>
+    <message>
+        <source>The recording %1 could not be read back, so it was not added to the library. The file is kept.</source>
+        <translation>Nie udało się odczytać nagrania %1, dlatego nie zostało dodane do biblioteki. Plik został zachowany.</translation>
+    </message>
 </context>
 <context>
     <name>record_task_barClass</name>

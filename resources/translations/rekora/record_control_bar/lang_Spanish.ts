@@ -46,6 +46,10 @@
         <source>The recording was saved as %1, but it could not be added to the library.</source>
         <translation>La grabación se guardó como %1, pero no se pudo añadir a la biblioteca.</translation>
     </message>
+    <message>
+        <source>The recording %1 could not be read back, so it was not added to the library. The file is kept.</source>
+        <translation>No se pudo volver a leer la grabación %1, por lo que no se añadió a la biblioteca. El archivo se conserva.</translation>
+    </message>
 </context>
 <context>
     <name>record_task_barClass</name>

@@ -46,6 +46,10 @@
         <source>The recording was saved as %1, but it could not be added to the library.</source>
         <translation>录制已保存为 %1，但无法添加到媒体库。</translation>
     </message>
+    <message>
+        <source>The recording %1 could not be read back, so it was not added to the library. The file is kept.</source>
+        <translation>无法读取录制文件 %1，因此未添加到媒体库。文件已保留。</translation>
+    </message>
 </context>
 <context>
     <name>record_task_barClass</name>
