@@ -13,6 +13,8 @@ T = {
 "Audio Display": ["音频显示", "Geluidsweergave", "Affichage audio", "Audio-Anzeige", "Visualizzazione audio",
     "Podgląd dźwięku", "Visualización de audio"],
 "Rekora": ["Rekora"] * 7,
+"webcam_display": ["摄像头预览", "Webcamweergave", "Aperçu de la webcam", "Webcam-Vorschau", "Anteprima webcam",
+    "Podgląd kamery", "Vista de la cámara web"],
 "Webcam:": ["摄像头：", "Webcam:", "Webcam :", "Webcam:", "Webcam:", "Kamera:", "Cámara web:"],
 "Resolution:": ["分辨率：", "Resolutie:", "Résolution :", "Auflösung:", "Risoluzione:", "Rozdzielczość:",
     "Resolución:"],
