@@ -1,6 +1,17 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en">
 <context>
+    <name>desktop_webcam_preview</name>
+    <message>
+        <source>You need to move the camera into the selection range.</source>
+        <translation>You need to move the camera into the selection range.</translation>
+    </message>
+    <message>
+        <source>The webcam offers no resolution to record with.</source>
+        <translation>The webcam offers no resolution to record with.</translation>
+    </message>
+</context>
+<context>
     <name>record_webcam_frame</name>
     <message>
         <source>Webcam:</source>

@@ -1,6 +1,17 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="fr">
 <context>
+    <name>desktop_webcam_preview</name>
+    <message>
+        <source>You need to move the camera into the selection range.</source>
+        <translation>Vous devez déplacer la caméra dans la zone sélectionnée.</translation>
+    </message>
+    <message>
+        <source>The webcam offers no resolution to record with.</source>
+        <translation>La webcam ne propose aucune résolution pour l'enregistrement.</translation>
+    </message>
+</context>
+<context>
     <name>record_webcam_frame</name>
     <message>
         <source>Webcam:</source>

@@ -1,6 +1,17 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de">
 <context>
+    <name>desktop_webcam_preview</name>
+    <message>
+        <source>You need to move the camera into the selection range.</source>
+        <translation>Verschieben Sie das Kamerabild in den ausgewählten Bereich.</translation>
+    </message>
+    <message>
+        <source>The webcam offers no resolution to record with.</source>
+        <translation>Die Webcam bietet keine Auflösung für die Aufnahme an.</translation>
+    </message>
+</context>
+<context>
     <name>record_webcam_frame</name>
     <message>
         <source>Webcam:</source>

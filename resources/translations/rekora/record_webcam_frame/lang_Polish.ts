@@ -1,6 +1,17 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="pl">
 <context>
+    <name>desktop_webcam_preview</name>
+    <message>
+        <source>You need to move the camera into the selection range.</source>
+        <translation>Przesuń obraz kamery do zaznaczonego obszaru.</translation>
+    </message>
+    <message>
+        <source>The webcam offers no resolution to record with.</source>
+        <translation>Kamera nie oferuje żadnej rozdzielczości do nagrywania.</translation>
+    </message>
+</context>
+<context>
     <name>record_webcam_frame</name>
     <message>
         <source>Webcam:</source>

@@ -1,6 +1,17 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>desktop_webcam_preview</name>
+    <message>
+        <source>You need to move the camera into the selection range.</source>
+        <translation>您需要将摄像头画面移动到录制区域内。</translation>
+    </message>
+    <message>
+        <source>The webcam offers no resolution to record with.</source>
+        <translation>摄像头没有可用于录制的分辨率。</translation>
+    </message>
+</context>
+<context>
     <name>record_webcam_frame</name>
     <message>
         <source>Webcam:</source>
