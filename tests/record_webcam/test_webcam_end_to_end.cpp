@@ -78,8 +78,11 @@ private slots:
         QVERIFY2(engine_probe::mean_volume(path) > -50, "the tone is heard in the recording");
         QCOMPARE(recording_rig::row_of(path)["type"].toInt(), 0);
 
-        // Back: the home page of the main window.
-        program::click(m_program.window_of(page_size), QPoint(15 + 24 + 12, 15 + 16 + 12));
+        // Back: the home page of the main window (once the fresh page has settled where it is centred).
+        QTest::qWait(1500);
+        const QString page = m_program.window_of(page_size);
+        xdotool({"windowactivate", "--sync", page});
+        program::click(page, QPoint(15 + 24 + 12, 15 + 16 + 12));
         QTRY_VERIFY_WITH_TIMEOUT(!m_program.main_window().isEmpty(), 10000);
         QVERIFY(m_program.window_of(page_size).isEmpty());
         QVERIFY(m_program.quit());
