@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QtTest>
 
 #include <atomic>
@@ -252,6 +253,27 @@ private slots:
         // Activating the application does not bring the finished window back.
         QApplication::sendEvent(window, new QEvent(QEvent::ApplicationActivate));
         QVERIFY(window->isHidden());
+    }
+
+    void start_key_during_the_countdown_starts_nothing_more() {
+        record_config* config = record_config::instance();
+        config->record_is_cutdown = true;
+        config->record_cutdown_time = 1;
+        page_fixture f;
+        f.page->show();
+        f.page->enable_hotkeys(true);
+        f.clear();
+        bool pressed = false;
+        QTimer::singleShot(300, [&] {
+            pressed = true;
+            emit hotkey_mng::instance()->sig_global_key_event("hotkey_start_or_stop_record");
+        });
+        emit hotkey_mng::instance()->sig_global_key_event("hotkey_start_or_stop_record");
+        config->record_is_cutdown = false;
+        QVERIFY(pressed);
+        QCOMPARE(f.road.named("start_record(").size(), 1);
+        f.stop(f.page->recording_window());
+        QTRY_VERIFY(!config->record_is_running);
     }
 
     void stop_with_the_library_setting_opens_the_library() {
