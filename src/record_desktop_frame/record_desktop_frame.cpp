@@ -2,6 +2,7 @@
 #include "ui_record_desktop_frame.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -15,12 +16,15 @@
 #include "cfile.h"
 #include "custom_question_dialog.h"
 #include "cwgt_utils.h"
+#include "desktop_webcam_preview.h"
 #include "dotted_range_ctrl.h"
 #include "full_screen_ontop_hint.h"
 #include "hotkey_mng.h"
 #include "mask_wgt.h"
 #include "record_box_engine.h"
 #include "record_config.h"
+#include "record_media_road.h"
+#include "record_music_frame.h"
 #include "record_road.h"
 #include "select_dev_menu.h"
 #include "spotlight_widget.h"
@@ -32,6 +36,7 @@ record_desktop_frame::record_desktop_frame(QWidget* parent)
     setObjectName(QStringLiteral("record_desktop"));
     ui->desktop_box->set_current_check(true);
 
+    m_webcam_preview = new desktop_webcam_preview(this);
     m_dotted = new dotted_range_ctrl(this);
     m_dotted->create_dotted(cwgt_utils::get_default_screen_rect(true), nullptr);
     m_dotted->visible_dotted(false);
@@ -121,11 +126,19 @@ void record_desktop_frame::hotkeys_open_webcam() {
 }
 
 void record_desktop_frame::on_open_webcam(bool open, QString webcam) {
-    // The live preview comes with the webcam recording; the page keeps the choice.
     device_config* devices = device_config::instance();
     devices->webcam_open = open;
-    devices->webcam_name = open ? webcam : QString();
+    devices->webcam_name = webcam;
     evaluate_readiness();
+    m_webcam_preview->switch_webcam(open, webcam);
+}
+
+void record_desktop_frame::webcam_video_callback(unsigned char* data, int width, int height) {
+    m_webcam_preview->webcam_video_callback(data, width, height);
+}
+
+void record_desktop_frame::get_webcam_middle_resolution(QString name, QString& resolution, int& fps) {
+    desktop_webcam_preview::middle_resolution(record_media_road::current()->camera_list(), name, resolution, fps);
 }
 
 // ---- region frame ----------------------------------------------------------------
@@ -248,6 +261,7 @@ void record_desktop_frame::on_global_key_event(const QString& event) {
 void record_desktop_frame::reset_logic(bool home) {
     m_resetting = true;
     if (home) {
+        m_webcam_preview->delete_hint();
         record_road::current()->close_monitor();
         ui->sound_box->open_sound(false);
     } else {
@@ -275,6 +289,8 @@ void record_desktop_frame::hideEvent(QHideEvent* event) {
 }
 
 void record_desktop_frame::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        m_webcam_preview->retranslate();
     record_base_frame::changeEvent(event);
 }
 
@@ -387,6 +403,8 @@ bool record_desktop_frame::desktop_record() {
     }
     // The chosen screen is the one captured; the region is in global coordinates.
     road->open_monitor(0, index, c);
+    // The preview stays and is recorded; its bubble is not.
+    m_webcam_preview->delete_hint();
     if (config->record_is_desk_icon)
         cwgt_utils::is_desktop_icon(false);
     if (config->record_is_taskbar)
@@ -426,20 +444,92 @@ bool record_desktop_frame::desktop_record() {
 }
 
 bool record_desktop_frame::only_audio_record() {
-    // Sound-only recording comes with its own page's road; until then the start is undone.
-    LOG(INFO) << "sound-only recording from the screen page is not available yet";
-    record_config::instance()->record_is_running = false;
-    record_road::current()->set_main_visible(true);
-    enable_hotkeys(true);
+    record_config* config = record_config::instance();
+    record_road* road = record_road::current();
+    const QString path = record_music_frame::output_path(config->record_path, road->now(), config->audio_format);
+    road->set_main_visible(false);
+    road->open_audio_3a(ui->mic_box->is_open(), ui->sound_box->is_open());
+    record_media_road::current()->start_audio_record(path, config->audi_sample_rate.toInt(),
+                                                     record_music_frame::kbps_of(config->audio_bitrate));
+    if (m_sound_bar)
+        m_sound_bar->deleteLater();
+    m_sound_bar = new record_control_bar(true, nullptr);
+    m_sound_bar->set_pen_enable(false);
+    m_sound_bar->set_scrennshot_enable(false);
+    m_sound_bar->set_record_frame(music_frame);
+    m_sound_bar->set_record_path(path);
+    connect(m_sound_bar, &record_control_bar::sig_ctrl_operator_type, this,
+            &record_desktop_frame::on_sound_ctrl_operator_type, Qt::DirectConnection);
+    const QRect screen = cwgt_utils::get_default_screen_rect(false);
+    m_sound_bar->move(screen.width() / 2 - m_sound_bar->width() / 2,
+                      screen.height() - m_sound_bar->height() - 200);
+    m_sound_bar->show_wgt();
+    road->set_record_ctrl_bar(m_sound_bar);
     return true;
 }
 
+void record_desktop_frame::on_sound_ctrl_operator_type(record_control_type type) {
+    if (type != record_control_stop)
+        return;
+    ui->mic_box->open_microphone(false);
+    ui->sound_box->open_sound(true);
+    record_road* road = record_road::current();
+    if (record_config::instance()->record_end_open_view) {
+        road->change_wgt(file_manage_frame);
+    } else {
+        enable_hotkeys(true);
+        road->set_main_visible(true);
+    }
+}
+
 bool record_desktop_frame::only_webcam_record() {
-    LOG(INFO) << "webcam-only recording from the screen page is not available yet";
-    record_config::instance()->record_is_running = false;
-    record_road::current()->set_main_visible(true);
-    enable_hotkeys(true);
+    record_config* config = record_config::instance();
+    record_road* road = record_road::current();
+    record_media_road* media = record_media_road::current();
+    const QString path = output_path(config->record_path, road->now(), config->video_format);
+    video_quality level = quality_1080p;
+    get_video_record_quality(level);
+    const QString camera = ui->webcam_box->current_webcam_id();
+    QStringList resolutions;
+    int fps = 30;
+    for (const stCameraInfo& info : media->camera_list()) {
+        if (info.description != camera)
+            continue;
+        // The map's order: the texts compared as text, so the last is not the largest.
+        resolutions = info.size_map.keys();
+        const QList<int> rates = resolutions.isEmpty() ? QList<int>() : info.size_map.value(resolutions.last());
+        if (!rates.isEmpty())
+            fps = *std::max_element(rates.begin(), rates.end());
+        break;
+    }
+    on_open_webcam(false, QString());
+    const QStringList size = resolutions.isEmpty() ? QStringList() : resolutions.last().split(QLatin1Char('x'));
+    if (size.size() != 2) {
+        // Nothing to open the camera or size the video with: the start is undone.
+        LOG(INFO) << "webcam-only recording: no resolution for camera " << camera.toStdString();
+        config->record_is_running = false;
+        road->set_main_visible(true);
+        desktop_webcam_preview::refuse_without_resolution(road->main_inner_frame());
+        enable_hotkeys(true);
+        return true;
+    }
+    road->set_main_visible(false);
+    auto* window = new recording_webcam(nullptr);
+    // The capture thread leaves the old window before it is released.
+    if (recording_webcam* previous = m_webcam_feed.replace(window))
+        previous->deleteLater();
+    window->set_record_path(path);
+    window->show_wgt();
+    media->register_camera_cb(m_webcam_feed.callback());
+    media->open_camera(camera, resolutions.last(), fps);
+    media->reset_video(size.at(0).toInt(), size.at(1).toInt());
+    road->open_audio_3a(true, true);
+    road->start_record(level, 128, path);
     return true;
+}
+
+void record_desktop_frame::camera_data_callback(unsigned char* data, int width, int height) {
+    m_webcam_feed.callback()(data, width, height);
 }
 
 bool record_desktop_frame::waiting_obs_get_width() {

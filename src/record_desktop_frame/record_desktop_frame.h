@@ -12,9 +12,11 @@
 #include "device_config.h"
 #include "record_base_frame.h"
 #include "record_control_bar.h"
+#include "webcam_window_feed.h"
 
 class YImageDrawer;
 class capture_range_box;
+class desktop_webcam_preview;
 class dotted_range_ctrl;
 class full_screen_ontop_hint;
 class select_dev_menu;
@@ -44,6 +46,10 @@ public:
     bool desktop_record();
     bool only_audio_record();
     bool only_webcam_record();
+    // Capture threads: the webcam-only recording's frames, and the preview's.
+    void camera_data_callback(unsigned char* data, int width, int height);
+    void webcam_video_callback(unsigned char* data, int width, int height);
+    void get_webcam_middle_resolution(QString name, QString& resolution, int& fps);
     void save_device_state();
     void get_video_record_quality(video_quality& quality) const;
     void adjust_record_rect(QRect& rect, bool& is_full) const;
@@ -61,6 +67,9 @@ public:
 
     dotted_range_ctrl* dotted() const { return m_dotted; }
     full_screen_ontop_hint* overlay_host() const;
+    desktop_webcam_preview* webcam_preview() const { return m_webcam_preview; }
+    recording_webcam* webcam_window() const { return m_webcam_feed.window(); }
+    record_control_bar* sound_bar() const { return m_sound_bar; }
     bool is_full_record() const { return m_is_full; }
 
 signals:
@@ -90,6 +99,7 @@ private:
     void on_global_key_event(const QString& event);
     void on_change_dotted_size(int w, int h);
     void on_capture_size(QRect rect, bool is_capture);
+    void on_sound_ctrl_operator_type(record_control_type type);
 
     Ui::record_desktop_frameClass* ui;
     dotted_range_ctrl* m_dotted = nullptr;
@@ -100,6 +110,8 @@ private:
     QPointer<YImageDrawer> m_drawer;
     QPointer<full_screen_ontop_hint> m_host;
     record_control_bar* m_sound_bar = nullptr;
+    desktop_webcam_preview* m_webcam_preview = nullptr;
+    webcam_window_feed m_webcam_feed;  // the window of the last webcam-only recording
     QPointer<spotlight_widget> m_spotlight;
     QPointer<QWidget> m_keyboard;  // the keystroke display; never created
 };

@@ -1,0 +1,156 @@
+#pragma once
+// What the tests that drive the real program share: xdotool, the program's
+// windows by size, its start with the settings a test wants in a private home,
+// and the clean-up of what it started. The test program enters a network
+// namespace of its own first (the program takes port 10086).
+
+#include <QDir>
+#include <QDirIterator>
+#include <QProcess>
+#include <QtTest>
+
+#include <sched.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include "record_config.h"
+#include "sqlite.h"
+#include "testkit/sandbox.h"
+
+namespace program_rig {
+
+inline QString xdotool(const QStringList& args) {
+    QProcess p;
+    p.start("xdotool", args);
+    if (!p.waitForFinished(10000))
+        p.kill();
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+inline QSize window_size(const QString& window) {
+    QMap<QString, int> v;
+    for (const QString& line : xdotool({"getwindowgeometry", "--shell", window}).split('\n')) {
+        const QStringList kv = line.split('=');
+        if (kv.size() == 2)
+            v[kv[0]] = kv[1].toInt();
+    }
+    return QSize(v["WIDTH"], v["HEIGHT"]);
+}
+
+inline QList<qint64> children_of(qint64 parent) {
+    QList<qint64> found;
+    QDirIterator it("/proc", QDir::Dirs | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        const QString dir = it.next();
+        bool numeric = false;
+        const qint64 pid = QFileInfo(dir).fileName().toLongLong(&numeric);
+        if (!numeric)
+            continue;
+        QFile stat(dir + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromLatin1(stat.readAll());
+        const QStringList rest = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (rest.size() > 1 && rest.at(1).toLongLong() == parent && rest.at(0) != "Z")
+            found << pid;
+    }
+    return found;
+}
+
+class program {
+public:
+    QProcess process;
+    qint64 pid = 0;
+
+    // The program's mapped window of that size; empty when none.
+    QString window_of(QSize size) const {
+        for (const QString& w : xdotool({"search", "--onlyvisible", "--pid", QString::number(pid)})
+                                    .split('\n', Qt::SkipEmptyParts))
+            if (window_size(w) == size)
+                return w;
+        return QString();
+    }
+    QString main_window() const { return window_of(QSize(990, 590)); }
+    static void click(const QString& window, QPoint at) {
+        xdotool({"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y())});
+        QTest::qWait(200);
+        xdotool({"click", "1"});
+        QTest::qWait(300);
+    }
+
+    // Writes the settings into the program's database, then starts it and waits for its main window.
+    template <typename F>
+    bool start(F settings) {
+        const QString data = testkit::sandboxHome() + "/.local/share/Rekora";
+        if (!QDir().mkpath(data) || !sqlite::instance()->connect_db(data + "/record.db"))
+            return false;
+        record_config* config = record_config::instance();
+        config->read_db_settting();
+        config->is_close_tip = false;
+        config->click_close_state = 2;
+        config->record_is_beep = true;
+        config->record_is_cutdown = true;
+        config->record_cutdown_time = 1;
+        settings(config);
+        config->write_db_setting();
+        process.setProgram(testkit::appDir() + "/Rekora");
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.start();
+        if (!process.waitForStarted(10000))
+            return false;
+        pid = process.processId();
+        QElapsedTimer clock;
+        clock.start();
+        while (main_window().isEmpty() && clock.elapsed() < 20000)
+            QTest::qWait(200);
+        QTest::qWait(1000);  // the hotkeys are registered 300 ms after the window is set up
+        return !main_window().isEmpty();
+    }
+
+    bool quit() {
+        const QString window = main_window();
+        if (window.isEmpty())
+            return false;
+        xdotool({"windowactivate", "--sync", window});
+        xdotool({"key", "alt+F4"});
+        return process.waitForFinished(20000) && process.exitCode() == 0;
+    }
+
+    // Ends the program and everything this test started but the processes to keep.
+    void kill_all(const QList<qint64>& keep) {
+        if (process.state() != QProcess::NotRunning) {
+            const QList<qint64> started = children_of(pid);
+            process.kill();
+            process.waitForFinished(5000);
+            for (qint64 p : started)
+                ::kill(pid_t(p), SIGKILL);
+        }
+        for (qint64 p : children_of(getpid()))
+            if (!keep.contains(p))
+                ::kill(pid_t(p), SIGKILL);
+    }
+};
+
+// The files of a folder, by name.
+inline QStringList files_in(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+}  // namespace program_rig
+
+// main() of a test that starts the real program: a private home, a network
+// namespace of its own, and the test as the reaper of what the program leaves.
+#define REKORA_PROGRAM_TEST_MAIN(TestObject)                                                         \
+    int main(int argc, char* argv[]) {                                                               \
+        testkit::enterSandbox(#TestObject);                                                          \
+        if (unshare(CLONE_NEWNET) != 0 || QProcess::execute("ip", {"link", "set", "lo", "up"}) != 0) { \
+            fprintf(stderr, "cannot enter a network namespace of its own (needs root)\n");         \
+            return 1;                                                                                \
+        }                                                                                            \
+        prctl(PR_SET_CHILD_SUBREAPER, 1);                                                            \
+        QCoreApplication app(argc, argv);                                                            \
+        TestObject tc;                                                                               \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                   \
+        return QTest::qExec(&tc, argc, argv);                                                        \
+    }

@@ -1,0 +1,81 @@
+// The sound page through the real program on the test display, driven as a
+// user drives it with xdotool: the Audio tile of the home page, Start, a tone
+// played into the null sink, the start/stop key; the MP3 file in "audio" with
+// the tone in it and its library row, and the main window back.
+
+#include <QJsonObject>
+
+#include "capture_engine/engine_probe.h"
+#include "record_desktop/recording_rig.h"
+#include "record_music/program_rig.h"
+#include "testkit/clipmaker.h"
+
+using program_rig::program;
+using program_rig::xdotool;
+
+class test_music_end_to_end : public QObject {
+    Q_OBJECT
+    QProcess m_tone;
+    program m_program;
+
+private slots:
+    void initTestCase() {
+        const QString wav = testkit::sandboxHome() + "/tone.wav";
+        testkit::ClipSpec spec;
+        spec.video = false;
+        spec.seconds = 600;
+        spec.sampleRate = 48000;
+        QVERIFY(testkit::makeClip(wav, spec));
+        m_tone.start("paplay", {"-d", "virt", wav});
+        QVERIFY(m_tone.waitForStarted());
+    }
+    void cleanupTestCase() {
+        m_tone.kill();
+        m_tone.waitForFinished(3000);
+    }
+    void cleanup() { m_program.kill_all({m_tone.processId()}); }
+
+    void sound_alone_from_the_audio_tile() {
+        QVERIFY(m_program.start([](record_config* config) {
+            config->record_end_open_view = false;
+            config->audio_format = "MP3";
+        }));
+        const QString folder = testkit::sandboxHome() + "/.config/Rekora/audio";
+        program::click(m_program.main_window(), QPoint(641, 135));
+        QTest::qWait(2000);  // PulseAudio's first delivery to the system-sound source
+        const QStringList before = program_rig::files_in(folder);
+        // The main window's Start button.
+        program::click(m_program.main_window(), start_button);
+        // Start sound, a one-second countdown, then the control bar without the main window.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_program.window_of(QSize(570, 70)).isEmpty(), 15000);
+        QVERIFY(m_program.main_window().isEmpty());
+        QTest::qWait(4500);
+        xdotool({"key", "F7"});
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.window_of(QSize(570, 70)).isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_program.main_window().isEmpty(), 10000);
+
+        QStringList added = program_rig::files_in(folder);
+        for (const QString& name : before)
+            added.removeAll(name);
+        QCOMPARE(added.size(), 1);
+        const QString path = folder + "/" + added.first();
+        QVERIFY(path.endsWith(".mp3"));
+        QTRY_VERIFY_WITH_TIMEOUT(!recording_rig::row_of(path).isEmpty(), 10000);
+        const QJsonObject info = engine_probe::probe(path);
+        QCOMPARE(engine_probe::stream(info, "audio")["codec_name"].toString(), QString("mp3"));
+        QVERIFY(engine_probe::stream(info, "video").isEmpty());
+        const double seconds = engine_probe::duration(info);
+        QVERIFY2(seconds > 3.0 && seconds < 6.0, qPrintable(QString::number(seconds)));
+        QVERIFY2(engine_probe::mean_volume(path) > -50, "the tone is heard in the recording");
+        const QJsonObject row = recording_rig::row_of(path);
+        QCOMPARE(row["type"].toInt(), 1);
+        QVERIFY(row["duration"].toInt() >= 3);
+        QVERIFY(m_program.quit());
+    }
+
+private:
+    static constexpr QPoint start_button{849, 397};
+};
+
+REKORA_PROGRAM_TEST_MAIN(test_music_end_to_end)
+#include "test_music_end_to_end.moc"
