@@ -5,7 +5,9 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFontDatabase>
+#include <QMenu>
 #include <QMessageBox>
+#include <QSystemTrayIcon>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -13,6 +15,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
+#include <QSystemTrayIcon>
+#include <QMenu>
 
 #include "app_log.h"
 #include "capture_screen.h"
@@ -108,6 +112,7 @@ private slots:
     void screenshot_minimised_window();
 
     void pending_task_question();
+    void tray_icon_menu_and_show_window();
 
 private:
     record_gmain* gm = nullptr;
@@ -427,6 +432,33 @@ void GmainTest::pending_task_question() {
     QVERIFY(gm->is_await_record_task(nullptr));
     QVERIFY(!gm->m_task_question);
     task->is_exist_task = false;
+}
+
+void GmainTest::tray_icon_menu_and_show_window() {
+    gm->change_wgt(home_frame);
+    gm->set_tray_icon();
+    gm->set_tray_icon();  // once only
+    QVERIFY(gm->m_tray_icon);
+    QMenu* menu = gm->m_tray_icon->contextMenu();
+    QVERIFY(menu);
+    QCOMPARE(menu->size(), QSize(120, 76));
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        texts << action->text();
+    QCOMPARE(texts, QStringList({"Show Window", "Exit"}));
+    // Show Window brings a hidden, minimised main window back.
+    QWidget* main = gm->m_main_frame;
+    main->showMinimized();
+    main->hide();
+    menu->actions().first()->trigger();
+    QVERIFY(main->isVisible());
+    QVERIFY(!(main->windowState() & Qt::WindowMinimized));
+    // While recording, it leaves the recording's windows alone.
+    record_config::instance()->record_is_running = true;
+    main->hide();
+    menu->actions().first()->trigger();
+    QVERIFY(!main->isVisible());
+    record_config::instance()->record_is_running = false;
 }
 
 REKORA_TEST_MAIN(GmainTest)
