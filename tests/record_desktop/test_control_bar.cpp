@@ -22,6 +22,7 @@
 #include "record_desktop/road_recorder.h"
 #include "record_task_bar.h"
 #include "sqlite.h"
+#include "testkit/clipmaker.h"
 #include "testkit/sandbox.h"
 
 Q_DECLARE_METATYPE(record_control_type)
@@ -261,7 +262,12 @@ private slots:
         record_control_bar bar(false);
         QSignalSpy reported(&bar, &record_control_bar::sig_ctrl_operator_type);
         bar.set_record_frame(desktop_frame);
-        bar.set_record_path(m_dir.filePath("rec/video/missing.mp4"));
+        // A recording that reads back, so the one stop files exactly one row.
+        const QString recorded = m_dir.filePath("rec/video/once.mp4");
+        testkit::ClipSpec clip_spec;
+        clip_spec.seconds = 1;
+        QVERIFY(testkit::makeClip(recorded, clip_spec));
+        bar.set_record_path(recorded);
         bar.show_wgt();
         // A second request while the first waits for the engine: the button, the hotkey.
         QTimer::singleShot(30, &bar, [&bar]() { bar.on_stop_record(false); });
