@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QMediaPlayer>
+#include <QSoundEffect>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
@@ -154,20 +154,39 @@ bool cfile::contains_url(const QString& text) {
 }
 
 void cfile::play_music(const QString& path) {
-    auto* player = new QMediaPlayer();
-    QObject::connect(player, &QMediaPlayer::stateChanged, player, [player](QMediaPlayer::State state) {
-        if (state == QMediaPlayer::StoppedState)
-            player->deleteLater();
+    // A sound effect plays WAV straight into the sound server, without a media framework's plug-ins.
+    auto* effect = new QSoundEffect();
+    QObject::connect(effect, &QSoundEffect::playingChanged, effect, [effect]() {
+        if (!effect->isPlaying() && effect->status() != QSoundEffect::Loading)
+            effect->deleteLater();
     });
-    player->setMedia(QUrl::fromLocalFile(path));
-    player->setVolume(100);
-    player->play();
+    QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect]() {
+        if (effect->status() == QSoundEffect::Error) {
+            LOG(INFO) << "sound not played: " << effect->source().toLocalFile().toStdString();
+            effect->deleteLater();
+        }
+    });
+    effect->setSource(QUrl::fromLocalFile(path));
+    effect->setVolume(1.0);
+    effect->play();
+}
+
+namespace {
+std::function<void()>& countdown_runner() {
+    static std::function<void()> run;
+    return run;
+}
+}  // namespace
+
+void cfile::set_countdown(std::function<void()> run) {
+    countdown_runner() = std::move(run);
 }
 
 void cfile::run_countdown() {
-    // The countdown window of the recording pages takes this over.
-    LOG(INFO) << "countdown of " << record_config::instance()->record_cutdown_time
-              << " s would run here: no countdown window yet";
+    if (countdown_runner())
+        countdown_runner()();
+    else
+        LOG(INFO) << "countdown of " << record_config::instance()->record_cutdown_time << " s: no countdown window";
 }
 
 void cfile::open_record_animation_and_music() {

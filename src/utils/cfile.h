@@ -4,6 +4,7 @@
 // operations are safe on pool threads, the rest belong to the main thread.
 
 #include <QString>
+#include <functional>
 #include <string>
 
 class QImage;
@@ -29,6 +30,8 @@ public:
     static bool contains_url(const QString& text);
     static void play_music(const QString& path);
     static void open_record_animation_and_music();
+    // The countdown window the pre-recording step runs (the recording pages install it).
+    static void set_countdown(std::function<void()> run);
     // True only when the record folder had to be reset to the default one.
     static bool create_record_folder();
     // 0 video, 1 audio, 2 picture.

@@ -1,0 +1,77 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="nl">
+<context>
+    <name>record_control_bar</name>
+    <message>
+        <source>Pause (%1)</source>
+        <translation>Pauzeren (%1)</translation>
+    </message>
+    <message>
+        <source>Stop (%1)</source>
+        <translation>Stoppen (%1)</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimaliseren</translation>
+    </message>
+    <message>
+        <source>Take screenshot</source>
+        <translation>Schermafbeelding maken</translation>
+    </message>
+    <message>
+        <source>Auto stop</source>
+        <translation>Automatisch stoppen</translation>
+    </message>
+    <message>
+        <source>Annotate</source>
+        <translation>Aantekenen</translation>
+    </message>
+    <message>
+        <source>Spotlight</source>
+        <translation>Spotlight</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauzeren</translation>
+    </message>
+    <message>
+        <source>The recording was saved as %1, but it could not be added to the library.</source>
+        <translation>De opname is opgeslagen als %1, maar kon niet aan de bibliotheek worden toegevoegd.</translation>
+    </message>
+</context>
+<context>
+    <name>record_task_barClass</name>
+    <message>
+        <source>Auto stop</source>
+        <translation>Automatisch stoppen</translation>
+    </message>
+    <message>
+        <source>Recording duration</source>
+        <translation>Opnameduur</translation>
+    </message>
+    <message>
+        <source>One time</source>
+        <translation>Eenmalig</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>Altijd</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>
