@@ -1,6 +1,21 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="fr">
 <context>
+    <name>record_task_logic</name>
+    <message>
+        <source>Failed to get desktop screenor minimized to continue recording?</source>
+        <translation>Impossible d'obtenir l'image du bureau. Réduire et continuer l'enregistrement ?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>record_task_setting</name>
     <message>
         <source>Note: the recording duration is up to 24 hours.</source>

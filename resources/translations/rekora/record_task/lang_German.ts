@@ -1,6 +1,21 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de">
 <context>
+    <name>record_task_logic</name>
+    <message>
+        <source>Failed to get desktop screenor minimized to continue recording?</source>
+        <translation>Das Bild des Bildschirms konnte nicht abgerufen werden. Minimieren und die Aufnahme fortsetzen?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>record_task_setting</name>
     <message>
         <source>Note: the recording duration is up to 24 hours.</source>

@@ -1,6 +1,21 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>record_task_logic</name>
+    <message>
+        <source>Failed to get desktop screenor minimized to continue recording?</source>
+        <translation>无法获取桌面画面，是否最小化后继续录制？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>record_task_setting</name>
     <message>
         <source>Note: the recording duration is up to 24 hours.</source>
