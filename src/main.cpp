@@ -8,6 +8,7 @@
 #include "record_config.h"
 #include "record_gmain.h"
 #include "record_main_frame.h"
+#include "window_shaper.h"
 
 namespace {
 void install_global_filter(QApplication& app) {
@@ -24,6 +25,7 @@ int main(int argc, char* argv[]) {
     if (app.isRunning())
         return 0;
     install_global_filter(app);
+    window_shaper::install();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/image/logo_200x200.ico")));
     record_gmain* gmain = record_gmain::instance();
     process_guard::guard_unplanned_exit();

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Renders the control bar's and the auto-stop popup's pictures from svg/ (run by
+# Renders the control bar's pictures from svg/ (run by
 # hand after editing a source; needs rsvg-convert from librsvg2-bin). Button
 # pictures are twice the size they are shown at.
 set -euo pipefail
@@ -38,9 +38,4 @@ states pen wihte_board/icon_pen
 states spotlight record_ctrl/icon_spotlight
 states setting record_ctrl/icon_setting
 
-# Auto-stop popup: the time field's arrows and the disabled chosen radio.
-render arrow_up 16 12 icon_up_n.png $ink
-render arrow_up 16 12 icon_up_h.png $orange
-render arrow_down 16 12 icon_down_n.png $ink
-render arrow_down 16 12 icon_down_h.png $orange
-render radio 40 40 icon_radio_disable.png $light
+# The auto-stop popup's arrows and radio pictures are the main window's (its general panel has the same controls).

@@ -1,5 +1,7 @@
 #include "record_gmain.h"
 
+#include "font_substitutes.h"
+
 #include "custom_question_dialog.h"
 #include "mask_wgt.h"
 #include "obs_manage.h"
@@ -400,6 +402,7 @@ void record_gmain::load_font_family() {
     font.setPixelSize(12);
     font.setHintingPreference(QFont::PreferNoHinting);
     QApplication::setFont(font);
+    font_substitutes::install();
 }
 
 void record_gmain::load_qss_style() {

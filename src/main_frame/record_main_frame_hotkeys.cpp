@@ -59,6 +59,9 @@ void record_main_frame::regiest_hotkey() {
     QString failed;
     for (const hotkey_row& row : hotkey_rows) {
         const QString key = config->*row.key;
+        // A cleared key is no hotkey at all, not one another program holds.
+        if (key.trimmed().isEmpty())
+            continue;
         if (!mng->register_hotkey(QLatin1String(row.event), key))
             // The box shows rich text; a key such as "<" must stay a key.
             failed += QStringLiteral(" \" %1 \"").arg(key.toHtmlEscaped());

@@ -85,7 +85,9 @@ bool record_desktop_frame::record_readiness() const {
 }
 
 void record_desktop_frame::evaluate_readiness() {
-    emit sig_is_enable_record(record_readiness());
+    // A reset reports once, when it is done.
+    if (!m_resetting)
+        emit sig_is_enable_record(record_readiness());
 }
 
 bool record_desktop_frame::is_enable_record() {
@@ -244,6 +246,7 @@ void record_desktop_frame::on_global_key_event(const QString& event) {
 }
 
 void record_desktop_frame::reset_logic(bool home) {
+    m_resetting = true;
     if (home) {
         record_road::current()->close_monitor();
         ui->sound_box->open_sound(false);
@@ -257,6 +260,7 @@ void record_desktop_frame::reset_logic(bool home) {
     ui->webcam_box->open_webcam(false);
     ui->desktop_box->listen_global_mouse_ev(!home);
     m_dotted->visible_dotted(!home);
+    m_resetting = false;
     emit sig_is_enable_record(true);
 }
 

@@ -96,6 +96,7 @@ private:
     select_dev_menu* m_size_menu = nullptr;
     capture_range_box* m_picker = nullptr;
     bool m_is_full = false;
+    bool m_resetting = false;
     QPointer<YImageDrawer> m_drawer;
     QPointer<full_screen_ontop_hint> m_host;
     record_control_bar* m_sound_bar = nullptr;

@@ -1,5 +1,8 @@
 #include "cwgt_utils.h"
 
+#include <QLabel>
+#include <QLayout>
+
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
@@ -93,3 +96,43 @@ void cwgt_utils::active_widget(void*) {}
 void cwgt_utils::is_desktop_icon(bool) {}
 
 void cwgt_utils::is_desktop_taskbar(bool) {}
+
+void cwgt_utils::fit_label_texts(QWidget* root) {
+    if (!root)
+        return;
+    root->ensurePolished();
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        QWidget* parent = label->parentWidget();
+        if (!parent || label->text().isEmpty() || label->textFormat() == Qt::RichText)
+            continue;
+        label->ensurePolished();
+        const auto laid_out = [](QWidget* w) {
+            QWidget* p = w->parentWidget();
+            return p && p->layout() && p->layout()->indexOf(w) >= 0;
+        };
+        // A layout sizes what it holds.
+        if (laid_out(label))
+            continue;
+        const QMargins m = label->contentsMargins();
+        if (label->wordWrap()) {
+            const int need = label->heightForWidth(label->width());
+            if (need > label->height())
+                label->resize(label->width(), need);
+            continue;
+        }
+        const int need = label->fontMetrics().horizontalAdvance(label->text()) + m.left() + m.right() + 2;
+        if (need <= label->width())
+            continue;
+        if (label->alignment() & Qt::AlignHCenter) {
+            const int width = qMin(need, parent->width());
+            const int centre = label->geometry().center().x();
+            const int left = qBound(0, centre - width / 2, parent->width() - width);
+            label->setGeometry(left, label->y(), width, label->height());
+            if (width >= need)
+                continue;
+        }
+        label->setToolTip(label->text());
+        label->setText(label->fontMetrics().elidedText(label->text(), Qt::ElideRight,
+                                                       label->width() - m.left() - m.right()));
+    }
+}

@@ -17,6 +17,11 @@ public:
     static QRect device_pixel_ratio(QRect rect);
     static QPoint get_pixel_ratio_point(QPoint point);
     static QString elided_text(const QString& text, const QFont& font, int width);
+    // Forms place labels at fixed sizes measured with another system's fonts. Each
+    // label under root that its layout does not size keeps its size where its text
+    // fits; a wrapped one takes the height its text needs, a centred one widens
+    // within its parent, and any other is elided with the whole text as tool tip.
+    static void fit_label_texts(QWidget* root);
     static QPoint get_record_ctrlbar_rect(QRect region);
     // 0 left, 1 top, 2 right, 3 bottom.
     static int get_taskbar_direction();

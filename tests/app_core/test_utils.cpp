@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "cfile.h"
+#include "font_substitutes.h"
 #include "cjson.h"
 #include "clipboard.h"
 #include "cwgt_utils.h"
@@ -77,6 +78,8 @@ QStringList all_files(const QString& root) {
 class UtilsTest : public QObject {
     Q_OBJECT
 private slots:
+    void missing_fonts_are_substituted_data();
+    void missing_fonts_are_substituted();
     void size_text_data();
     void size_text();
     void media_type_data();
@@ -405,6 +408,21 @@ void UtilsTest::clipboard_watch() {
     QCoreApplication::processEvents();
     QCOMPARE(spy.count(), 1);
     QCOMPARE(watcher->get_clipboard(), QString("copied text"));
+}
+
+void UtilsTest::missing_fonts_are_substituted_data() {
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("hint bubble") << "Segoe UI" << "Open Sans";
+    QTest::newRow("badge numbers") << "微软雅黑" << "Inter";
+}
+
+void UtilsTest::missing_fonts_are_substituted() {
+    QFETCH(QString, named);
+    QFETCH(QString, shown);
+    font_substitutes::install();
+    QFont font(named);
+    QCOMPARE(QFontInfo(font).family(), shown);
 }
 
 REKORA_TEST_MAIN(UtilsTest)

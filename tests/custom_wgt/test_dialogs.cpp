@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QLayout>
 #include <QTranslator>
 #include <QUrl>
 #include <QUrlQuery>
@@ -66,6 +67,8 @@ private slots:
     void quit_box_stores_choice();
     void quit_box_height_by_language();
     void translate_help_opens_mail();
+    void translate_help_fits_its_texts_data();
+    void translate_help_fits_its_texts();
     void titlebar_countdown_and_buttons();
     void titlebar_drag_and_language();
 
@@ -221,6 +224,46 @@ void TestDialogs::quit_box_height_by_language() {
         box.hide();
     }
     record_config::instance()->language = 0;
+}
+
+// Labels the form places itself (no layout) whose text does not fit there.
+static QStringList clipped_labels(QWidget* root) {
+    QStringList out;
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(root) || label->text().isEmpty() || label->text().endsWith(QChar(0x2026)))
+            continue;
+        QWidget* parent = label->parentWidget();
+        if (parent->layout() && parent->layout()->indexOf(label) >= 0)
+            continue;
+        const bool wraps = label->wordWrap();
+        const int need = wraps ? label->heightForWidth(label->width())
+                               : label->fontMetrics().horizontalAdvance(label->text());
+        if ((wraps ? label->height() : label->width()) < need)
+            out << QString("%1 (%2)").arg(label->objectName(), label->text().left(30));
+    }
+    return out;
+}
+
+void TestDialogs::translate_help_fits_its_texts_data() {
+    QTest::addColumn<QString>("catalogue");
+    QTest::newRow("English") << "";
+    QTest::newRow("German") << "lang_German";
+    QTest::newRow("Polish") << "lang_Polish";
+}
+
+void TestDialogs::translate_help_fits_its_texts() {
+    QFETCH(QString, catalogue);
+    QTranslator translator;
+    if (!catalogue.isEmpty()) {
+        QVERIFY(translator.load(":/ts/" + catalogue + ".qm"));
+        QCoreApplication::installTranslator(&translator);
+    }
+    help_us_translate dlg;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    const QStringList clipped = clipped_labels(&dlg);
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(", ")));
 }
 
 void TestDialogs::translate_help_opens_mail() {

@@ -750,6 +750,7 @@ void MainWindowTest::hotkey_conflict_data() {
     QTest::newRow("only drawing fails") << "F8" << "F9" << "Nope4" << R"( " Nope4 ")";
     QTest::newRow("two, in order") << "Nope8" << "F9" << "Nope4" << R"( " Nope8 " " Nope4 ")";
     QTest::newRow("key text stays text") << "F8" << "Ctrl+<b>" << "F4" << R"( " Ctrl+&lt;b&gt; ")";
+    QTest::newRow("a cleared key is no conflict") << "" << "F9" << "" << "";
 }
 
 void MainWindowTest::hotkey_conflict() {

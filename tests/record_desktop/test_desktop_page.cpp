@@ -280,7 +280,11 @@ private slots:
 
     void leaving_for_home_closes_the_screen() {
         page_fixture f;
+        QSignalSpy ready(f.page, &record_desktop_frame::sig_is_enable_record);
         f.page->reset_logic(true);
+        // One report, when the reset is done.
+        QCOMPARE(ready.count(), 1);
+        QCOMPARE(ready.first().first().toBool(), true);
         QCOMPARE(f.road.calls, QStringList({"close_monitor()"}));
         QVERIFY(!f.page->is_visible_dotted());
         QVERIFY(!f.card<record_sound_box>("sound_box")->is_open());

@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "cwgt_utils.h"
 #include "endpoint_settings.h"
 
 namespace {
@@ -20,6 +21,7 @@ help_us_translate::help_us_translate(QWidget* parent) : BaseDialog(parent, true)
     ui->setupUi(m_mainFrame);
     useFrameSize();
     setBorderRadius(16);
+    cwgt_utils::fit_label_texts(m_mainFrame);
     centerWindow(false);
     connect(ui->btn_send, &QPushButton::clicked, this, &help_us_translate::send_mail);
 }

@@ -1,0 +1,241 @@
+// The recording road through the real program on the test display, driven as
+// a user drives it with xdotool: the screen page from the home page, F7, a tone
+// played into the null sink, F7 again; the file in "video" with its sound, its
+// cover and its library row, and then the main window or the library as the
+// setting says. Full screen, a 640 x 480 region, and a recording with a pause.
+// Runs in a network namespace of its own (the program takes port 10086).
+
+#include <QDir>
+#include <QDirIterator>
+#include <QProcess>
+#include <QtTest>
+
+#include <sched.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include "capture_engine/engine_probe.h"
+#include "record_config.h"
+#include "record_desktop/recording_rig.h"
+#include "sqlite.h"
+#include "testkit/clipmaker.h"
+#include "testkit/sandbox.h"
+
+namespace {
+
+QString xdotool(const QStringList& args) {
+    QProcess p;
+    p.start("xdotool", args);
+    if (!p.waitForFinished(10000))
+        p.kill();
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+QSize window_size(const QString& window) {
+    QMap<QString, int> v;
+    for (const QString& line : xdotool({"getwindowgeometry", "--shell", window}).split('\n')) {
+        const QStringList kv = line.split('=');
+        if (kv.size() == 2)
+            v[kv[0]] = kv[1].toInt();
+    }
+    return QSize(v["WIDTH"], v["HEIGHT"]);
+}
+
+QList<qint64> children_of(qint64 parent) {
+    QList<qint64> found;
+    QDirIterator it("/proc", QDir::Dirs | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        const QString dir = it.next();
+        bool numeric = false;
+        const qint64 pid = QFileInfo(dir).fileName().toLongLong(&numeric);
+        if (!numeric)
+            continue;
+        QFile stat(dir + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromLatin1(stat.readAll());
+        const QStringList rest = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (rest.size() > 1 && rest.at(1).toLongLong() == parent && rest.at(0) != "Z")
+            found << pid;
+    }
+    return found;
+}
+
+}  // namespace
+
+class test_recording_end_to_end : public QObject {
+    Q_OBJECT
+    QString m_data;
+    QString m_videos;
+    QProcess m_program;
+    QProcess m_tone;
+    qint64 m_pid = 0;
+
+    // The program's mapped window of that size.
+    QString window_of(QSize size) const {
+        for (const QString& w : xdotool({"search", "--onlyvisible", "--pid", QString::number(m_pid)})
+                                    .split('\n', Qt::SkipEmptyParts))
+            if (window_size(w) == size)
+                return w;
+        return QString();
+    }
+    QString main_window() const { return window_of(QSize(990, 590)); }
+    void click(const QString& window, QPoint at) {
+        xdotool({"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y())});
+        QTest::qWait(200);
+        xdotool({"click", "1"});
+        QTest::qWait(300);
+    }
+    QStringList videos() const { return QDir(m_videos).entryList(QDir::Files, QDir::Name); }
+
+    void start_program(bool open_library) {
+        QVERIFY(sqlite::instance()->connect_db(m_data + "/record.db"));
+        record_config* config = record_config::instance();
+        config->read_db_settting();
+        config->is_close_tip = false;
+        config->click_close_state = 2;
+        config->record_end_open_view = open_library;
+        config->record_is_beep = true;
+        config->record_is_cutdown = true;
+        config->record_cutdown_time = 1;
+        config->video_quality = "720P";
+        config->write_db_setting();
+        m_program.setProgram(testkit::appDir() + "/Rekora");
+        m_program.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_program.start();
+        QVERIFY(m_program.waitForStarted(10000));
+        m_pid = m_program.processId();
+        QTRY_VERIFY_WITH_TIMEOUT(!main_window().isEmpty(), 20000);
+        QTest::qWait(1000);  // the hotkeys are registered 300 ms after the window is set up
+        // The screen tile of the home page.
+        click(main_window(), QPoint(234, 135));
+        QTest::qWait(2000);  // PulseAudio's first delivery to the new system-sound source
+    }
+
+    void quit_program() {
+        const QString window = main_window();
+        QVERIFY(!window.isEmpty());
+        xdotool({"windowactivate", "--sync", window});
+        xdotool({"key", "alt+F4"});
+        QVERIFY(m_program.waitForFinished(20000));
+        QCOMPARE(m_program.exitCode(), 0);
+    }
+
+    // F7, `run`, F7: the new recording's path once the program has filed it.
+    template <typename F>
+    void record(F run, QString& path) {
+        const QStringList before = videos();
+        xdotool({"key", "F7"});
+        // Start sound, a one-second countdown, then the control bar.
+        QTRY_VERIFY_WITH_TIMEOUT(!window_of(QSize(570, 70)).isEmpty(), 15000);
+        QVERIFY(main_window().isEmpty());
+        run();
+        xdotool({"key", "F7"});
+        QTRY_VERIFY_WITH_TIMEOUT(window_of(QSize(570, 70)).isEmpty(), 20000);
+        QStringList added = videos();
+        for (const QString& name : before)
+            added.removeAll(name);
+        QCOMPARE(added.size(), 1);
+        path = m_videos + "/" + added.first();
+        QTRY_VERIFY_WITH_TIMEOUT(!recording_rig::row_of(path).isEmpty(), 10000);
+    }
+
+    void check_filed(const QString& path, double low, double high) {
+        const QJsonObject info = engine_probe::probe(path);
+        const double seconds = engine_probe::duration(info);
+        QVERIFY2(seconds > low && seconds < high, qPrintable(QString::number(seconds)));
+        QVERIFY2(engine_probe::mean_volume(path) > -50, "the tone is heard in the recording");
+        const QJsonObject row = recording_rig::row_of(path);
+        QCOMPARE(row["type"].toInt(), 0);
+        QVERIFY(row["duration"].toInt() >= int(low));
+        QVERIFY(!QImage(row["cover"].toString()).isNull());
+    }
+
+private slots:
+    void initTestCase() {
+        m_data = testkit::sandboxHome() + "/.local/share/Rekora";
+        m_videos = testkit::sandboxHome() + "/.config/Rekora/video";
+        QVERIFY(QDir().mkpath(m_data));
+        const QString wav = testkit::sandboxHome() + "/tone.wav";
+        testkit::ClipSpec spec;
+        spec.video = false;
+        spec.seconds = 600;
+        spec.sampleRate = 48000;
+        QVERIFY(testkit::makeClip(wav, spec));
+        m_tone.start("paplay", {"-d", "virt", wav});
+        QVERIFY(m_tone.waitForStarted());
+    }
+
+    void cleanupTestCase() {
+        m_tone.kill();
+        m_tone.waitForFinished(3000);
+    }
+
+    void cleanup() {
+        if (m_program.state() != QProcess::NotRunning) {
+            const QList<qint64> started = children_of(m_pid);
+            m_program.kill();
+            m_program.waitForFinished(5000);
+            for (qint64 pid : started)
+                kill(pid_t(pid), SIGKILL);
+        }
+        for (qint64 pid : children_of(getpid()))
+            if (pid != m_tone.processId())
+                kill(pid_t(pid), SIGKILL);
+    }
+
+    void region_and_pause_then_the_main_window() {
+        start_program(false);
+        // Custom, then "640 x 480" in its menu.
+        click(main_window(), QPoint(272, 140));
+        click(main_window(), QPoint(278, 224));
+        QString path;
+        record([] { QTest::qWait(5000); }, path);
+        const QJsonObject video = engine_probe::stream(engine_probe::probe(path), "video");
+        // 2 px inside the 641 x 481 frame, even sizes for the encoder.
+        QCOMPARE(video["width"].toInt(), 636);
+        QCOMPARE(video["height"].toInt(), 476);
+        check_filed(path, 4.3, 6.3);
+        QTRY_VERIFY_WITH_TIMEOUT(!main_window().isEmpty(), 5000);
+
+        record([] {
+            QTest::qWait(2500);  // hotkeys rest for 2 s after a start
+            xdotool({"key", "F8"});
+            QTest::qWait(3000);
+            xdotool({"key", "F8"});
+            QTest::qWait(2000);
+        }, path);
+        check_filed(path, 3.4, 5.4);
+        QTRY_VERIFY_WITH_TIMEOUT(!main_window().isEmpty(), 5000);
+        quit_program();
+    }
+
+    void full_screen_then_the_library() {
+        start_program(true);
+        QString path;
+        record([] { QTest::qWait(5000); }, path);
+        QCOMPARE(engine_probe::stream(engine_probe::probe(path), "video")["width"].toInt(), 1920);
+        check_filed(path, 4.3, 6.3);
+        // The library window instead of the main window.
+        QTest::qWait(1000);
+        QVERIFY(main_window().isEmpty());
+        QVERIFY(!xdotool({"search", "--onlyvisible", "--pid", QString::number(m_pid)}).isEmpty());
+    }
+};
+
+int main(int argc, char* argv[]) {
+    testkit::enterSandbox("test_recording_end_to_end");
+    // Port 10086 of this namespace is the program's alone.
+    if (unshare(CLONE_NEWNET) != 0 || QProcess::execute("ip", {"link", "set", "lo", "up"}) != 0) {
+        fprintf(stderr, "cannot enter a network namespace of its own (needs root)\n");
+        return 1;
+    }
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    QCoreApplication app(argc, argv);
+    test_recording_end_to_end tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "test_recording_end_to_end.moc"
