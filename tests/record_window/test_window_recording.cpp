@@ -113,8 +113,8 @@ private slots:
         QCOMPARE(video["height"].toInt(), bounds.height() & ~1);
         const double seconds = engine_probe::duration(info);
         QVERIFY2(seconds > 2.5 && seconds < 6, qPrintable(QString::number(seconds)));
-        // Before and after the move the frames show the window itself.
-        for (double at : {0.5, seconds - 0.8}) {
+        // Before the move and a second after it (and before the kill) the frames show the window itself.
+        for (double at : {0.5, 2.2}) {
             const QImage frame = engine_probe::frame_at(path, at);
             QVERIFY(!frame.isNull());
             const QColor centre = frame.pixelColor(frame.width() / 2, frame.height() / 2);
