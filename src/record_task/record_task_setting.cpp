@@ -158,6 +158,8 @@ record_task_setting::record_task_setting(QWidget* parent)
     connect(ui->check_task, &QCheckBox::stateChanged, this, &record_task_setting::enable_task_ctrl);
     connect(ui->btn_cancel, &QPushButton::clicked, this, [this]() { emit clicked(false); });
     connect(ui->btn_close, &QPushButton::clicked, this, [this]() { emit clicked(false); });
+    // Closed by the window manager or Esc's road: whoever waits for the answer stops waiting.
+    connect(this, &QDialog::finished, this, [this](int result) { emit clicked(result == QDialog::Accepted); });
 }
 
 record_task_setting::~record_task_setting() {

@@ -151,7 +151,7 @@ void record_window_frame::on_popup_window_list() {
     QWidget* inner = record_road::current()->main_inner_frame();
     std::unique_ptr<mask_wgt> mask(inner ? new mask_wgt({QStringLiteral("record_main_frame")}, inner) : nullptr);
     if (windows.isEmpty()) {
-        MessageDialog::information(QStringLiteral("Open the App/Window that needs to be recorded"), window());
+        MessageDialog::information(tr("Open the App/Window that needs to be recorded"), window());
         return;
     }
     window_select_list chooser(inner);

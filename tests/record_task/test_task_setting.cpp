@@ -283,8 +283,12 @@ private slots:
         QSignalSpy clicked(f.dialog, &record_task_setting::clicked);
         QTest::mouseClick(f.ui()->btn_cancel, Qt::LeftButton);
         QTest::mouseClick(f.ui()->btn_close, Qt::LeftButton);
-        QCOMPARE(clicked.count(), 2);
+        // Closed from its frame: the answer comes all the same.
+        f.dialog->show();
+        f.dialog->close();
+        QCOMPARE(clicked.count(), 3);
         QCOMPARE(clicked.at(1).at(0).toBool(), false);
+        QCOMPARE(clicked.at(2).at(0).toBool(), false);
         QVERIFY(!QFile::exists(record_task::config_path()));
     }
 };

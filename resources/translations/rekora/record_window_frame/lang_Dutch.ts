@@ -26,6 +26,10 @@
         <source>Not window selected, whether to continue recording the entire screen?</source>
         <translation>Er is geen venster geselecteerd. Wilt u het hele scherm opnemen?</translation>
     </message>
+    <message>
+        <source>Open the App/Window that needs to be recorded</source>
+        <translation>Open de app of het venster dat u wilt opnemen</translation>
+    </message>
 </context>
 <context>
     <name>window_select_list</name>

@@ -26,6 +26,10 @@
         <source>Not window selected, whether to continue recording the entire screen?</source>
         <translation>Not window selected, whether to continue recording the entire screen?</translation>
     </message>
+    <message>
+        <source>Open the App/Window that needs to be recorded</source>
+        <translation>Open the App/Window that needs to be recorded</translation>
+    </message>
 </context>
 <context>
     <name>window_select_list</name>

@@ -26,6 +26,10 @@
         <source>Not window selected, whether to continue recording the entire screen?</source>
         <translation>Aucune fenêtre sélectionnée. Voulez-vous enregistrer tout l'écran ?</translation>
     </message>
+    <message>
+        <source>Open the App/Window that needs to be recorded</source>
+        <translation>Ouvrez l'application ou la fenêtre à enregistrer</translation>
+    </message>
 </context>
 <context>
     <name>window_select_list</name>

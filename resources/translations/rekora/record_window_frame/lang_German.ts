@@ -26,6 +26,10 @@
         <source>Not window selected, whether to continue recording the entire screen?</source>
         <translation>Kein Fenster ausgewählt. Möchten Sie den ganzen Bildschirm aufnehmen?</translation>
     </message>
+    <message>
+        <source>Open the App/Window that needs to be recorded</source>
+        <translation>Öffnen Sie die App oder das Fenster, das aufgenommen werden soll</translation>
+    </message>
 </context>
 <context>
     <name>window_select_list</name>

@@ -26,6 +26,10 @@
         <source>Not window selected, whether to continue recording the entire screen?</source>
         <translation>Nessuna finestra selezionata. Registrare l'intero schermo?</translation>
     </message>
+    <message>
+        <source>Open the App/Window that needs to be recorded</source>
+        <translation>Apri l'app o la finestra da registrare</translation>
+    </message>
 </context>
 <context>
     <name>window_select_list</name>

@@ -26,6 +26,10 @@
         <source>Not window selected, whether to continue recording the entire screen?</source>
         <translation>Nie wybrano okna. Czy nagrywać cały ekran?</translation>
     </message>
+    <message>
+        <source>Open the App/Window that needs to be recorded</source>
+        <translation>Otwórz aplikację lub okno, które chcesz nagrać</translation>
+    </message>
 </context>
 <context>
     <name>window_select_list</name>

@@ -26,6 +26,10 @@
         <source>Not window selected, whether to continue recording the entire screen?</source>
         <translation>No se ha seleccionado ninguna ventana. ¿Desea grabar toda la pantalla?</translation>
     </message>
+    <message>
+        <source>Open the App/Window that needs to be recorded</source>
+        <translation>Abra la aplicación o la ventana que desea grabar</translation>
+    </message>
 </context>
 <context>
     <name>window_select_list</name>

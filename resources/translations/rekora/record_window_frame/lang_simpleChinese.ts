@@ -26,6 +26,10 @@
         <source>Not window selected, whether to continue recording the entire screen?</source>
         <translation>未选择窗口，是否继续录制整个屏幕？</translation>
     </message>
+    <message>
+        <source>Open the App/Window that needs to be recorded</source>
+        <translation>请打开需要录制的应用或窗口</translation>
+    </message>
 </context>
 <context>
     <name>window_select_list</name>
