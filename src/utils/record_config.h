@@ -66,6 +66,8 @@ public:
     qint64 record_duration = 0;
     bool record_is_one_time = true;
     bool record_is_running = false;
+    // Runtime only: the running recording was started by the schedule.
+    bool record_is_task = false;
     int record_cutdown_time = 3;
     bool record_is_cutdown = false;
     bool is_open_agc = false;

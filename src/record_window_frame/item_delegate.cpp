@@ -1,0 +1,5 @@
+#include "item_delegate.h"
+
+QSize item_delegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+    return QSize(512, 37);
+}
