@@ -1042,8 +1042,13 @@ void MainWindowTest::countdown() {
     task->start_time = QDateTime::currentDateTime().addSecs(3);
     task->write_task_config();
     QVERIFY(stored_task_exists());
+    // The scheduler's save hides the countdown whatever it reports.
+    emit task->sig_record_task_cutdown(5);
+    QCOMPARE(countdown_text(w), QString("00 : 00 : 05"));
+    emit task->sig_visible_title_cutdown(true);
+    QCOMPARE(countdown_text(w), QString());
     record_config::instance()->record_is_running = recording;
-    const int starts_before = read_log().count("scheduled recording: the runner is not built yet");
+    const int starts_before = read_log().count("scheduled recording started");
     const int drops_before = read_log().count("scheduled recording due while another recording runs");
     QSignalSpy resets(w->ui.record_desktop, &record_desktop_frame::sig_is_enable_record);
 
@@ -1078,15 +1083,10 @@ void MainWindowTest::countdown() {
     const bool reached_zero = ticks.last() == 0;
     QCOMPARE(task->is_exist_task, !reached_zero);
     QCOMPARE(stored_task_exists(), !reached_zero);
-    QCOMPARE(read_log().count("scheduled recording: the runner is not built yet") - starts_before, started ? 1 : 0);
+    QCOMPARE(read_log().count("scheduled recording started") - starts_before, started ? 1 : 0);
     QCOMPARE(resets.count(), started ? 1 : 0);
     QCOMPARE(read_log().count("scheduled recording due while another recording runs") - drops_before,
              recording ? 1 : 0);
-    // The scheduler's save hides the countdown whatever it reports.
-    emit task->sig_record_task_cutdown(5);
-    QCOMPARE(countdown_text(w), QString("00 : 00 : 05"));
-    emit task->sig_visible_title_cutdown(true);
-    QCOMPARE(countdown_text(w), QString());
     task->is_exist_task = false;
     task->write_task_config();
 }

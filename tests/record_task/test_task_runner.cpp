@@ -43,8 +43,8 @@ struct runner_fixture {
     // Stops a run that is still going, as the control bar's Stop button does.
     ~runner_fixture() {
         if (full_screen_ontop_hint* host = runner->overlay_host())
-            if (host->ctrl_bar() && !host->ctrl_bar()->is_stopping())
-                host->ctrl_bar()->on_stop_record(false);
+            if (host->record_ctrl_bar() && !host->record_ctrl_bar()->is_stopping())
+                host->record_ctrl_bar()->on_stop_record(false);
         QTest::qWait(50);
         record_config::instance()->record_is_task = false;
     }
@@ -138,7 +138,7 @@ private slots:
         QVERIFY(first_spotlight);
         QCOMPARE(first_spotlight->geometry(), QRect(0, 0, 800, 600));
 
-        f.runner->overlay_host()->ctrl_bar()->on_stop_record(false);
+        f.runner->overlay_host()->record_ctrl_bar()->on_stop_record(false);
         QVERIFY(f.runner->stop_timer() == nullptr);
         QTRY_VERIFY(!timer);
         QVERIFY(f.runner->spotlight() == nullptr);
