@@ -194,6 +194,8 @@ void record_task_logic::judge_stop_timer() {
     const record_task* task = record_task::instance();
     const qint64 length_ms = task->start_time.secsTo(task->end_time) * 1000 + 1000;
     m_stop_timer = new QTimer(this);
+    // A coarse timer may fire 5 % early: an hour's task would lose three minutes.
+    m_stop_timer->setTimerType(Qt::PreciseTimer);
     m_stop_timer->setSingleShot(true);
     m_stop_timer->setInterval(int(qBound<qint64>(0, length_ms, std::numeric_limits<int>::max())));
     QTimer* timer = m_stop_timer;

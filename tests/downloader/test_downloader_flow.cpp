@@ -77,9 +77,9 @@ void TestDownloaderFlow::initTestCase() {
     m_manage->stopCleanDeletedFilesTimer();  // the tests run it when they mean to
 
     m_clip = m_tmp.filePath("clip.mp4");
-    testkit::ClipSpec spec;
-    spec.seconds = 3;
-    QVERIFY(testkit::makeClip(m_clip, spec));
+    testkit::ClipSpec clip_spec;
+    clip_spec.seconds = 3;
+    QVERIFY(testkit::makeClip(m_clip, clip_spec));
     QFile f(m_clip);
     QVERIFY(f.open(QIODevice::ReadOnly));
     m_clipBytes = f.readAll();

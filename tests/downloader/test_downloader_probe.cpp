@@ -53,10 +53,10 @@ void TestDownloaderProbe::initTestCase() {
     QVERIFY(m_tmp.isValid());
     QVERIFY(FFProbe::available());
     m_av = m_tmp.filePath("av.mp4");
-    testkit::ClipSpec spec;
-    spec.width = 320;
-    spec.height = 240;
-    QVERIFY(testkit::makeClip(m_av, spec));
+    testkit::ClipSpec clip_spec;
+    clip_spec.width = 320;
+    clip_spec.height = 240;
+    QVERIFY(testkit::makeClip(m_av, clip_spec));
 }
 
 void TestDownloaderProbe::newProbeAnswersDefaults() {

@@ -28,11 +28,11 @@ void LibraryEndToEnd::lists_and_plays() {
     QDir().mkpath(clips);
     QStringList made;
     for (const char* name : {"first.mp4", "second.mp4", "third.mp4"}) {
-        testkit::ClipSpec spec;
-        spec.seconds = 4;
-        spec.width = 640;
-        spec.height = 360;
-        QVERIFY(testkit::makeClip(clips + "/" + QString::fromLatin1(name), spec));
+        testkit::ClipSpec clip_spec;
+        clip_spec.seconds = 4;
+        clip_spec.width = 640;
+        clip_spec.height = 360;
+        QVERIFY(testkit::makeClip(clips + "/" + QString::fromLatin1(name), clip_spec));
         made << clips + "/" + QString::fromLatin1(name);
     }
     QDir().mkpath(record_gmain::app_data_path());

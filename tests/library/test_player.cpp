@@ -48,14 +48,14 @@ QString make_clip(const QString& name, double seconds, bool video, bool audio, i
     const QString path = libfix::folder() + "/" + name;
     if (QFile::exists(path))
         return path;
-    testkit::ClipSpec spec;
-    spec.seconds = seconds;
-    spec.video = video;
-    spec.audio = audio;
-    spec.width = w;
-    spec.height = h;
-    spec.fps = 10;
-    return testkit::makeClip(path, spec) ? path : QString();
+    testkit::ClipSpec clip_spec;
+    clip_spec.seconds = seconds;
+    clip_spec.video = video;
+    clip_spec.audio = audio;
+    clip_spec.width = w;
+    clip_spec.height = h;
+    clip_spec.fps = 10;
+    return testkit::makeClip(path, clip_spec) ? path : QString();
 }
 
 }  // namespace

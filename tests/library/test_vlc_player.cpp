@@ -118,12 +118,12 @@ QString VlcPlayerTest::clip(const QString& name, int w, int h, double seconds, b
     const QString path = m_dir + "/" + name;
     if (QFile::exists(path))
         return path;
-    testkit::ClipSpec spec;
-    spec.width = w;
-    spec.height = h;
-    spec.seconds = seconds;
-    spec.audio = audio;
-    if (!testkit::makeClip(path, spec))
+    testkit::ClipSpec clip_spec;
+    clip_spec.width = w;
+    clip_spec.height = h;
+    clip_spec.seconds = seconds;
+    clip_spec.audio = audio;
+    if (!testkit::makeClip(path, clip_spec))
         return QString();
     return path;
 }

@@ -87,14 +87,14 @@ QString CropExportTest::clip(const QString& name, int w, int h, double seconds, 
     const QString path = m_dir + "/" + name;
     if (QFile::exists(path))
         return path;
-    testkit::ClipSpec spec;
-    spec.width = w;
-    spec.height = h;
-    spec.seconds = seconds;
-    spec.video = video;
-    spec.audio = audio;
-    spec.fps = 10;
-    return testkit::makeClip(path, spec) ? path : QString();
+    testkit::ClipSpec clip_spec;
+    clip_spec.width = w;
+    clip_spec.height = h;
+    clip_spec.seconds = seconds;
+    clip_spec.video = video;
+    clip_spec.audio = audio;
+    clip_spec.fps = 10;
+    return testkit::makeClip(path, clip_spec) ? path : QString();
 }
 
 void CropExportTest::kinds_data() {

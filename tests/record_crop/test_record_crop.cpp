@@ -97,12 +97,12 @@ void RecordCropTest::initTestCase() {
     const QString dir = testkit::sandboxHome() + "/editor";
     QDir().mkpath(dir);
     m_clip = dir + "/clip.mp4";
-    testkit::ClipSpec spec;
-    spec.seconds = 10;
-    spec.width = 640;
-    spec.height = 480;
-    spec.fps = 10;
-    QVERIFY(testkit::makeClip(m_clip, spec));
+    testkit::ClipSpec clip_spec;
+    clip_spec.seconds = 10;
+    clip_spec.width = 640;
+    clip_spec.height = 480;
+    clip_spec.fps = 10;
+    QVERIFY(testkit::makeClip(m_clip, clip_spec));
 }
 
 void RecordCropTest::cleanupTestCase() {
@@ -237,12 +237,12 @@ void RecordCropTest::existing_name_is_refused() {
 void RecordCropTest::cancel_through_the_progress_box() {
     const QString dir = testkit::sandboxHome() + "/editor";
     const QString source = dir + "/long.mp4";
-    testkit::ClipSpec spec;
-    spec.seconds = 30;
-    spec.width = 1920;
-    spec.height = 1080;
-    spec.fps = 25;
-    QVERIFY(testkit::makeClip(source, spec));
+    testkit::ClipSpec clip_spec;
+    clip_spec.seconds = 30;
+    clip_spec.width = 1920;
+    clip_spec.height = 1080;
+    clip_spec.fps = 25;
+    QVERIFY(testkit::makeClip(source, clip_spec));
     std::unique_ptr<record_crop> editor(new record_crop(source, nullptr));
     editor->show();
     QTRY_COMPARE_WITH_TIMEOUT(editor->findChild<QTimeEdit*>("end_time")->time(), QTime(0, 0, 30), 10000);
@@ -269,10 +269,10 @@ void RecordCropTest::cancel_through_the_progress_box() {
 
 void RecordCropTest::sound_file_in_the_editor() {
     const QString source = testkit::sandboxHome() + "/editor/tone.mp3";
-    testkit::ClipSpec spec;
-    spec.seconds = 4;
-    spec.video = false;
-    QVERIFY(testkit::makeClip(source, spec));
+    testkit::ClipSpec clip_spec;
+    clip_spec.seconds = 4;
+    clip_spec.video = false;
+    QVERIFY(testkit::makeClip(source, clip_spec));
     std::unique_ptr<record_crop> editor(new record_crop(source, nullptr));
     editor->show();
     QVERIFY(QTest::qWaitForWindowExposed(editor.get()));

@@ -31,11 +31,11 @@ inline bool start(QTemporaryDir& dir, QProcess& tone) {
     config->record_is_cutdown = false;
     config->record_end_open_view = false;
     const QString wav = dir.filePath("tone.wav");
-    testkit::ClipSpec spec;
-    spec.video = false;
-    spec.seconds = 300;
-    spec.sampleRate = 48000;
-    if (!testkit::makeClip(wav, spec))
+    testkit::ClipSpec clip_spec;
+    clip_spec.video = false;
+    clip_spec.seconds = 300;
+    clip_spec.sampleRate = 48000;
+    if (!testkit::makeClip(wav, clip_spec))
         return false;
     obs_manage::instance()->init();
     if (!obs_manage::instance()->m_display_source)

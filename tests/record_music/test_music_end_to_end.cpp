@@ -21,11 +21,11 @@ class test_music_end_to_end : public QObject {
 private slots:
     void initTestCase() {
         const QString wav = testkit::sandboxHome() + "/tone.wav";
-        testkit::ClipSpec spec;
-        spec.video = false;
-        spec.seconds = 600;
-        spec.sampleRate = 48000;
-        QVERIFY(testkit::makeClip(wav, spec));
+        testkit::ClipSpec clip_spec;
+        clip_spec.video = false;
+        clip_spec.seconds = 600;
+        clip_spec.sampleRate = 48000;
+        QVERIFY(testkit::makeClip(wav, clip_spec));
         m_tone.start("paplay", {"-d", "virt", wav});
         QVERIFY(m_tone.waitForStarted());
     }
