@@ -76,7 +76,8 @@ void record_gmain::set_tray_icon() {
         return;
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         LOG(INFO) << "no system tray on this desktop; the tray icon waits for one";
-    m_tray_icon = new QSystemTrayIcon(QIcon(QStringLiteral(":/image/logo.png")), this);
+    // No parent: it must go before the application object (shutdown deletes it), never after.
+    m_tray_icon = new QSystemTrayIcon(QIcon(QStringLiteral(":/image/logo.png")));
     m_tray_icon->setToolTip(QStringLiteral("Rekora"));
     auto* menu = new QMenu();
     connect(m_tray_icon, &QObject::destroyed, menu, &QObject::deleteLater);

@@ -11,8 +11,10 @@ const char* const kTimeFormat = "yyyy-MM-dd hh:mm:ss";
 }
 
 record_task* record_task::instance() {
-    static record_task task;
-    return &task;
+    // Never destroyed: the application core stops its timer in its own destructor,
+    // which runs after a function-local static made later would already be gone.
+    static record_task* task = new record_task();
+    return task;
 }
 
 namespace {
