@@ -1,4 +1,5 @@
-// Records the screen at 1080p30 through the engine, then the same number of
+// Records the screen at 1080p30 through the engine (the screen feed the
+// program records with, and the engine's renderer), then the same number of
 // seconds with ffmpeg's x11grab at the engine's own x264 settings, on a still
 // screen and on a moving full-screen test picture, and prints for both: CPU
 // seconds per recorded second and their ratio, dropped and lagged frames, the
@@ -7,6 +8,7 @@
 // With --busy N, N busy processes load the machine meanwhile (lagged frames
 // and the file's length under load). Needs a display (scripts/testenv).
 //   bench_capture_engine [--seconds N] [--content still|moving|both] [--busy N]
+//                        [--road feed|renderer|both] [--engine-only]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -31,6 +33,7 @@
 #include "obs_manage.h"
 #include "obs_record_handle.h"
 #include "record_config.h"
+#include "screen_feed.h"
 
 namespace {
 
@@ -94,7 +97,7 @@ struct result {
 };
 
 void print(const char* name, const result& r, double seconds) {
-    std::printf("  %-8s cpu %.3f s/s  dropped %4d  lagged %4d  frames %5d (expected %d)  file %.2f s of %.2f s "
+    std::printf("  %-9s cpu %.3f s/s  dropped %4d  lagged %4d  frames %5d (expected %d)  file %.2f s of %.2f s "
                 "recorded  start %6.1f ms  stop %6.1f ms",
                 name, r.cpu_per_s, r.dropped, r.lagged, r.frames, int(seconds * 30), r.file_s, r.wall_s,
                 r.start_ms, r.stop_ms);
@@ -102,14 +105,20 @@ void print(const char* name, const result& r, double seconds) {
     std::printf("\n           x264: %s\n", qPrintable(r.encoder));
 }
 
-result record_engine(const QString& file, double seconds) {
+// `feed`: the screen straight from the X server as the program records it;
+// otherwise through the engine's renderer.
+result record_engine(const QString& file, double seconds, bool feed) {
     result r;
+    obs_manage* m = obs_manage::instance();
     obs_record_handle handle(record_options::from_config());
     const uint32_t lagged_before = obs_get_lagged_frames();
     const double cpu0 = cpu_seconds(RUSAGE_SELF);
     QElapsedTimer clock;
     clock.start();
-    handle.start_record(quality_1080p, 128, file);
+    m->allow_screen_feed(feed);
+    video_t* video = m->begin_screen_feed();
+    if (feed && !video) std::printf("  no screen feed here: the renderer records\n");
+    handle.start_record(quality_1080p, 128, file, video);
     obs_output_t* out = obs_get_output_by_name("adv_ffmpeg_output");
     wait_until([&] { return !out || obs_output_get_total_frames(out) > 0; }, 10000, 1);
     r.start_ms = clock.nsecsElapsed() / 1e6;
@@ -122,8 +131,10 @@ result record_engine(const QString& file, double seconds) {
     handle.stop_record();
     r.stop_ms = clock.nsecsElapsed() / 1e6;
     r.finish_ms = double(handle.finish_ms());
-    r.cpu_per_s = (cpu_seconds(RUSAGE_SELF) - cpu0) / seconds;
     r.lagged = int(obs_get_lagged_frames() - lagged_before);
+    if (screen_feed* f = m->current_screen_feed()) r.lagged += int(f->lagged_frames());
+    m->end_screen_feed();
+    r.cpu_per_s = (cpu_seconds(RUSAGE_SELF) - cpu0) / seconds;
     obs_output_release(out);
     r.file_s = probe_duration(file, &r.frames);
     r.encoder = x264_settings(file);
@@ -197,6 +208,10 @@ int main(int argc, char* argv[]) {
     int busy = 0;
     at = args.indexOf("--busy");
     if (at > 0 && at + 1 < args.size()) busy = args[at + 1].toInt();
+    const bool engine_only = args.contains("--engine-only");
+    QString road = "both";
+    at = args.indexOf("--road");
+    if (at > 0 && at + 1 < args.size()) road = args[at + 1];
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         std::fprintf(stderr, "bench_capture_engine needs an X display\n");
         return 2;
@@ -234,17 +249,24 @@ int main(int argc, char* argv[]) {
             picture.waitForStarted();
             wait_ms(1500);
         }
-        const result engine = record_engine(dir.filePath(kind + "-engine.mp4"), seconds);
-        const result grab = record_reference(dir.filePath(kind + "-x11grab.mp4"), seconds);
+        result feed, renderer;
+        if (road != "renderer") feed = record_engine(dir.filePath(kind + "-feed.mp4"), seconds, true);
+        if (road != "feed") renderer = record_engine(dir.filePath(kind + "-renderer.mp4"), seconds, false);
+        const result grab =
+            engine_only ? result{} : record_reference(dir.filePath(kind + "-x11grab.mp4"), seconds);
         if (picture.state() != QProcess::NotRunning) {
             picture.kill();
             picture.waitForFinished(5000);
         }
         std::printf("%s screen:\n", qPrintable(kind));
-        print("engine", engine, seconds);
+        if (road != "renderer") print("feed", feed, seconds);
+        if (road != "feed") print("renderer", renderer, seconds);
+        if (engine_only) continue;
         print("x11grab", grab, seconds);
-        std::printf("  cpu ratio engine/x11grab %.2f (goal <= 1.5, then <= 1.0)\n",
-                    grab.cpu_per_s > 0 ? engine.cpu_per_s / grab.cpu_per_s : 0.0);
+        for (auto [name, r] : {std::pair{"feed", &feed}, std::pair{"renderer", &renderer}})
+            if (r->cpu_per_s > 0)
+                std::printf("  cpu ratio %s/x11grab %.2f (goal <= 1.5, then <= 1.0)\n", name,
+                            grab.cpu_per_s > 0 ? r->cpu_per_s / grab.cpu_per_s : 0.0);
     }
     for (auto& p : load) {
         p->kill();

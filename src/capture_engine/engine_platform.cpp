@@ -251,17 +251,25 @@ bool video_warm_up::wait(int limit_ms) {
 
 void quiesce_output(obs_output_t* output) {
     if (!is(obs_output_get_id(output), "ffmpeg_output") || !obs_output_active(output)) return;
+    // The engine's own picture, or one the output was given.
+    video_t* video = obs_output_video(output);
+    const bool own_video = video && video != obs_get_video();
     obs_video_info ovi = {};
     obs_get_video_info(&ovi);
-    const int frame_ms = ovi.fps_num ? int(1000 * ovi.fps_den / ovi.fps_num) + 1 : 50;
-    const uint64_t frame_ns = ovi.fps_num ? uint64_t(1000000000ull * ovi.fps_den / ovi.fps_num) : 50000000ull;
+    uint64_t frame_ns = ovi.fps_num ? uint64_t(1000000000ull * ovi.fps_den / ovi.fps_num) : 50000000ull;
+    if (own_video) frame_ns = video_output_get_frame_time(video);
+    const int frame_ms = int(frame_ns / 1000000) + 1;
     const size_t mix = obs_output_get_mixer(output);
     // Pause first: attaching the watch waits for the engine's threads, which
     // may be busy with a frame for a while on a starved machine.
     const uint64_t paused_at = os_gettime_ns();
     const bool paused = obs_output_paused(output) || obs_output_pause(output, true);
     delivery_watch watch;
-    obs_add_raw_video_callback(nullptr, delivery_watch::on_video, &watch);
+    // A callback on the engine's own picture would start its readback.
+    if (own_video)
+        video_output_connect(video, nullptr, delivery_watch::on_video, &watch);
+    else
+        obs_add_raw_video_callback(nullptr, delivery_watch::on_video, &watch);
     obs_add_raw_audio_callback(mix, nullptr, delivery_watch::on_audio, &watch);
     QElapsedTimer clock;
     clock.start();
@@ -271,7 +279,10 @@ void quiesce_output(obs_output_t* output) {
     while (paused && clock.elapsed() < 3000 &&
            (watch.video_ts < paused_at + frame_ns || watch.audio_ts < paused_at))
         QThread::msleep(ulong(frame_ms / 2 + 1));
-    obs_remove_raw_video_callback(delivery_watch::on_video, &watch);
+    if (own_video)
+        video_output_disconnect(video, delivery_watch::on_video, &watch);
+    else
+        obs_remove_raw_video_callback(delivery_watch::on_video, &watch);
     obs_remove_raw_audio_callback(mix, delivery_watch::on_audio, &watch);
     if (!paused) return;
     if (clock.elapsed() >= 3000)

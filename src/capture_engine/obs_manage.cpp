@@ -22,6 +22,8 @@ extern "C" {
 #include "engine_platform.h"
 #include "obs_record_handle.h"
 #include "obs_screenshot.h"
+#include "screen_feed.h"
+#include "x11_window_query.h"
 #include "record_config.h"
 
 #include "audio_record.h"
@@ -277,9 +279,11 @@ void obs_manage::open_monitor(int origin_mode, int screen_index, QRect region) {
         obs_sceneitem_set_pos(m_screen_item, &pos);
     }
 
+    m_screen_index = screen_index;
+    m_screen_cursor = record_config::instance()->mouse_is_show;
     obs_data_t* settings = obs_data_create();
     obs_data_set_int(settings, "display", screen_index);
-    obs_data_set_bool(settings, "show_cursor", record_config::instance()->mouse_is_show);
+    obs_data_set_bool(settings, "show_cursor", m_screen_cursor);
     engine_platform::update_source(m_display_source, "display_capture", settings);
     obs_data_release(settings);
 }
@@ -292,6 +296,8 @@ void obs_manage::set_monitor_pos(int x, int y) {
         vec2_set(&pos, float(-x), float(-y));
         obs_sceneitem_set_pos(m_screen_item, &pos);
     }
+    if (m_screen_feed)
+        m_screen_feed->move_to(engine_platform::screen_origin(m_display_source, m_screen_index) + QPoint(x, y));
     qDebug() << "set_monitor_pos:" << x << "," << y;
 }
 
@@ -587,7 +593,7 @@ void obs_manage::start_record(video_quality quality, int audio_bitrate, QString 
         return;
     }
     connect(m_record_handle, &obs_record_handle::sig_record_file_size, this, &obs_manage::sig_record_file_size);
-    m_record_handle->start_record(quality, audio_bitrate, path);
+    m_record_handle->start_record(quality, audio_bitrate, path, begin_screen_feed());
     suppress_hotkeys();
 }
 
@@ -630,6 +636,14 @@ void obs_manage::stop_record() {
             LOG(INFO) << "obs manage call stop record";
             // Returns once the engine has finished the file (or the wait ran out).
             m_record_handle->stop_record();
+            if (m_record_handle->is_recording()) {
+                // The output still reads the feed's video: it stays with it.
+                LOG(INFO) << "recording output still active; the screen feed stays open";
+                m_screen_feed = nullptr;
+                if (m_screen_item) obs_sceneitem_set_visible(m_screen_item, true);
+                m_feed_canvas_small = false;
+            }
+            end_screen_feed();
             delete m_record_handle;
             m_record_handle = nullptr;
             LOG(INFO) << "obs manage delete m_record_handle";
@@ -674,8 +688,84 @@ bool obs_manage::is_recording() {
 }
 
 void obs_manage::screenshot(QString path) {
+    if (m_screen_feed) {
+        // The scene has no picture while the feed records the screen.
+        m_screen_feed->grab_next([path](QImage image) {
+            QMetaObject::invokeMethod(
+                qApp, [image, path] { obs_screenshot::save(image, path); }, Qt::QueuedConnection);
+        });
+        return;
+    }
     if (!m_scene) return;
     new obs_screenshot(obs_scene_get_source(m_scene), path);
+}
+
+video_t* obs_manage::begin_screen_feed() {
+    end_screen_feed();
+    if (!m_screen_feed_allowed || !m_scene || !m_screen_item || !m_display_source || m_camera_item || m_window_item)
+        return nullptr;
+    if (!obs_sceneitem_visible(m_screen_item) || obs_source_filter_count(m_display_source) > 0) return nullptr;
+    // The screen alone, drawn one to one.
+    int visible = 0;
+    obs_scene_enum_items(
+        m_scene,
+        [](obs_scene_t*, obs_sceneitem_t* item, void* count) {
+            if (obs_sceneitem_visible(item)) ++*static_cast<int*>(count);
+            return true;
+        },
+        &visible);
+    if (visible != 1) return nullptr;
+    vec2 scale, pos;
+    obs_sceneitem_get_scale(m_screen_item, &scale);
+    obs_sceneitem_get_pos(m_screen_item, &pos);
+    obs_sceneitem_crop crop = {};
+    obs_sceneitem_get_crop(m_screen_item, &crop);
+    if (scale.x != 1.0f || scale.y != 1.0f || obs_sceneitem_get_rot(m_screen_item) != 0.0f ||
+        obs_sceneitem_get_bounds_type(m_screen_item) != OBS_BOUNDS_NONE || crop.left || crop.top || crop.right ||
+        crop.bottom)
+        return nullptr;
+    obs_video_info ovi = {};
+    if (!obs_get_video_info(&ovi) || ovi.base_width != ovi.output_width || ovi.base_height != ovi.output_height)
+        return nullptr;
+
+    const QPoint origin = engine_platform::screen_origin(m_display_source, m_screen_index);
+    const QRect rect(origin - QPoint(int(pos.x), int(pos.y)), QSize(int(ovi.base_width), int(ovi.base_height)));
+    QRect screen(origin, QSize(int(obs_source_get_width(m_display_source)), int(obs_source_get_height(m_display_source))));
+    const auto monitors = x11_query::monitors();
+    if (m_screen_index >= 0 && m_screen_index < monitors.size()) screen = monitors[m_screen_index].geometry;
+    std::unique_ptr<screen_feed> feed = screen_feed::open(rect, screen, m_screen_cursor, ovi.fps_num, ovi.fps_den);
+    if (!feed) return nullptr;
+    m_screen_feed = feed.release();
+    // Hidden, the screen source stops grabbing. The renderer still clears its
+    // canvas every frame although nothing reads it: a small one costs next to
+    // nothing (a fifth of the recording's CPU at 1080p on software GL).
+    obs_sceneitem_set_visible(m_screen_item, false);
+    m_feed_canvas = ovi;
+    obs_video_info small = ovi;
+    small.base_width = small.output_width = feed_canvas_size;
+    small.base_height = small.output_height = feed_canvas_size;
+    m_feed_canvas_small = obs_reset_video(&small) == OBS_VIDEO_SUCCESS;
+    if (!m_feed_canvas_small) {
+        LOG(INFO) << "screen feed: the engine's canvas stays " << ovi.base_width << "x" << ovi.base_height;
+        obs_reset_video(&m_feed_canvas);
+    }
+    return m_screen_feed->video();
+}
+
+void obs_manage::end_screen_feed() {
+    if (!m_screen_feed) return;
+    delete m_screen_feed;
+    m_screen_feed = nullptr;
+    restore_feed_canvas();
+}
+
+void obs_manage::restore_feed_canvas() {
+    if (m_screen_item) obs_sceneitem_set_visible(m_screen_item, true);
+    if (!m_feed_canvas_small) return;
+    m_feed_canvas_small = false;
+    if (obs_reset_video(&m_feed_canvas) != OBS_VIDEO_SUCCESS)
+        LOG(INFO) << "screen feed: the engine's canvas not restored to " << m_feed_canvas.base_width << "x"
+                  << m_feed_canvas.base_height;
 }
 
 // ---------------------------------------------------------------- available operations

@@ -21,6 +21,7 @@
 class camera_capture;
 class audio_record;
 class obs_record_handle;
+class screen_feed;
 
 class obs_manage : public QWidget {
     Q_OBJECT
@@ -75,6 +76,15 @@ public:
     void input_audio_record(audio_data* data);
     bool is_recording();
     void screenshot(QString path);
+    // The screen's picture for the next recording straight from the X server
+    // when the scene is the screen alone (the engine's renderer stays out of
+    // it); null otherwise, and the engine renders the scene. Ended by the
+    // recording's stop.
+    video_t* begin_screen_feed();
+    void end_screen_feed();
+    screen_feed* current_screen_feed() const { return m_screen_feed; }
+    // The benchmark measures both roads.
+    void allow_screen_feed(bool allow) { m_screen_feed_allowed = allow; }
 
     // Available operations the recording flow does not use.
     void uninit();
@@ -129,6 +139,7 @@ private:
     void replace_filter(obs_source_t* source, obs_source_t*& current, const char* type, const char* name,
                         const char* key, int value);
     void suppress_hotkeys();
+    void restore_feed_canvas();
 
     camera_capture* m_camera_capture = nullptr;
     obs_scene_t* m_scene = nullptr;
@@ -158,4 +169,12 @@ private:
     QMutex m_audio_mutex;
     QMutex m_cb_mutex;  // guards the receivers against the webcam and audio threads
     bool m_started = false;
+    int m_screen_index = 0;
+    bool m_screen_cursor = true;
+    screen_feed* m_screen_feed = nullptr;
+    bool m_screen_feed_allowed = true;
+    // The engine's canvas while the feed records, and the one it had.
+    static constexpr uint32_t feed_canvas_size = 64;
+    obs_video_info m_feed_canvas = {};
+    bool m_feed_canvas_small = false;
 };

@@ -172,12 +172,12 @@ bool obs_record_handle::start_output(obs_data_t* settings, const char* banner, c
     signal_handler_connect(sh, "stop", on_output_stop, this);
 
     obs_output_set_mixer(m_output, 1);
-    obs_output_set_media(m_output, obs_get_video(), obs_get_audio());
+    obs_output_set_media(m_output, m_video ? m_video : obs_get_video(), obs_get_audio());
     obs_output_update(m_output, settings);
 
     LOG(INFO) << banner;
     std::unique_ptr<engine_platform::video_warm_up> warm_up;
-    if (video) {
+    if (video && !m_video) {
         warm_up = std::make_unique<engine_platform::video_warm_up>();
         if (!warm_up->wait(2000)) LOG(INFO) << "no picture from the engine within 2000 ms";
     }
@@ -197,12 +197,17 @@ bool obs_record_handle::start_output(obs_data_t* settings, const char* banner, c
     return true;
 }
 
-void obs_record_handle::start_record(video_quality quality_level, int audio_bitrate, QString path) {
+void obs_record_handle::start_record(video_quality quality_level, int audio_bitrate, QString path, video_t* video) {
     obs_manage::instance()->support_hardware_type();
+    m_video = video;
     obs_video_info ovi = {};
     obs_get_video_info(&ovi);
-    obs_data_t* settings =
-        video_settings(m_options, quality_level, audio_bitrate, path, int(ovi.output_width), int(ovi.output_height));
+    int width = int(ovi.output_width), height = int(ovi.output_height);
+    if (const video_output_info* info = video ? video_output_get_info(video) : nullptr) {
+        width = int(info->width);
+        height = int(info->height);
+    }
+    obs_data_t* settings = video_settings(m_options, quality_level, audio_bitrate, path, width, height);
     start_output(settings, "------------------------ start video record --------------------------", path, true);
     obs_data_release(settings);
 }

@@ -50,7 +50,8 @@ public:
     explicit obs_record_handle(const record_options& options);
     ~obs_record_handle() override;
 
-    void start_record(video_quality quality, int audio_bitrate, QString path);
+    // `video` is the picture to record, the engine's own when null.
+    void start_record(video_quality quality, int audio_bitrate, QString path, video_t* video = nullptr);
     void start_audio_record(int audio_bitrate, QString path);
     // Asks the engine to stop, waits (bounded) until it says the file is done,
     // then turns a file recorded in fragments into the finished one.
@@ -94,6 +95,7 @@ private:
 
     record_options m_options;
     obs_output_t* m_output = nullptr;
+    video_t* m_video = nullptr;
     fragmented_recording::finish_job m_finish;
     qint64 m_finish_ms = 0;
     QFuture<void> m_size_task;

@@ -23,6 +23,17 @@ obs_screenshot::obs_screenshot(obs_source_t* source, QString path) : QObject(nul
     GAnalytics::instance()->sendEvent("recording_action_bar");
 }
 
+obs_screenshot::obs_screenshot(QImage image, QString path)
+    : QObject(nullptr), m_path(std::move(path)), m_image(std::move(image)), m_stage(3) {}
+
+void obs_screenshot::save(const QImage& image, const QString& path) {
+    if (image.isNull()) {
+        LOG(INFO) << "engine screenshot: no picture for " << path.toStdString();
+        return;
+    }
+    (new obs_screenshot(image, path))->MuxAndFinish();
+}
+
 obs_screenshot::~obs_screenshot() {
     obs_enter_graphics();
     gs_stagesurface_destroy(m_stagesurf);

@@ -14,6 +14,9 @@ class obs_screenshot : public QObject {
 public:
     obs_screenshot(obs_source_t* source, QString path);
     ~obs_screenshot() override;
+    // Files a picture taken elsewhere the same way (saved, in the library,
+    // the preview); a null picture is logged and dropped. Main thread.
+    static void save(const QImage& image, const QString& path);
 
     // How long the preview stands before it shrinks away, and how fast.
     static constexpr int preview_stand_ms = 1000;
@@ -23,6 +26,7 @@ public slots:
     void Save();
 
 private:
+    obs_screenshot(QImage image, QString path);
     static void ScreenshotTick(void* param, float seconds);
     void Screenshot();
     void Download();

@@ -5,7 +5,8 @@
 // Prints "recording" once the engine's output is active. With a third argument
 // N it stops by itself after N seconds and prints "stopped <ms> after <ms>"
 // (the stop's own time, then the time from the started output to the stop); a fourth and
-// fifth give the canvas size (640 x 360 otherwise).
+// fifth give the canvas size (640 x 360 otherwise); a sixth, "renderer", records the
+// screen through the engine's renderer instead of the screen feed.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QRect>
@@ -19,7 +20,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: engine_record_child [sound:]<format> <file> [seconds [width height]]\n");
+        std::fprintf(stderr,
+                     "usage: engine_record_child [sound:]<format> <file> [seconds [width height [renderer]]]\n");
         return 2;
     }
     record_config* config = record_config::instance();
@@ -33,9 +35,11 @@ int main(int argc, char* argv[]) {
     const int seconds = argc > 3 ? QString(argv[3]).toInt() : 0;
     const int width = argc > 5 ? QString(argv[4]).toInt() : 640;
     const int height = argc > 5 ? QString(argv[5]).toInt() : 360;
+    const bool renderer = argc > 6 && QString(argv[6]) == "renderer";
 
     obs_manage* m = obs_manage::instance();
     m->init();
+    m->allow_screen_feed(!renderer);
     m->change_speaker("default");
     m->set_speaker_volume(4096);
     m->open_monitor(0, 0, QRect(0, 0, width, height));

@@ -1,6 +1,7 @@
 // The capture engine for real: libobs on the test display and PulseAudio,
 // every recording checked with ffprobe. Recordings run one after another.
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -24,6 +25,7 @@
 #include "obs_record_handle.h"
 #include "record_config.h"
 #include "record_file_check.h"
+#include "screen_feed.h"
 #include "sqlite.h"
 #include "testkit/sandbox.h"
 
@@ -58,6 +60,12 @@ private:
 bool near_colour(QRgb a, QColor b, int tolerance = 40) {
     return std::abs(qRed(a) - b.red()) < tolerance && std::abs(qGreen(a) - b.green()) < tolerance &&
            std::abs(qBlue(a) - b.blue()) < tolerance;
+}
+
+bool no_screenshot_preview() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "engine_screenshot_preview") return false;
+    return true;
 }
 
 int count_filters(obs_source_t* source, const char* type) {
@@ -396,6 +404,93 @@ private slots:
         QVERIFY(near_colour(frame.pixel(634, 354), Qt::red));
     }
 
+    // The screen alone is recorded straight from the X server: the picture is
+    // what the screen shows where it shows it, the cursor only when asked,
+    // black off the screen; the engine's own screen capture rests meanwhile, a
+    // screenshot comes from the same picture and the canvas is the region again after.
+    void screen_feed_records_the_screen_data() {
+        QTest::addColumn<bool>("cursor");
+        QTest::newRow("with the cursor") << true;
+        QTest::newRow("without the cursor") << false;
+    }
+
+    void screen_feed_records_the_screen() {
+        QFETCH(bool, cursor);
+        const QRect region(300, 200, 640, 360);
+        QWidget quadrants[4];
+        const QColor colours[4] = {Qt::red, Qt::green, Qt::blue, Qt::white};
+        for (int i = 0; i < 4; ++i)
+            show_colour_window(quadrants[i],
+                               QRect(region.topLeft() + QPoint(i % 2 * 320, i / 2 * 180), QSize(320, 180)),
+                               colours[i]);
+        // The pointer in the middle of the white quarter.
+        const QPoint pointer = region.topLeft() + QPoint(480, 270);
+        QCursor::setPos(pointer);
+        QTest::qWait(200);
+        record_config::instance()->mouse_is_show = cursor;
+        m->open_monitor(0, 0, region);
+        record_config::instance()->mouse_is_show = true;
+
+        const QString file = path(QString("feed-%1.mp4").arg(cursor));
+        const QString shot = path(QString("feed-%1.png").arg(cursor));
+        m->start_record(quality_720p, 128, file);
+        QTRY_VERIFY_WITH_TIMEOUT(m->is_recording(), 5000);
+        QVERIFY(m->current_screen_feed());
+        QCOMPARE(m->current_screen_feed()->rect(), region);
+        QVERIFY(!obs_source_showing(m->m_display_source));
+        QTest::qWait(800);
+        m->screenshot(shot);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(shot), 5000);
+        QTest::qWait(700);
+        m->stop_record();
+        QVERIFY(!m->current_screen_feed());
+        QVERIFY(obs_source_showing(m->m_display_source));
+        obs_video_info ovi = {};
+        QVERIFY(obs_get_video_info(&ovi));
+        QCOMPARE(QSize(int(ovi.base_width), int(ovi.base_height)), region.size());
+
+        const QJsonObject info = probe(file);
+        QCOMPARE(stream(info, "video").value("width").toInt(), 640);
+        QCOMPARE(stream(info, "video").value("color_space").toString(), QString("bt709"));
+        QVERIFY(!stream(info, "audio").isEmpty());
+        const QImage frame = frame_at(file, 1.0);
+        const QImage picture(shot);
+        QVERIFY(!frame.isNull());
+        QCOMPARE(picture.size(), region.size());
+        const QPoint centres[4] = {{160, 90}, {480, 90}, {160, 270}, {560, 320}};
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY2(near_colour(frame.pixel(centres[i]), colours[i], 16),
+                     qPrintable(QString("quarter %1: #%2").arg(i).arg(frame.pixel(centres[i]), 0, 16)));
+            QVERIFY(near_colour(picture.pixel(centres[i]), colours[i], 2));
+        }
+        // The cursor's picture starts at the pointer and reaches down and right.
+        auto dark_near_pointer = [&](const QImage& image) {
+            const QPoint at = pointer - region.topLeft();
+            for (int y = 0; y < 12; ++y)
+                for (int x = 0; x < 12; ++x)
+                    if (qGray(image.pixel(at + QPoint(x, y))) < 128) return true;
+            return false;
+        };
+        QCOMPARE(dark_near_pointer(frame), cursor);
+        QCOMPARE(dark_near_pointer(picture), cursor);
+    }
+
+    void screen_feed_off_the_screen_is_black() {
+        // The last screenshot's preview stands in that corner for a moment.
+        QTRY_VERIFY_WITH_TIMEOUT(no_screenshot_preview(), 5000);
+        QWidget red;
+        show_colour_window(red, QRect(1600, 900, 320, 180), Qt::red);
+        QCursor::setPos(10, 10);
+        m->open_monitor(0, 0, QRect(1600, 900, 640, 360));
+        const QString file = path("off-screen.mp4");
+        QVERIFY(record(file, quality_720p, 1.5) > 0);
+        const QImage frame = frame_at(file, 0.8);
+        QVERIFY(!frame.isNull());
+        QVERIFY(near_colour(frame.pixel(160, 90), Qt::red, 16));
+        QVERIFY(near_colour(frame.pixel(480, 90), Qt::black, 16));
+        QVERIFY(near_colour(frame.pixel(160, 270), Qt::black, 16));
+    }
+
     void audio_formats_data() {
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("codec");
@@ -488,11 +583,7 @@ private slots:
         const QJsonObject row = QJsonDocument::fromJson(extends.value(0).toUtf8()).object();
         QCOMPARE(row.value("type").toInt(), 2);
         QVERIFY(!row.value("size").toString().isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT([] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->objectName() == "engine_screenshot_preview") return false;
-            return true;
-        }(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(no_screenshot_preview(), 5000);
         m->close_camera();
     }
 

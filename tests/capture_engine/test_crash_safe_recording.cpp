@@ -180,9 +180,17 @@ private slots:
     }
 
     // A starved machine: two cores, six busy processes and a 1080p recording
-    // on them. Frames rendered late are repeated, and what was captured before
-    // the stop still reaches the file: its length is the time recorded.
+    // on them, through the screen feed and through the engine's renderer.
+    // Frames taken late stand for the time they missed, and what was captured
+    // before the stop still reaches the file: its length is the time recorded.
+    void length_under_load_data() {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("screen feed") << "feed";
+        QTest::newRow("renderer") << "renderer";
+    }
+
     void length_under_load() {
+        QFETCH(QString, road);
         const int cores = QThread::idealThreadCount();
         const QString pin = cores >= 3 ? QString("%1,%2").arg(cores - 2).arg(cores - 1) : QString("0");
         std::vector<std::unique_ptr<QProcess>> busy;
@@ -191,11 +199,11 @@ private slots:
             busy.back()->start("taskset", {"-c", pin, "sh", "-c", "while :; do :; done"});
             QVERIFY(busy.back()->waitForStarted());
         }
-        const QString file = path("loaded.mp4");
+        const QString file = path("loaded-" + road + ".mp4");
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start("taskset", {"-c", pin, testkit::appDir() + "/engine_record_child", "MP4", file, "3", "1920",
-                                "1080"});
+                                "1080", road});
         const bool finished = child.waitForFinished(60000);
         for (auto& p : busy) {
             p->kill();

@@ -191,15 +191,23 @@ private slots:
         click_at(QPoint(818, 574));  // Task Scheduler
         QTest::qWait(800);
         click_at(QPoint(847, 200));  // Record Timer
-        // The start proposed is 10 minutes ahead: its minutes down by 9.
-        const QDateTime start = QDateTime::currentDateTime().addSecs(60);
+        // The start proposed is 10 minutes ahead: brought to one minute ahead.
+        // A section steps without carrying into the next, so across an hour the
+        // hours go down one and the minutes up 51.
+        const QDateTime proposed = QDateTime::currentDateTime().addSecs(600);
+        const QDateTime start = proposed.addSecs(-540);
+        if (start.date() != proposed.date()) QSKIP("the proposed start is on the next day");
         click_at(QPoint(1115, 277));  // the start time
-        // Into the minutes section: from the end, past the seconds.
-        xdotool({"key", "End"});
-        for (int i = 0; i < 3; ++i)
-            xdotool({"key", "Left"});
-        for (int i = 0; i < 9; ++i)
-            xdotool({"key", "Down"});
+        QTest::qWait(300);
+        // From the end, past the seconds: the minutes; three more: the hours.
+        QStringList keys = {"End", "Left", "Left", "Left"};
+        if (start.time().hour() == proposed.time().hour()) {
+            for (int i = 0; i < 9; ++i) keys << "Down";
+        } else {
+            keys << "Left" << "Left" << "Left" << "Down" << "Right" << "Right" << "Right";
+            for (int i = 0; i < 51; ++i) keys << "Up";
+        }
+        for (const QString& key : keys) xdotool({"key", key});
         click_at(QPoint(1150, 352));  // duration
         xdotool({"key", "ctrl+a"});
         xdotool({"type", "--delay", "20", "00:00:03"});
@@ -207,7 +215,6 @@ private slots:
         xdotool({"key", "Down"});
         xdotool({"key", "Return"});
         QTest::qWait(300);
-        QProcess::execute("import", {"-window", "root", QStringLiteral("/tmp/i17_e2e_dialog.png")});
         click_at(QPoint(1162, 622));  // OK
 
         const QStringList before = videos();

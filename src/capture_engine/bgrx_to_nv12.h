@@ -1,0 +1,9 @@
+#pragma once
+// BGRX pixels (the X server's 32-bit layout) to NV12 with the BT.709 matrix in
+// limited range, as the engine's renderer writes its pictures. Width and
+// height even; each chroma sample is the mean of its 2x2 block.
+
+#include <cstdint>
+
+void bgrx_to_nv12_709(const uint8_t* src, int src_stride, uint8_t* y, int y_stride, uint8_t* uv, int uv_stride,
+                      int width, int height);
