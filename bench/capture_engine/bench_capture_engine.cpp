@@ -198,20 +198,17 @@ result record_reference(const QString& file, double seconds) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    double seconds = 20;
-    QString content = "both";
     const QStringList args = app.arguments();
-    int at = args.indexOf("--seconds");
-    if (at > 0 && at + 1 < args.size()) seconds = args[at + 1].toDouble();
-    at = args.indexOf("--content");
-    if (at > 0 && at + 1 < args.size()) content = args[at + 1];
-    int busy = 0;
-    at = args.indexOf("--busy");
-    if (at > 0 && at + 1 < args.size()) busy = args[at + 1].toInt();
+    // The value after `name`, or `fallback`.
+    auto option = [&args](const char* name, const QString& fallback) {
+        const int at = args.indexOf(name);
+        return at > 0 && at + 1 < args.size() ? args[at + 1] : fallback;
+    };
+    const double seconds = option("--seconds", "20").toDouble();
+    const QString content = option("--content", "both");
+    const int busy = option("--busy", "0").toInt();
+    const QString road = option("--road", "both");
     const bool engine_only = args.contains("--engine-only");
-    QString road = "both";
-    at = args.indexOf("--road");
-    if (at > 0 && at + 1 < args.size()) road = args[at + 1];
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         std::fprintf(stderr, "bench_capture_engine needs an X display\n");
         return 2;

@@ -254,10 +254,7 @@ void quiesce_output(obs_output_t* output) {
     // The engine's own picture, or one the output was given.
     video_t* video = obs_output_video(output);
     const bool own_video = video && video != obs_get_video();
-    obs_video_info ovi = {};
-    obs_get_video_info(&ovi);
-    uint64_t frame_ns = ovi.fps_num ? uint64_t(1000000000ull * ovi.fps_den / ovi.fps_num) : 50000000ull;
-    if (own_video) frame_ns = video_output_get_frame_time(video);
+    const uint64_t frame_ns = video ? video_output_get_frame_time(video) : 50000000ull;
     const int frame_ms = int(frame_ns / 1000000) + 1;
     const size_t mix = obs_output_get_mixer(output);
     // Pause first: attaching the watch waits for the engine's threads, which

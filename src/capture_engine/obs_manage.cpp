@@ -296,8 +296,7 @@ void obs_manage::set_monitor_pos(int x, int y) {
         vec2_set(&pos, float(-x), float(-y));
         obs_sceneitem_set_pos(m_screen_item, &pos);
     }
-    if (m_screen_feed)
-        m_screen_feed->move_to(engine_platform::screen_origin(m_display_source, m_screen_index) + QPoint(x, y));
+    if (m_screen_feed) m_screen_feed->move_to(m_feed_origin + QPoint(x, y));
     qDebug() << "set_monitor_pos:" << x << "," << y;
 }
 
@@ -636,12 +635,10 @@ void obs_manage::stop_record() {
             LOG(INFO) << "obs manage call stop record";
             // Returns once the engine has finished the file (or the wait ran out).
             m_record_handle->stop_record();
-            if (m_record_handle->is_recording()) {
+            if (m_screen_feed && m_record_handle->is_recording()) {
                 // The output still reads the feed's video: it stays with it.
                 LOG(INFO) << "recording output still active; the screen feed stays open";
                 m_screen_feed = nullptr;
-                if (m_screen_item) obs_sceneitem_set_visible(m_screen_item, true);
-                m_feed_canvas_small = false;
             }
             end_screen_feed();
             delete m_record_handle;
@@ -728,7 +725,8 @@ video_t* obs_manage::begin_screen_feed() {
     if (!obs_get_video_info(&ovi) || ovi.base_width != ovi.output_width || ovi.base_height != ovi.output_height)
         return nullptr;
 
-    const QPoint origin = engine_platform::screen_origin(m_display_source, m_screen_index);
+    m_feed_origin = engine_platform::screen_origin(m_display_source, m_screen_index);
+    const QPoint origin = m_feed_origin;
     const QRect rect(origin - QPoint(int(pos.x), int(pos.y)), QSize(int(ovi.base_width), int(ovi.base_height)));
     QRect screen(origin, QSize(int(obs_source_get_width(m_display_source)), int(obs_source_get_height(m_display_source))));
     const auto monitors = x11_query::monitors();
@@ -753,13 +751,8 @@ video_t* obs_manage::begin_screen_feed() {
 }
 
 void obs_manage::end_screen_feed() {
-    if (!m_screen_feed) return;
     delete m_screen_feed;
     m_screen_feed = nullptr;
-    restore_feed_canvas();
-}
-
-void obs_manage::restore_feed_canvas() {
     if (m_screen_item) obs_sceneitem_set_visible(m_screen_item, true);
     if (!m_feed_canvas_small) return;
     m_feed_canvas_small = false;

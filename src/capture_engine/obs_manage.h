@@ -139,7 +139,6 @@ private:
     void replace_filter(obs_source_t* source, obs_source_t*& current, const char* type, const char* name,
                         const char* key, int value);
     void suppress_hotkeys();
-    void restore_feed_canvas();
 
     camera_capture* m_camera_capture = nullptr;
     obs_scene_t* m_scene = nullptr;
@@ -173,6 +172,7 @@ private:
     bool m_screen_cursor = true;
     screen_feed* m_screen_feed = nullptr;
     bool m_screen_feed_allowed = true;
+    QPoint m_feed_origin;  // of the recorded screen, in root-window coordinates
     // The engine's canvas while the feed records, and the one it had.
     static constexpr uint32_t feed_canvas_size = 64;
     obs_video_info m_feed_canvas = {};

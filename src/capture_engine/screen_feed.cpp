@@ -155,7 +155,7 @@ screen_feed::~screen_feed() {
     m_wake.notify_all();
     if (m_thread.joinable()) m_thread.join();
     if (m_video) video_output_close(m_video);
-    QMutexLocker lock(&m_request_mutex);
+    std::lock_guard<std::mutex> lock(m_request_mutex);
     if (m_request) m_request(QImage());
 }
 
@@ -167,7 +167,7 @@ void screen_feed::move_to(QPoint top_left) {
 }
 
 void screen_feed::grab_next(std::function<void(QImage)> done) {
-    QMutexLocker lock(&m_request_mutex);
+    std::lock_guard<std::mutex> lock(m_request_mutex);
     if (m_request) m_request(QImage());
     m_request = std::move(done);
 }
@@ -253,7 +253,7 @@ void screen_feed::run() {
         const QRect at = rect();
         if (grab(&bgra, &stride) && m_cursor) draw_cursor(bgra, stride, at.topLeft());
         {
-            QMutexLocker request(&m_request_mutex);
+            std::lock_guard<std::mutex> request(m_request_mutex);
             if (m_request) {
                 QImage image(bgra, m_size.width(), m_size.height(), stride, QImage::Format_RGB32);
                 auto done = std::move(m_request);
@@ -270,7 +270,6 @@ void screen_feed::run() {
                              int(frame.linesize[1]), m_size.width(), m_size.height());
             video_output_unlock_frame(m_video);
         }
-        m_frames += count;
         m_lagged += count - 1;
         tick += uint64_t(count) * interval;
         lock.lock();

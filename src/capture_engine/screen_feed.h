@@ -12,7 +12,6 @@
 // time it was recording.
 
 #include <QImage>
-#include <QMutex>
 #include <QPoint>
 #include <QRect>
 
@@ -42,8 +41,7 @@ public:
     void move_to(QPoint top_left);
     // The next frame as it goes to the file, on the feed's thread.
     void grab_next(std::function<void(QImage)> done);
-    // Frames pushed, and ticks that a late frame had to stand in for.
-    uint64_t frames() const { return m_frames; }
+    // Ticks that a late frame had to stand in for.
     uint64_t lagged_frames() const { return m_lagged; }
 
 private:
@@ -65,8 +63,8 @@ private:
     std::condition_variable m_wake;
     bool m_stop = false;
 
-    QMutex m_request_mutex;
+    std::mutex m_request_mutex;
     std::function<void(QImage)> m_request;
 
-    std::atomic<uint64_t> m_frames{0}, m_lagged{0};
+    std::atomic<uint64_t> m_lagged{0};
 };

@@ -5,7 +5,6 @@
 // program leaves behind, so a leftover process cannot hide.
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -19,8 +18,13 @@
 #include "record_config.h"
 #include "sqlite.h"
 #include "testkit/sandbox.h"
+#include "testkit/xdo.h"
 
 namespace {
+
+using testkit::children_of;
+using testkit::window_geometry;
+using testkit::xdotool;
 
 QString run(const QString& program, const QStringList& args) {
     QProcess p;
@@ -30,46 +34,9 @@ QString run(const QString& program, const QStringList& args) {
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
-QString xdotool(const QStringList& args) {
-    return run("xdotool", args);
-}
-
 // The program's windows now mapped, by X window id.
 QStringList visible_windows(qint64 pid) {
     return xdotool({"search", "--onlyvisible", "--pid", QString::number(pid)}).split('\n', Qt::SkipEmptyParts);
-}
-
-QRect geometry(const QString& window) {
-    const QString out = xdotool({"getwindowgeometry", "--shell", window});
-    QMap<QString, int> v;
-    for (const QString& line : out.split('\n')) {
-        const QStringList kv = line.split('=');
-        if (kv.size() == 2)
-            v[kv[0]] = kv[1].toInt();
-    }
-    return QRect(v["X"], v["Y"], v["WIDTH"], v["HEIGHT"]);
-}
-
-// Children of a process, from /proc.
-QList<qint64> children_of(qint64 parent) {
-    QList<qint64> found;
-    QDirIterator it("/proc", QDir::Dirs | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        const QString dir = it.next();
-        bool numeric = false;
-        const qint64 pid = QFileInfo(dir).fileName().toLongLong(&numeric);
-        if (!numeric)
-            continue;
-        QFile stat(dir + "/stat");
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QString text = QString::fromLatin1(stat.readAll());
-        // "pid (name) state ppid ...": the name may hold blanks, so read after its ')'.
-        const QStringList rest = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        if (rest.size() > 1 && rest.at(1).toLongLong() == parent && rest.at(0) != "Z")
-            found << pid;
-    }
-    return found;
 }
 
 QString exe_of(qint64 pid) {
@@ -147,7 +114,7 @@ QString EndToEndTest::log_text() const {
 // The main window: the program's one mapped window of 990 x 590.
 QString EndToEndTest::main_window() const {
     for (const QString& w : visible_windows(m_pid))
-        if (geometry(w).size() == QSize(990, 590))
+        if (window_geometry(w).size() == QSize(990, 590))
             return w;
     return QString();
 }
@@ -202,7 +169,7 @@ void EndToEndTest::tiles_hotkey_and_quit() {
     xdotool({"key", "ctrl+q"});
     const auto overlay = [this] {
         for (const QString& w : visible_windows(m_pid))
-            if (geometry(w).size() == QSize(1920, 1080))
+            if (window_geometry(w).size() == QSize(1920, 1080))
                 return w;
         return QString();
     };

@@ -618,6 +618,11 @@ void MainWindowTest::options_menu() {
     action_named(menu, "Check for Updates")->trigger();
     action_named(menu, "Help Center")->trigger();
     action_named(languages, "Help us translate")->trigger();
+    // A language entry switches, stores and saves the language, also the
+    // current one. Triggered before any wait: a window of another test may
+    // close the menu meanwhile, and a closed menu is deleted with its entries.
+    action_named(languages, "Deutsch")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(rec->take(), QStringList{"check_for_updates()"});
     QTRY_COMPARE(catcher.urls.size(), 3);
     QCOMPARE(catcher.urls.at(0).scheme(), QString("mailto"));
@@ -630,13 +635,10 @@ void MainWindowTest::options_menu() {
     QCOMPARE(catcher.urls.at(2).path(), QString("/screen-recorder/guide/"));
     QCOMPARE(catcher.urls.at(2).query(), QString("_client"));
 
-    // A language entry switches, stores and saves the language, also the current one.
-    action_named(languages, "Deutsch")->trigger();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(record_config::instance()->language, 5);
     QCOMPARE(cjson::string_to_json(sqlite::instance()->read_setting("admin")).value("language").toInt(), 5);
     QCOMPARE(w->ui.lab_global->text(), QString("Allgemein"));
-    menu->close();
+    if (menu) menu->close();
     QTRY_VERIFY(menu.isNull());
     record_gmain::instance()->change_language(English);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);

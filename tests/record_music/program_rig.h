@@ -5,7 +5,6 @@
 // namespace of its own first (the program takes port 10086).
 
 #include <QDir>
-#include <QDirIterator>
 #include <QProcess>
 #include <QtTest>
 
@@ -17,46 +16,13 @@
 #include "record_config.h"
 #include "sqlite.h"
 #include "testkit/sandbox.h"
+#include "testkit/xdo.h"
 
 namespace program_rig {
 
-inline QString xdotool(const QStringList& args) {
-    QProcess p;
-    p.start("xdotool", args);
-    if (!p.waitForFinished(10000))
-        p.kill();
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
-
-inline QSize window_size(const QString& window) {
-    QMap<QString, int> v;
-    for (const QString& line : xdotool({"getwindowgeometry", "--shell", window}).split('\n')) {
-        const QStringList kv = line.split('=');
-        if (kv.size() == 2)
-            v[kv[0]] = kv[1].toInt();
-    }
-    return QSize(v["WIDTH"], v["HEIGHT"]);
-}
-
-inline QList<qint64> children_of(qint64 parent) {
-    QList<qint64> found;
-    QDirIterator it("/proc", QDir::Dirs | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        const QString dir = it.next();
-        bool numeric = false;
-        const qint64 pid = QFileInfo(dir).fileName().toLongLong(&numeric);
-        if (!numeric)
-            continue;
-        QFile stat(dir + "/stat");
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QString text = QString::fromLatin1(stat.readAll());
-        const QStringList rest = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        if (rest.size() > 1 && rest.at(1).toLongLong() == parent && rest.at(0) != "Z")
-            found << pid;
-    }
-    return found;
-}
+using testkit::children_of;
+using testkit::window_geometry;
+using testkit::xdotool;
 
 class program {
 public:
@@ -67,7 +33,7 @@ public:
     QString window_of(QSize size) const {
         for (const QString& w : xdotool({"search", "--onlyvisible", "--pid", QString::number(pid)})
                                     .split('\n', Qt::SkipEmptyParts))
-            if (window_size(w) == size)
+            if (window_geometry(w).size() == size)
                 return w;
         return QString();
     }

@@ -1,0 +1,21 @@
+#pragma once
+// Driving the real program from outside, as a user would: xdotool, the
+// program's windows and the processes it started.
+
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+namespace testkit {
+
+// Runs xdotool (at most 10 s) and returns what it printed, trimmed.
+QString xdotool(const QStringList& args);
+
+// A window's place and size on the screen, from xdotool.
+QRect window_geometry(const QString& window);
+
+// The living children of a process, from /proc.
+QList<qint64> children_of(qint64 parent);
+
+}  // namespace testkit
