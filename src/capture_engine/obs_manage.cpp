@@ -465,6 +465,8 @@ void obs_manage::close_microphone() {
     if (!m_mic_source) return;
     obs_set_output_source(3, nullptr);
     m_mic_source = nullptr;
+    obs_source_release(m_mic_gain);
+    obs_source_release(m_mic_noise);
     m_mic_gain = nullptr;
     m_mic_noise = nullptr;
     device_config::instance()->microphone_id.clear();
@@ -519,7 +521,12 @@ float obs_manage::get_microphone_volume() { return m_mic_source ? obs_source_get
 void obs_manage::replace_filter(obs_source_t* source, obs_source_t*& current, const char* type, const char* name,
                                 const char* key, int value) {
     if (!source) return;
-    if (current) obs_source_filter_remove(source, current);
+    if (current) {
+        // The wrapper's reference goes with it: each recording's start replaces the filters.
+        obs_source_filter_remove(source, current);
+        obs_source_release(current);
+        current = nullptr;
+    }
     obs_data_t* settings = obs_data_create();
     current = obs_source_create_private(type, name, settings);
     obs_data_release(settings);
