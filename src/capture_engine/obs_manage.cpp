@@ -590,30 +590,36 @@ void obs_manage::suppress_hotkeys() {
     hotkey_mng::instance()->disable_hotkey_seconds(2);
 }
 
-void obs_manage::start_record(video_quality quality, int audio_bitrate, QString path) {
-    m_record_path = path;
+bool obs_manage::new_record_handle() {
     if (m_record_handle) stop_record();
     m_record_handle = new (std::nothrow) obs_record_handle(record_options::from_config());
     if (!m_record_handle) {
         LOG(INFO) << "new m_record_handle fail catch";
-        return;
+        return false;
     }
     connect(m_record_handle, &obs_record_handle::sig_record_file_size, this, &obs_manage::sig_record_file_size);
-    m_record_handle->start_record(quality, audio_bitrate, path, begin_screen_feed());
-    suppress_hotkeys();
+    connect(m_record_handle, &obs_record_handle::sig_output_failed, this, &obs_manage::sig_record_failed);
+    return true;
 }
 
-void obs_manage::start_audio_record(QString path, int sample_rate, int bitrate) {
+bool obs_manage::start_record(video_quality quality, int audio_bitrate, QString path) {
     m_record_path = path;
+    if (!new_record_handle()) return false;
+    const bool started = m_record_handle->start_record(quality, audio_bitrate, path, begin_screen_feed());
+    suppress_hotkeys();
+    return started;
+}
+
+record_failure obs_manage::current_record_failure() const {
+    return m_record_handle ? m_record_handle->failure() : record_failure();
+}
+
+bool obs_manage::start_audio_record(QString path, int sample_rate, int bitrate) {
+    m_record_path = path;
+    bool started = true;
     if (QFileInfo(path).suffix().toLower() != "none") {
-        if (m_record_handle) stop_record();
-        m_record_handle = new (std::nothrow) obs_record_handle(record_options::from_config());
-        if (!m_record_handle) {
-            LOG(INFO) << "new m_record_handle fail catch";
-            return;
-        }
-        connect(m_record_handle, &obs_record_handle::sig_record_file_size, this, &obs_manage::sig_record_file_size);
-        m_record_handle->start_audio_record(bitrate, path);
+        if (!new_record_handle()) return false;
+        started = m_record_handle->start_audio_record(bitrate, path);
     } else {
         m_audio_paused = false;
         {
@@ -634,6 +640,7 @@ void obs_manage::start_audio_record(QString path, int sample_rate, int bitrate) 
         obs_add_raw_audio_callback(0, &conv, audio_output_callback, this);
     }
     suppress_hotkeys();
+    return started;
 }
 
 void obs_manage::stop_record() {

@@ -17,6 +17,7 @@
 #include <obs.h>
 
 #include "device_config.h"
+#include "record_failure.h"
 
 class camera_capture;
 class audio_record;
@@ -66,11 +67,14 @@ public:
     void register_speaker_volume_cb(level_cb cb);
     void open_audio_3a(bool mic_on, bool speaker_on);
 
-    // Recording and screenshots.
-    void start_record(video_quality quality, int audio_bitrate, QString path);
+    // Recording and screenshots. The starts return whether the file output
+    // began writing; when it did not, or gives up later, record_failure()
+    // says why and sig_record_failed is emitted.
+    bool start_record(video_quality quality, int audio_bitrate, QString path);
     void stop_record();
     void pause_record(bool pause);
-    void start_audio_record(QString path, int sample_rate, int bitrate);
+    bool start_audio_record(QString path, int sample_rate, int bitrate);
+    record_failure current_record_failure() const;
     void stop_audio_record();
     void pause_audio_record(bool pause);
     void input_audio_record(audio_data* data);
@@ -132,9 +136,12 @@ public:
 
 signals:
     void sig_record_file_size(QString file, qint64 size);
+    void sig_record_failed();
 
 private:
     obs_manage();
+    // A fresh handle for the next recording (the running one stopped first).
+    bool new_record_handle();
     void open_audio_source(bool is_mic, const QString& device_id);
     void replace_filter(obs_source_t* source, obs_source_t*& current, const char* type, const char* name,
                         const char* key, int value);

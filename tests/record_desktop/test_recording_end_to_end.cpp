@@ -2,8 +2,10 @@
 // a user drives it with xdotool: the screen page from the home page, F7, a tone
 // played into the null sink, F7 again; the file in "video" with its sound, its
 // cover and its library row, and then the main window or the library as the
-// setting says. Full screen, a 640 x 480 region, and a recording with a pause.
-// Runs in a network namespace of its own (the program takes port 10086).
+// setting says. Full screen, a 640 x 480 region, and a recording with a pause;
+// a record folder on a disk that fills up mid-recording, and one that is
+// read-only. Runs in a network and a mount namespace of its own (the program
+// takes port 10086; the disks are a small tmpfs and a read-only bind mount).
 
 #include <QDir>
 #include <QProcess>
@@ -18,8 +20,11 @@
 #include "capture_engine/engine_probe.h"
 #include "record_config.h"
 #include "record_desktop/recording_rig.h"
+#include "record_frame.h"
 #include "sqlite.h"
+#include "record_file_check.h"
 #include "testkit/clipmaker.h"
+#include "testkit/disk.h"
 #include "testkit/sandbox.h"
 #include "testkit/xdo.h"
 
@@ -56,10 +61,11 @@ class test_recording_end_to_end : public QObject {
     }
     QStringList videos() const { return QDir(m_videos).entryList(QDir::Files, QDir::Name); }
 
-    void start_program(bool open_library) {
+    void start_program(bool open_library, int language = English) {
         QVERIFY(sqlite::instance()->connect_db(m_data + "/record.db"));
         record_config* config = record_config::instance();
         config->read_db_settting();
+        config->language = language;
         config->is_close_tip = false;
         config->click_close_state = 2;
         config->record_end_open_view = open_library;
@@ -199,6 +205,94 @@ private slots:
         QVERIFY2(seconds > 3.0 && seconds < 6.0, qPrintable(QString::number(seconds)));
     }
 
+    // The program's windows on the screen now, but the main window and the bar.
+    QStringList other_windows() const {
+        QStringList out;
+        for (const QString& w : xdotool({"search", "--onlyvisible", "--pid", QString::number(m_pid)})
+                                    .split('\n', Qt::SkipEmptyParts)) {
+            const QSize size = window_geometry(w).size();
+            if (size != QSize(990, 590) && size != QSize(570, 70) && size.width() > 100) out << w;
+        }
+        return out;
+    }
+    void look(const QString& name) {
+        QProcess::execute("import", {"-window", "root", QDir::tempPath() + "/rekora-" + name + ".png"});
+    }
+    // The newest of the program's logs.
+    QString program_log() const {
+        const QDir logs(m_data + "/logs");
+        const QStringList files = logs.entryList({"*.txt"}, QDir::Files, QDir::Time);
+        QFile file(logs.filePath(files.value(0)));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    // The disk of the record folder fills up mid-recording: the recording
+    // stops at once and says why, what was written is kept and, as it plays
+    // up to its last whole fragment, filed.
+    void a_disk_that_fills_up_stops_the_recording_and_files_it_data() {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << int(English);
+        QTest::newRow("German") << int(German);
+    }
+    void a_disk_that_fills_up_stops_the_recording_and_files_it() {
+        QFETCH(int, language);
+        testkit::SmallDisk disk(testkit::sandboxHome() + "/.config/Rekora", 64 * 1024);
+        QVERIFY(disk.isMounted());
+        start_program(false, language);
+        xdotool({"key", "F7"});
+        QTRY_VERIFY_WITH_TIMEOUT(!window_of(QSize(570, 70)).isEmpty(), 15000);
+        QTest::qWait(4500);  // two whole fragments on disk
+        QVERIFY(disk.fill());
+        QElapsedTimer since_full;
+        since_full.start();
+        // Within a fragment's time, not at Stop.
+        QTRY_VERIFY_WITH_TIMEOUT(window_of(QSize(570, 70)).isEmpty(), 10000);
+        const qint64 stopped_after = since_full.elapsed();
+        QTRY_VERIFY_WITH_TIMEOUT(!main_window().isEmpty(), 5000);
+        QTest::qWait(5000);
+        look(QString("disk-full-%1").arg(QTest::currentDataTag()));
+        QTRY_VERIFY_WITH_TIMEOUT(!other_windows().isEmpty(), 5000);
+        QTest::qWait(500);
+        look(QString("disk-full-%1").arg(QTest::currentDataTag()));
+        qInfo("the recording stopped %lld ms after the disk filled up", stopped_after);
+        QVERIFY(program_log().contains("the recording's output gave up while writing"));
+        QCOMPARE(videos().size(), 1);
+        const QString path = m_videos + "/" + videos().first();
+        QString why;
+        QVERIFY2(record_file_check::reads(path, &why), qPrintable(why));
+        QVERIFY(engine_probe::decode(path, "video").end >= 3.0);
+        QCOMPARE(recording_rig::row_of(path)["type"].toInt(-1), 0);
+        quit_program();
+    }
+
+    // A read-only record folder: the start fails with a notice, no bar ever
+    // shows and no file is made.
+    void a_read_only_record_folder_fails_the_start() {
+        const QString folder = testkit::sandboxHome() + "/.config/Rekora";
+        for (const char* sub : {"video", "audio", "picture", "cover"})
+            QVERIFY(QDir().mkpath(folder + "/" + sub));
+        testkit::ReadOnlyFolder locked(folder);
+        QVERIFY(locked.isReadOnly());
+        start_program(false);
+        xdotool({"key", "F7"});
+        // Until the main window is back, the bar must not show once.
+        QElapsedTimer clock;
+        clock.start();
+        bool bar_seen = false;
+        QTest::qWait(500);
+        while (clock.elapsed() < 20000 && (main_window().isEmpty() || clock.elapsed() < 4000)) {
+            bar_seen = bar_seen || !window_of(QSize(570, 70)).isEmpty();
+            QTest::qWait(50);
+        }
+        QVERIFY(!bar_seen);
+        QVERIFY(!main_window().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!other_windows().isEmpty(), 5000);
+        look("read-only");
+        QVERIFY(program_log().contains("the recording's output gave up at its start"));
+        QCOMPARE(videos(), QStringList());
+        quit_program();
+    }
+
     void full_screen_then_the_library() {
         start_program(true);
         QString path;
@@ -213,6 +307,8 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
+    if (!testkit::enterPrivateMounts())
+        return 1;
     testkit::enterSandbox("test_recording_end_to_end");
     // Port 10086 of this namespace is the program's alone.
     if (unshare(CLONE_NEWNET) != 0 || QProcess::execute("ip", {"link", "set", "lo", "up"}) != 0) {

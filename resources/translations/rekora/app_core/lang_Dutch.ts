@@ -62,4 +62,19 @@
 </translation>
     </message>
 </context>
+<context>
+    <name>disk_write</name>
+    <message>
+        <source>The screenshot could not be saved: the disk is full. It is still on the clipboard.</source>
+        <translation>De schermafbeelding kon niet worden opgeslagen: de schijf is vol. Ze staat nog op het klembord.</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved: the folder %1 cannot be written to. It is still on the clipboard.</source>
+        <translation>De schermafbeelding kon niet worden opgeslagen: er kan niet in de map %1 worden geschreven. Ze staat nog op het klembord.</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved in %1. It is still on the clipboard.</source>
+        <translation>De schermafbeelding kon niet worden opgeslagen in %1. Ze staat nog op het klembord.</translation>
+    </message>
+</context>
 </TS>

@@ -62,4 +62,19 @@
 </translation>
     </message>
 </context>
+<context>
+    <name>disk_write</name>
+    <message>
+        <source>The screenshot could not be saved: the disk is full. It is still on the clipboard.</source>
+        <translation>La capture d'écran n'a pas pu être enregistrée : le disque est plein. Elle se trouve toujours dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved: the folder %1 cannot be written to. It is still on the clipboard.</source>
+        <translation>La capture d'écran n'a pas pu être enregistrée : impossible d'écrire dans le dossier %1. Elle se trouve toujours dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved in %1. It is still on the clipboard.</source>
+        <translation>La capture d'écran n'a pas pu être enregistrée dans %1. Elle se trouve toujours dans le presse-papiers.</translation>
+    </message>
+</context>
 </TS>

@@ -62,4 +62,19 @@
 </translation>
     </message>
 </context>
+<context>
+    <name>disk_write</name>
+    <message>
+        <source>The screenshot could not be saved: the disk is full. It is still on the clipboard.</source>
+        <translation>Das Bildschirmfoto konnte nicht gespeichert werden: Der Datenträger ist voll. Es befindet sich weiterhin in der Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved: the folder %1 cannot be written to. It is still on the clipboard.</source>
+        <translation>Das Bildschirmfoto konnte nicht gespeichert werden: In den Ordner %1 kann nicht geschrieben werden. Es befindet sich weiterhin in der Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved in %1. It is still on the clipboard.</source>
+        <translation>Das Bildschirmfoto konnte nicht in %1 gespeichert werden. Es befindet sich weiterhin in der Zwischenablage.</translation>
+    </message>
+</context>
 </TS>

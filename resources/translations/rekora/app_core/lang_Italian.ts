@@ -62,4 +62,19 @@
 </translation>
     </message>
 </context>
+<context>
+    <name>disk_write</name>
+    <message>
+        <source>The screenshot could not be saved: the disk is full. It is still on the clipboard.</source>
+        <translation>Non è stato possibile salvare lo screenshot: il disco è pieno. Si trova ancora negli appunti.</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved: the folder %1 cannot be written to. It is still on the clipboard.</source>
+        <translation>Non è stato possibile salvare lo screenshot: non è possibile scrivere nella cartella %1. Si trova ancora negli appunti.</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved in %1. It is still on the clipboard.</source>
+        <translation>Non è stato possibile salvare lo screenshot in %1. Si trova ancora negli appunti.</translation>
+    </message>
+</context>
 </TS>

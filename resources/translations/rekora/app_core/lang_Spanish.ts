@@ -62,4 +62,19 @@
 </translation>
     </message>
 </context>
+<context>
+    <name>disk_write</name>
+    <message>
+        <source>The screenshot could not be saved: the disk is full. It is still on the clipboard.</source>
+        <translation>No se pudo guardar la captura de pantalla: el disco está lleno. Sigue en el portapapeles.</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved: the folder %1 cannot be written to. It is still on the clipboard.</source>
+        <translation>No se pudo guardar la captura de pantalla: no se puede escribir en la carpeta %1. Sigue en el portapapeles.</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved in %1. It is still on the clipboard.</source>
+        <translation>No se pudo guardar la captura de pantalla en %1. Sigue en el portapapeles.</translation>
+    </message>
+</context>
 </TS>

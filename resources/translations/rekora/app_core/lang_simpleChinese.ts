@@ -62,4 +62,19 @@
 </translation>
     </message>
 </context>
+<context>
+    <name>disk_write</name>
+    <message>
+        <source>The screenshot could not be saved: the disk is full. It is still on the clipboard.</source>
+        <translation>截图无法保存：磁盘已满。截图仍在剪贴板中。</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved: the folder %1 cannot be written to. It is still on the clipboard.</source>
+        <translation>截图无法保存：无法写入文件夹 %1。截图仍在剪贴板中。</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved in %1. It is still on the clipboard.</source>
+        <translation>截图无法保存到 %1。截图仍在剪贴板中。</translation>
+    </message>
+</context>
 </TS>
