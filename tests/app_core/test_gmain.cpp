@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSystemTrayIcon>
@@ -383,10 +384,18 @@ void GmainTest::screenshot_save_fails() {
     QTest::qWait(300);
     QCOMPARE(answer.seen_class, QString());
     QCOMPARE(media_paths().size(), rows);
-    QCOMPARE(pictures(), before);
-    QVERIFY(QApplication::clipboard()->image().isNull());
+    QCOMPARE(QDir(picture_folder()).entryList(QDir::Files | QDir::Hidden), before);
+    // Not lost: still on the clipboard, and the user is told so.
+    QCOMPARE(QApplication::clipboard()->image().size(), QSize(64, 48));
     QVERIFY(window.isVisible());
     QVERIFY(!gm->m_capture_screen);
+    QWidget* notice = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "write_failure_notice" && w->isVisible())
+            notice = w;
+    QVERIFY(notice);
+    QVERIFY(notice->findChild<QLabel*>("msgLabel")->text().contains("It is still on the clipboard"));
+    notice->close();
     record_config::instance()->screenshot_format = "PNG";
 }
 

@@ -1,9 +1,12 @@
 // The engine's file output on disks that fail for real: a read-only folder and
 // a full disk refuse the start, a disk that fills up mid-recording stops it
-// with what was written kept. Needs root: the disks are a small tmpfs and a
+// with what was written kept; an engine screenshot they refuse is not filed
+// and stays on the clipboard. Needs root: the disks are a small tmpfs and a
 // read-only bind mount in a mount namespace of this program's own.
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QLabel>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
@@ -14,14 +17,32 @@
 
 #include "engine_probe.h"
 #include "obs_manage.h"
+#include "obs_screenshot.h"
 #include "record_config.h"
+#include "sqlite.h"
 #include "record_file_check.h"
 #include "testkit/disk.h"
+#include "toastwidget.h"
 #include "testkit/sandbox.h"
 
 using namespace engine_probe;
 
 namespace {
+
+int media_rows() {
+    QStringList paths, extends;
+    sqlite::instance()->output_media_table(paths, extends);
+    return paths.size();
+}
+
+// The text of the toast on the screen; empty when there is none.
+QString toast_text() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (dynamic_cast<ToastWidget*>(w) && w->isVisible())
+            for (QLabel* label : w->findChildren<QLabel*>())
+                if (!label->text().isEmpty()) return label->text();
+    return QString();
+}
 
 int live_outputs() {
     int count = 0;
@@ -57,6 +78,7 @@ class test_output_faults : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
+        QVERIFY(sqlite::instance()->connect_db(m_dir.filePath("record.db")));
         record_config* config = record_config::instance();
         config->video_fps = "24fps";
         config->audi_sample_rate = "48000";
@@ -94,15 +116,9 @@ private slots:
         QFETCH(bool, read_only);
         QFETCH(int, why);
         const QString folder = m_dir.filePath(QTest::currentDataTag());
-        std::unique_ptr<testkit::ReadOnlyFolder> locked;
-        std::unique_ptr<testkit::SmallDisk> disk;
-        if (read_only) {
-            locked = std::make_unique<testkit::ReadOnlyFolder>(folder);
-            QVERIFY(locked->isReadOnly());
-        } else {
-            disk = std::make_unique<testkit::SmallDisk>(folder, 512);
-            QVERIFY(disk->fill());
-        }
+        testkit::RefusingFolder refusing(folder, read_only ? testkit::RefusingFolder::ReadOnly
+                                                           : testkit::RefusingFolder::FullDisk);
+        QVERIFY(refusing.isReady());
         const QString file = folder + "/start.mp4";
         QSignalSpy failed(m, &obs_manage::sig_record_failed);
         QVERIFY(!start(kind, file));
@@ -152,6 +168,37 @@ private slots:
         QVERIFY2(record_file_check::reads(file, &why), qPrintable(why));
         const double seconds = decode(file, kind.startsWith("sound:") ? "audio" : "video").end;
         QVERIFY2(seconds >= kept, qPrintable(QString::number(seconds)));
+    }
+
+    void a_screenshot_the_folder_refuses_stays_on_the_clipboard_data() {
+        QTest::addColumn<bool>("read_only");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full disk") << false << "the disk is full";
+        QTest::newRow("read-only") << true << "cannot be written to";
+    }
+
+    void a_screenshot_the_folder_refuses_stays_on_the_clipboard() {
+        QFETCH(bool, read_only);
+        QFETCH(QString, reason);
+        const QString folder = m_dir.filePath(QString("shots-") + QTest::currentDataTag());
+        // On the full disk, room for a little but not for the picture.
+        testkit::RefusingFolder refusing(folder, read_only ? testkit::RefusingFolder::ReadOnly
+                                                           : testkit::RefusingFolder::FullDisk,
+                                         16 * 1024);
+        QVERIFY(refusing.isReady());
+        QImage picture(640, 360, QImage::Format_RGBX8888);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+        QApplication::clipboard()->clear();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (dynamic_cast<ToastWidget*>(w)) w->close();
+        const int rows = media_rows();
+        obs_screenshot::save(picture, folder + "/20240101_101500.png");
+        QTRY_VERIFY(!toast_text().isEmpty());
+        QVERIFY2(toast_text().contains(reason), qPrintable(toast_text()));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), read_only ? QStringList() : QStringList{".filler"});
+        QCOMPARE(media_rows(), rows);
+        QCOMPARE(QApplication::clipboard()->image().convertToFormat(picture.format()), picture);
     }
 };
 

@@ -87,4 +87,14 @@ ReadOnlyFolder::ReadOnlyFolder(const QString& folder) : m_folder(QDir(folder).ab
 
 ReadOnlyFolder::~ReadOnlyFolder() { unmount(m_folder, m_mounted); }
 
+RefusingFolder::RefusingFolder(const QString& folder, Way way, qint64 room) {
+    if (way == ReadOnly) {
+        m_locked = std::make_unique<ReadOnlyFolder>(folder);
+        m_ready = m_locked->isReadOnly();
+    } else {
+        m_disk = std::make_unique<SmallDisk>(folder, 1024);
+        m_ready = m_disk->fill(room);
+    }
+}
+
 }  // namespace testkit

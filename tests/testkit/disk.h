@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace testkit {
 
 // Gives this process (and what it starts) mounts of its own. Call first thing
@@ -44,6 +46,20 @@ public:
 private:
     QString m_folder;
     bool m_mounted = false;
+};
+
+// A folder that refuses files one way or the other: on a disk that is full
+// but for `room` bytes, or read-only.
+class RefusingFolder {
+public:
+    enum Way { FullDisk, ReadOnly };
+    RefusingFolder(const QString& folder, Way way, qint64 room = 0);
+    bool isReady() const { return m_ready; }
+
+private:
+    std::unique_ptr<SmallDisk> m_disk;
+    std::unique_ptr<ReadOnlyFolder> m_locked;
+    bool m_ready = false;
 };
 
 }  // namespace testkit
