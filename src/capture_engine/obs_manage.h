@@ -66,6 +66,12 @@ public:
     void register_microphone_volume_cb(level_cb cb);
     void register_speaker_volume_cb(level_cb cb);
     void open_audio_3a(bool mic_on, bool speaker_on);
+    // Makes the open microphone and system-sound sources anew, with their
+    // devices, volumes and filters: the engine's PulseAudio connection does
+    // not outlive a restart of PulseAudio, and it is made again only once no
+    // source holds it. A running recording keeps going and hears them again.
+    // Done by itself when the output-device watcher sees PulseAudio come back.
+    void reopen_sound_sources();
 
     // Recording and screenshots. The starts return whether the file output
     // began writing; when it did not, or gives up later, record_failure()
@@ -143,6 +149,9 @@ private:
     // A fresh handle for the next recording (the running one stopped first).
     bool new_record_handle();
     void open_audio_source(bool is_mic, const QString& device_id);
+    // Lets go of one sound source with its filters, fader and meter; the weak
+    // reference tells when the engine has destroyed it.
+    obs_weak_source_t* drop_sound_source(bool is_mic);
     void replace_filter(obs_source_t* source, obs_source_t*& current, const char* type, const char* name,
                         const char* key, int value);
     void suppress_hotkeys();
@@ -182,6 +191,7 @@ private:
     QPoint m_feed_origin;  // of the recorded screen, in root-window coordinates
     // The engine's canvas while the feed records, and the one it had.
     static constexpr uint32_t feed_canvas_size = 64;
+    static constexpr int sound_server_settle_ms = 1000;
     obs_video_info m_feed_canvas = {};
     bool m_feed_canvas_small = false;
 };

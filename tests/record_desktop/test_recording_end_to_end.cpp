@@ -4,8 +4,9 @@
 // cover and its library row, and then the main window or the library as the
 // setting says. Full screen, a 640 x 480 region, and a recording with a pause;
 // a record folder on a disk that fills up mid-recording, and one that is
-// read-only. Runs in a network and a mount namespace of its own (the program
-// takes port 10086; the disks are a small tmpfs and a read-only bind mount).
+// read-only; PulseAudio restarting mid-recording (a server of the test's own).
+// Runs in a network and a mount namespace of its own (the program takes port
+// 10086; the disks are a small tmpfs and a read-only bind mount).
 
 #include <QDir>
 #include <QProcess>
@@ -26,6 +27,7 @@
 #include "testkit/clipmaker.h"
 #include "testkit/disk.h"
 #include "testkit/sandbox.h"
+#include "testkit/sound_server.h"
 #include "testkit/xdo.h"
 
 namespace {
@@ -205,13 +207,14 @@ private slots:
         QVERIFY2(seconds > 3.0 && seconds < 6.0, qPrintable(QString::number(seconds)));
     }
 
-    // The program's windows on the screen now, but the main window and the bar.
-    QStringList other_windows() const {
+    // The program's notice boxes on the screen now (smaller than the main window, larger than its icons).
+    QStringList notices() const {
         QStringList out;
         for (const QString& w : xdotool({"search", "--onlyvisible", "--pid", QString::number(m_pid)})
                                     .split('\n', Qt::SkipEmptyParts)) {
             const QSize size = window_geometry(w).size();
-            if (size != QSize(990, 590) && size != QSize(570, 70) && size.width() > 100) out << w;
+            if (size != QSize(570, 70) && size.width() > 100 && size.width() < 600 && size.height() < 400)
+                out << w;
         }
         return out;
     }
@@ -251,7 +254,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!main_window().isEmpty(), 5000);
         QTest::qWait(5000);
         look(QString("disk-full-%1").arg(QTest::currentDataTag()));
-        QTRY_VERIFY_WITH_TIMEOUT(!other_windows().isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!notices().isEmpty(), 5000);
         QTest::qWait(500);
         look(QString("disk-full-%1").arg(QTest::currentDataTag()));
         qInfo("the recording stopped %lld ms after the disk filled up", stopped_after);
@@ -273,6 +276,7 @@ private slots:
             QVERIFY(QDir().mkpath(folder + "/" + sub));
         testkit::ReadOnlyFolder locked(folder);
         QVERIFY(locked.isReadOnly());
+        const QStringList before = videos();
         start_program(false);
         xdotool({"key", "F7"});
         // Until the main window is back, the bar must not show once.
@@ -286,11 +290,50 @@ private slots:
         }
         QVERIFY(!bar_seen);
         QVERIFY(!main_window().isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(!other_windows().isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!notices().isEmpty(), 5000);
         look("read-only");
         QVERIFY(program_log().contains("the recording's output gave up at its start"));
-        QCOMPARE(videos(), QStringList());
+        QCOMPARE(videos(), before);
         quit_program();
+    }
+
+    // PulseAudio restarts mid-recording: once it is back the recording hears
+    // the system sound again, and so does the next one.
+    void a_sound_server_restart_gives_the_sound_back() {
+        testkit::SoundServer server(testkit::sandboxHome() + "/sound-server");
+        QVERIFY(server.start());
+        QProcess tone;
+        const QString wav = testkit::sandboxHome() + "/tone.wav";
+        QVERIFY(server.play(tone, wav));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("PULSE_SERVER", server.address());
+        m_program.setProcessEnvironment(env);
+        start_program(false);
+        m_program.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+
+        QString path;
+        record([&] {
+            QTest::qWait(3000);
+            server.kill();
+            tone.waitForFinished(5000);
+            QVERIFY(server.start());
+            QVERIFY(server.play(tone, wav));
+            QTRY_VERIFY_WITH_TIMEOUT(program_log().contains("sound server back: making the sound sources anew"), 15000);
+            QTest::qWait(4500);  // a new source's first delivery, and sound after it
+        }, path);
+        const double length = engine_probe::duration(engine_probe::probe(path));
+        const double first = engine_probe::mean_volume(path, 0.5, 1.5);
+        const double last = engine_probe::mean_volume(path, length - 2.0, 1.5);
+        QVERIFY2(first > -50 && last > -50,
+                 qPrintable(QString("%1 dB at the start, %2 dB at the end of %3 s").arg(first).arg(last).arg(length)));
+        QTRY_VERIFY_WITH_TIMEOUT(!main_window().isEmpty(), 5000);
+
+        record([] { QTest::qWait(4000); }, path);
+        check_filed(path, 3.3, 5.3);
+        QTRY_VERIFY_WITH_TIMEOUT(!main_window().isEmpty(), 5000);
+        quit_program();
+        tone.kill();
+        tone.waitForFinished(3000);
     }
 
     void full_screen_then_the_library() {
