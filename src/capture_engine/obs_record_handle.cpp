@@ -166,19 +166,21 @@ void obs_record_handle::output_failed(long long code) {
     // The engine names a full disk; anything else, the folder may explain.
     write_failure why = code == OBS_OUTPUT_NO_SPACE ? write_failure::disk_full : disk_write::of_folder(m_path);
     if (why == write_failure::none) why = write_failure::other;
+    // The reason and whether writing had begun, published together.
+    const bool began = m_began;
     int none = int(write_failure::none);
-    if (!m_failure.compare_exchange_strong(none, int(why))) return;
-    m_failed_started = m_began.load();
-    LOG(INFO) << "recording output failed (" << int(why) << ") " << (m_began ? "while writing " : "before writing ")
+    if (!m_failure.compare_exchange_strong(none, int(why) | (began ? failed_while_writing : 0))) return;
+    LOG(INFO) << "recording output failed (" << int(why) << ") " << (began ? "while writing " : "before writing ")
               << m_path.toStdString();
     QMetaObject::invokeMethod(
         this, [this] { emit sig_output_failed(); }, Qt::QueuedConnection);
 }
 
 record_failure obs_record_handle::failure() const {
+    const int failure = m_failure;
     record_failure f;
-    f.why = write_failure(m_failure.load());
-    f.started = m_failed_started;
+    f.why = write_failure(failure & ~failed_while_writing);
+    f.started = failure & failed_while_writing;
     return f;
 }
 

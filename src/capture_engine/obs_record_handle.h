@@ -114,8 +114,8 @@ private:
     std::atomic<bool> m_starting{false};
     std::atomic<bool> m_stopped{false};
     std::atomic<bool> m_began{false};        // the output said "start"
-    std::atomic<int> m_failure{0};           // write_failure
-    std::atomic<bool> m_failed_started{false};
+    std::atomic<int> m_failure{0};           // write_failure, with this bit when the output had begun
+    static constexpr int failed_while_writing = 0x100;
     QSemaphore m_started_sem;
     QSemaphore m_stopped_sem;
 };
