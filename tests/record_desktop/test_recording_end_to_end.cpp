@@ -148,6 +148,10 @@ private slots:
     }
 
     void cleanup() {
+        // What the program said last tells why a case failed.
+        if (QTest::currentTestFailed())
+            qWarning().noquote() << "the program's log ends:\n"
+                                 << program_log().split('\n').mid(qMax(0, program_log().count('\n') - 60)).join('\n');
         if (m_program.state() != QProcess::NotRunning) {
             const QList<qint64> started = children_of(m_pid);
             m_program.kill();
