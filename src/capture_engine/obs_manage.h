@@ -74,7 +74,7 @@ public:
     void reopen_sound_sources();
 
     // Recording and screenshots. The starts return whether the file output
-    // began writing; when it did not, or gives up later, record_failure()
+    // began writing; when it did not, or gives up later, current_record_failure()
     // says why and sig_record_failed is emitted.
     bool start_record(video_quality quality, int audio_bitrate, QString path);
     void stop_record();
