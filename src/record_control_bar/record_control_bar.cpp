@@ -654,9 +654,10 @@ void record_control_bar::save_db_logic() {
         return;
     // Why a recording stopped by itself stays until the user has read it;
     // over the main window once the page has brought it back.
-    if (m_failure)
-        QTimer::singleShot(0, qApp, [notice] { disk_write::notify(notice, record_road::current()->main_window()); });
-    else
+    if (m_failure) {
+        QPointer<QWidget> main = record_road::current()->main_window();
+        QTimer::singleShot(0, qApp, [notice, main] { disk_write::notify(notice, main); });
+    } else
         AutoCloseFloatTip::error(nullptr, notice, false, 5000);
 }
 
