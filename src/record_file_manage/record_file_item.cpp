@@ -13,6 +13,7 @@
 #include "cjson.h"
 #include "cwgt_utils.h"
 #include "sqlite.h"
+#include "tile_cache.h"
 
 namespace {
 const char* const look_normal = "QWidget#main_wgt{background:white;border-radius: 4px;border:0px;}";
@@ -103,6 +104,9 @@ void record_file_item::set_pixmap(const QString& path, int kind) {
 QImage record_file_item::make_tile(const QString& path, QSize tile) {
     if (path.isEmpty() || tile.isEmpty())
         return QImage();
+    const QImage kept = tile_cache::load(path, tile);
+    if (!kept.isNull())
+        return kept;
     QImageReader reader(path);
     const QSize full = reader.size();
     if (!full.isValid() || full.height() == 0)
@@ -124,6 +128,8 @@ QImage record_file_item::make_tile(const QString& path, QSize tile) {
     QPainter painter(&canvas);
     painter.drawImage((tile.width() - fit.width()) / 2, (tile.height() - fit.height()) / 2,
                       image.size() == fit ? image : image.scaled(fit, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    painter.end();
+    tile_cache::store(path, tile, canvas);
     return canvas;
 }
 

@@ -78,6 +78,7 @@ private slots:
     void snapshot_row_in_another_tab();
     void kinds_read_from_odd_rows();
     void next_page_after_a_snapshot_and_a_delete();
+    void tiles_follow_a_changed_cover();
 
     void entry_name_and_time_data();
     void entry_name_and_time();
@@ -369,6 +370,35 @@ void LibraryTest::next_page_after_a_snapshot_and_a_delete() {
     QCOMPARE(shown_paths(list), expected);
     list.load_next_page();
     QCOMPARE(shown_paths(list), expected);
+}
+
+// Tiles are kept small between openings; a cover that changes shows its new
+// picture at the next opening, not the kept one.
+void LibraryTest::tiles_follow_a_changed_cover() {
+    const QString cover = libfix::folder() + "/cover.png";
+    QImage red(320, 180, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(cover));
+    QFile video(libfix::folder() + "/v.mp4");
+    QVERIFY(video.open(QIODevice::WriteOnly));
+    video.close();
+    sqlite::instance()->insert_media(video.fileName(), libfix::extend_text(0, 3, cover));
+    auto tile_colour = []() {
+        record_file_list list;
+        const QPixmap shown = entry_at(list, 0)->findChild<QLabel*>("lab_bg")->pixmap(Qt::ReturnByValue);
+        const QImage image = shown.toImage();
+        return image.isNull() ? QColor() : QColor(image.pixel(image.width() / 2, image.height() / 2));
+    };
+    QCOMPARE(tile_colour(), QColor(Qt::red));
+    QCOMPARE(tile_colour(), QColor(Qt::red));  // from the kept tile
+    QImage green(320, 180, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    QVERIFY(green.save(cover));
+    QFile touched(cover);
+    QVERIFY(touched.open(QIODevice::ReadWrite));
+    QVERIFY(touched.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    touched.close();
+    QCOMPARE(tile_colour(), QColor(Qt::green));
 }
 
 void LibraryTest::entry_name_and_time_data() {
