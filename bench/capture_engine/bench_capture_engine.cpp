@@ -115,8 +115,8 @@ result record_engine(const QString& file, double seconds, bool feed) {
     const double cpu0 = cpu_seconds(RUSAGE_SELF);
     QElapsedTimer clock;
     clock.start();
-    m->allow_screen_feed(feed);
-    video_t* video = m->begin_screen_feed();
+    m->allow_picture_feeds(feed);
+    video_t* video = m->begin_picture_feed();
     if (feed && !video) std::printf("  no screen feed here: the renderer records\n");
     handle.start_record(quality_1080p, 128, file, video);
     obs_output_t* out = obs_get_output_by_name("adv_ffmpeg_output");
@@ -132,8 +132,8 @@ result record_engine(const QString& file, double seconds, bool feed) {
     r.stop_ms = clock.nsecsElapsed() / 1e6;
     r.finish_ms = double(handle.finish_ms());
     r.lagged = int(obs_get_lagged_frames() - lagged_before);
-    if (screen_feed* f = m->current_screen_feed()) r.lagged += int(f->lagged_frames());
-    m->end_screen_feed();
+    if (picture_feed* f = m->current_feed()) r.lagged += int(f->lagged_frames());
+    m->end_picture_feed();
     r.cpu_per_s = (cpu_seconds(RUSAGE_SELF) - cpu0) / seconds;
     obs_output_release(out);
     r.file_s = probe_duration(file, &r.frames);

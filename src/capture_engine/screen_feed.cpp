@@ -1,8 +1,5 @@
 #include "screen_feed.h"
 
-#include "bgrx_to_nv12.h"
-
-#include <pthread.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
@@ -10,16 +7,12 @@
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include <glog/logging.h>
-#include <media-io/video-frame.h>
-#include <media-io/video-io.h>
-#include <util/platform.h>
 
 // One connection of the feed's own (xcb is safe to use from its thread) and
 // one shared-memory segment the size of the recorded rectangle.
@@ -51,11 +44,6 @@ bool root_is_bgrx(const xcb_setup_t* setup, const xcb_screen_t* screen) {
     for (auto it = xcb_setup_pixmap_formats_iterator(setup); it.rem; xcb_format_next(&it))
         if (it.data->depth == screen->root_depth) return it.data->bits_per_pixel == 32;
     return false;
-}
-
-std::chrono::steady_clock::time_point steady_at(uint64_t ns) {
-    // Both clocks are CLOCK_MONOTONIC here.
-    return std::chrono::steady_clock::time_point(std::chrono::nanoseconds(ns));
 }
 
 }  // namespace
@@ -120,56 +108,26 @@ std::unique_ptr<screen_feed> screen_feed::open(QRect rect, QRect screen, bool cu
         if (!x.fixes) LOG(INFO) << "screen feed: no cursor image from the X server; recording without the cursor";
     }
 
-    video_output_info info = {};
-    info.name = "screen feed";
-    info.format = VIDEO_FORMAT_NV12;
-    info.fps_num = fps_num;
-    info.fps_den = fps_den;
-    info.width = uint32_t(rect.width());
-    info.height = uint32_t(rect.height());
-    info.cache_size = 8;
-    // As the engine's renderer writes its pictures.
-    info.colorspace = VIDEO_CS_709;
-    info.range = VIDEO_RANGE_PARTIAL;
-    if (video_output_open(&feed->m_video, &info) != VIDEO_OUTPUT_SUCCESS) {
-        LOG(INFO) << "screen feed: video not opened";
-        feed->m_video = nullptr;
-        return nullptr;
-    }
     feed->m_size = rect.size();
     feed->m_screen = screen & QRect(QPoint(0, 0), x.root_size);
     feed->m_cursor = cursor && x.fixes;
     feed->m_x_pos = rect.x();
     feed->m_y_pos = rect.y();
-    feed->m_thread = std::thread([f = feed.get()] { f->run(); });
+    if (!feed->start("screen feed", rect.size(), fps_num, fps_den)) return nullptr;
     LOG(INFO) << "screen feed: " << rect.width() << "x" << rect.height() << " at " << rect.x() << "," << rect.y()
               << (feed->m_cursor ? " with" : " without") << " the cursor";
     return feed;
 }
 
-screen_feed::~screen_feed() {
-    {
-        std::lock_guard<std::mutex> lock(m_wake_mutex);
-        m_stop = true;
-    }
-    m_wake.notify_all();
-    if (m_thread.joinable()) m_thread.join();
-    if (m_video) video_output_close(m_video);
-    std::lock_guard<std::mutex> lock(m_request_mutex);
-    if (m_request) m_request(QImage());
-}
+screen_feed::screen_feed() = default;
+
+screen_feed::~screen_feed() { stop(); }
 
 QRect screen_feed::rect() const { return QRect(QPoint(m_x_pos, m_y_pos), m_size); }
 
 void screen_feed::move_to(QPoint top_left) {
     m_x_pos = top_left.x();
     m_y_pos = top_left.y();
-}
-
-void screen_feed::grab_next(std::function<void(QImage)> done) {
-    std::lock_guard<std::mutex> lock(m_request_mutex);
-    if (m_request) m_request(QImage());
-    m_request = std::move(done);
 }
 
 bool screen_feed::grab(uint8_t** bgra, int* stride) {
@@ -241,38 +199,11 @@ void screen_feed::draw_cursor(uint8_t* bgra, int stride, QPoint origin) {
     std::free(cursor);
 }
 
-void screen_feed::run() {
-    pthread_setname_np(pthread_self(), "screen feed");
-    const uint64_t interval = video_output_get_frame_time(m_video);
-    uint64_t tick = os_gettime_ns();
-    std::unique_lock<std::mutex> lock(m_wake_mutex);
-    while (!m_stop) {
-        lock.unlock();
-        uint8_t* bgra = nullptr;
-        int stride = 0;
-        const QRect at = rect();
-        if (grab(&bgra, &stride) && m_cursor) draw_cursor(bgra, stride, at.topLeft());
-        {
-            std::lock_guard<std::mutex> request(m_request_mutex);
-            if (m_request) {
-                QImage image(bgra, m_size.width(), m_size.height(), stride, QImage::Format_RGB32);
-                auto done = std::move(m_request);
-                m_request = nullptr;
-                done(image.copy());
-            }
-        }
-        // A late frame stands for every tick it ran past, so no time is lost.
-        const uint64_t now = os_gettime_ns();
-        const uint32_t count = 1 + uint32_t(now > tick ? (now - tick) / interval : 0);
-        video_frame frame;
-        if (video_output_lock_frame(m_video, &frame, int(count), tick)) {
-            bgrx_to_nv12_709(bgra, stride, frame.data[0], int(frame.linesize[0]), frame.data[1],
-                             int(frame.linesize[1]), m_size.width(), m_size.height());
-            video_output_unlock_frame(m_video);
-        }
-        m_lagged += count - 1;
-        tick += uint64_t(count) * interval;
-        lock.lock();
-        m_wake.wait_until(lock, steady_at(tick), [this] { return m_stop; });
-    }
+picture_feed::picture screen_feed::take() {
+    picture p;
+    uint8_t* bgra = nullptr;
+    const QRect at = rect();
+    if (grab(&bgra, &p.stride) && m_cursor) draw_cursor(bgra, p.stride, at.topLeft());
+    p.pixels = bgra;
+    return p;
 }

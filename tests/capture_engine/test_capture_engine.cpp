@@ -25,6 +25,7 @@
 #include "obs_record_handle.h"
 #include "record_config.h"
 #include "record_file_check.h"
+#include "camera_feed.h"
 #include "screen_feed.h"
 #include "sqlite.h"
 #include "testkit/sandbox.h"
@@ -446,7 +447,7 @@ private slots:
         QVERIFY(!m->current_screen_feed());
         QVERIFY(obs_source_showing(m->m_display_source));
         obs_video_info ovi = {};
-        QVERIFY(obs_get_video_info(&ovi));
+        QVERIFY(m->get_obs_video_info(ovi));
         QCOMPARE(QSize(int(ovi.base_width), int(ovi.base_height)), region.size());
 
         const QJsonObject info = probe(file);
@@ -535,25 +536,44 @@ private slots:
         QVERIFY2(std::abs(duration(probe(file)) - 2.0) <= 0.3, qPrintable(QString::number(duration(probe(file)))));
     }
 
+    void webcam_frames_reach_the_recording_data() {
+        QTest::addColumn<bool>("feed");
+        QTest::newRow("the webcam's own frames") << true;
+        QTest::newRow("through the renderer") << false;
+    }
+
+    // The webcam alone: its frames, stretched over the canvas as the scene
+    // stretches its item, with the colours they had; recorded from the frames
+    // themselves while the engine rests, or through the renderer.
     void webcam_frames_reach_the_recording() {
+        QFETCH(bool, feed);
         m->close_monitor();
         m->open_camera("no such camera", "640x360", 24);
         QImage pattern(320, 180, QImage::Format_RGBA8888);
-        pattern.fill(Qt::green);
+        const QColor left(40, 200, 60), right(210, 40, 190);
+        pattern.fill(left);
         for (int y = 0; y < 180; ++y)
-            for (int x = 160; x < 320; ++x) pattern.setPixelColor(x, y, Qt::magenta);
+            for (int x = 160; x < 320; ++x) pattern.setPixelColor(x, y, right);
         std::atomic<int> previews{0};
         m->register_camera_cb([&](unsigned char*, int w, int h) {
             if (w == 320 && h == 180) ++previews;
         });
+        m->allow_picture_feeds(feed);
         {
             frame_pusher pusher(pattern);
-            const QString file = path("webcam.mp4");
-            QVERIFY(record(file, quality_720p, 2.0) > 0);
+            const QString file = path(QString("webcam-%1.mp4").arg(feed));
+            m->start_record(quality_720p, 128, file);
+            QTRY_VERIFY_WITH_TIMEOUT(m->is_recording(), 5000);
+            QCOMPARE(dynamic_cast<camera_feed*>(m->current_feed()) != nullptr, feed);
+            QCOMPARE(m->engine_renders(), !feed);
+            QTest::qWait(2000);
+            m->stop_record();
+            m->allow_picture_feeds(true);
+            QVERIFY(!m->engine_renders());
             const QImage frame = frame_at(file, 1.0);
             QCOMPARE(frame.size(), QSize(640, 360));
-            QVERIFY(near_colour(frame.pixel(100, 180), Qt::green));
-            QVERIFY(near_colour(frame.pixel(540, 180), Qt::magenta));
+            QVERIFY2(near_colour(frame.pixel(100, 180), left, 12), qPrintable(QColor(frame.pixel(100, 180)).name()));
+            QVERIFY2(near_colour(frame.pixel(540, 180), right, 12), qPrintable(QColor(frame.pixel(540, 180)).name()));
         }
         m->register_camera_cb(nullptr);
         QVERIFY(previews > 10);
@@ -587,15 +607,44 @@ private slots:
         m->close_camera();
     }
 
+    // Nothing takes the engine's picture while nothing records: it rests on a
+    // tiny canvas at a few frames a second, and the canvas asked for is what
+    // it renders again for a recording through it.
+    void engine_rests_while_nothing_takes_its_picture() {
+        m->open_monitor(0, 0, QRect(0, 0, 1280, 720));
+        obs_video_info engine = {}, asked = {};
+        QVERIFY(obs_get_video_info(&engine));
+        QVERIFY(m->get_obs_video_info(asked));
+        QVERIFY(!m->engine_renders());
+        QVERIFY(engine.base_width < 128 && engine.fps_num < 10);
+        QCOMPARE(QSize(int(asked.base_width), int(asked.base_height)), QSize(1280, 720));
+        m->allow_picture_feeds(false);
+        const QString file = path("renderer.mp4");
+        m->start_record(quality_720p, 128, file);
+        QTRY_VERIFY_WITH_TIMEOUT(m->is_recording(), 5000);
+        QVERIFY(m->engine_renders());
+        QVERIFY(obs_get_video_info(&engine));
+        QCOMPARE(QSize(int(engine.base_width), int(engine.base_height)), QSize(1280, 720));
+        QCOMPARE(engine.fps_num, asked.fps_num);
+        QTest::qWait(1000);
+        m->stop_record();
+        m->allow_picture_feeds(true);
+        QVERIFY(!m->engine_renders());
+        QVERIFY(obs_get_video_info(&engine));
+        QVERIFY(engine.base_width < 128);
+        QCOMPARE(stream(probe(file), "video").value("width").toInt(), 1280);
+        m->close_monitor();
+    }
+
     void stop_without_recording_does_nothing() {
         m->stop_record();
         m->pause_record(true);
         QVERIFY(!m->is_recording());
         obs_video_info before{};
-        QVERIFY(obs_get_video_info(&before));
+        QVERIFY(m->get_obs_video_info(before));
         m->open_camera("x", "1280", 30);  // a size without "x" opens nothing and keeps the canvas
         obs_video_info after{};
-        QVERIFY(obs_get_video_info(&after));
+        QVERIFY(m->get_obs_video_info(after));
         QCOMPARE(QSize(int(after.base_width), int(after.base_height)),
                  QSize(int(before.base_width), int(before.base_height)));
         m->close_microphone();
