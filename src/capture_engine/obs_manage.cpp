@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <QTimer>
 
 #include <glog/logging.h>
 
@@ -332,32 +333,66 @@ void obs_manage::open_monitor(int origin_mode, int screen_index, QRect region) {
 
     if (reset_video(region.width(), region.height()) != 0) return;
 
-    if (origin_mode == 0) {
-        // The region is in global coordinates; the chosen screen's picture starts at its own origin.
-        const QPoint origin = engine_platform::screen_origin(m_display_source, screen_index);
-        vec2 pos;
-        vec2_set(&pos, float(origin.x() - region.left()), float(origin.y() - region.top()));
-        obs_sceneitem_set_pos(m_screen_item, &pos);
-    }
-
     m_screen_index = screen_index;
     m_screen_cursor = record_config::instance()->mouse_is_show;
+    // The region is in global coordinates; the chosen screen's picture starts at its own origin.
+    m_screen_origin = engine_platform::screen_origin(m_display_source, screen_index);
+    m_screen_cut = QPoint(0, 0);
     obs_data_t* settings = obs_data_create();
     obs_data_set_int(settings, "display", screen_index);
     obs_data_set_bool(settings, "show_cursor", m_screen_cursor);
+    if (origin_mode == 0) {
+        cut_screen_to(settings, region.topLeft());
+    } else {
+        set_screen_cut(settings, QMargins());
+    }
     engine_platform::update_source(m_display_source, "display_capture", settings);
     obs_data_release(settings);
+}
+
+QRect obs_manage::screen_geometry() const {
+    const auto monitors = x11_query::monitors();
+    if (m_screen_index >= 0 && m_screen_index < monitors.size()) return monitors[m_screen_index].geometry;
+    return QRect();
+}
+
+void obs_manage::set_screen_cut(obs_data_t* settings, QMargins cut) {
+    obs_data_set_int(settings, "cut_left", cut.left());
+    obs_data_set_int(settings, "cut_top", cut.top());
+    obs_data_set_int(settings, "cut_right", cut.right());
+    obs_data_set_int(settings, "cut_bot", cut.bottom());
+    m_screen_cut = QPoint(cut.left(), cut.top());
+}
+
+void obs_manage::cut_screen_to(obs_data_t* settings, QPoint top_left) {
+    // The screen source grabs only what the canvas shows of it: the region's
+    // part of the screen (a 720p region of a large screen costs what a 720p
+    // screen does), placed where the region has it.
+    const QRect screen = screen_geometry();
+    QMargins cut;
+    if (screen.isValid()) {
+        const QRect part = QRect(top_left, QSize(int(m_canvas.base_width), int(m_canvas.base_height))) & screen;
+        if (!part.isEmpty())
+            cut = QMargins(part.left() - screen.left(), part.top() - screen.top(), screen.right() - part.right(),
+                           screen.bottom() - part.bottom());
+    }
+    set_screen_cut(settings, cut);
+    vec2 pos;
+    vec2_set(&pos, float(m_screen_origin.x() + m_screen_cut.x() - top_left.x()),
+             float(m_screen_origin.y() + m_screen_cut.y() - top_left.y()));
+    obs_sceneitem_set_pos(m_screen_item, &pos);
 }
 
 void obs_manage::close_monitor() { remove_item(m_screen_item); }
 
 void obs_manage::set_monitor_pos(int x, int y) {
-    if (m_screen_item) {
-        vec2 pos;
-        vec2_set(&pos, float(-x), float(-y));
-        obs_sceneitem_set_pos(m_screen_item, &pos);
+    if (m_screen_item && m_display_source) {
+        obs_data_t* settings = obs_data_create();
+        cut_screen_to(settings, m_screen_origin + QPoint(x, y));
+        obs_source_update(m_display_source, settings);
+        obs_data_release(settings);
     }
-    if (screen_feed* feed = current_screen_feed()) feed->move_to(m_feed_origin + QPoint(x, y));
+    if (screen_feed* feed = current_screen_feed()) feed->move_to(m_screen_origin + QPoint(x, y));
     qDebug() << "set_monitor_pos:" << x << "," << y;
 }
 
@@ -762,13 +797,23 @@ void obs_manage::screenshot(QString path) {
         return;
     }
     if (!m_scene) return;
+    const bool woken = !m_renders;
     ++m_screenshots;
     apply_video();
-    auto* shot = new obs_screenshot(obs_scene_get_source(m_scene), path);
-    connect(shot, &QObject::destroyed, this, [this] {
-        --m_screenshots;
-        apply_video();
-    });
+    auto take = [this, path] {
+        auto* shot = new obs_screenshot(obs_scene_get_source(m_scene), path);
+        connect(shot, &QObject::destroyed, this, [this] {
+            --m_screenshots;
+            apply_video();
+        });
+    };
+    if (!woken) {
+        take();
+        return;
+    }
+    // A woken engine shows its sources' newest pictures from its next frames on.
+    const int frame_ms = m_canvas.fps_num ? int(1000 * m_canvas.fps_den / m_canvas.fps_num) : 40;
+    QTimer::singleShot(3 * frame_ms, this, take);
 }
 
 screen_feed* obs_manage::current_screen_feed() const { return dynamic_cast<screen_feed*>(m_feed); }
@@ -810,13 +855,9 @@ video_t* obs_manage::begin_picture_feed() {
     if (item_alone(m_scene, m_screen_item, m_display_source, false)) {
         vec2 pos;
         obs_sceneitem_get_pos(m_screen_item, &pos);
-        m_feed_origin = engine_platform::screen_origin(m_display_source, m_screen_index);
-        const QPoint origin = m_feed_origin;
-        const QRect rect(origin - QPoint(int(pos.x), int(pos.y)), canvas);
-        QRect screen(origin,
-                     QSize(int(obs_source_get_width(m_display_source)), int(obs_source_get_height(m_display_source))));
-        const auto monitors = x11_query::monitors();
-        if (m_screen_index >= 0 && m_screen_index < monitors.size()) screen = monitors[m_screen_index].geometry;
+        const QRect rect(m_screen_origin + m_screen_cut - QPoint(int(pos.x), int(pos.y)), canvas);
+        QRect screen = screen_geometry();
+        if (!screen.isValid()) screen = QRect(m_screen_origin, QSize(16384, 16384));
         std::unique_ptr<screen_feed> feed = screen_feed::open(rect, screen, m_screen_cursor, ovi.fps_num, ovi.fps_den);
         if (!feed) return nullptr;
         m_feed = feed.release();

@@ -5,6 +5,7 @@
 // where a function says otherwise.
 
 #include <QList>
+#include <QMargins>
 #include <QMap>
 #include <QMutex>
 #include <QRect>
@@ -156,6 +157,11 @@ private:
     // its picture says; the engine's result.
     int apply_video();
     bool picture_needed() const;
+    // The recorded screen's rectangle, invalid when the screen is not known.
+    QRect screen_geometry() const;
+    // The screen source's grab cut to the canvas at global top_left, and its item placed for it.
+    void cut_screen_to(obs_data_t* settings, QPoint top_left);
+    void set_screen_cut(obs_data_t* settings, QMargins cut);
 
     camera_capture* m_camera_capture = nullptr;
     obs_scene_t* m_scene = nullptr;
@@ -190,7 +196,8 @@ private:
     picture_feed* m_feed = nullptr;
     camera_feed* m_camera_feed = nullptr;  // m_feed when it is the webcam's; read under m_cb_mutex
     bool m_feeds_allowed = true;
-    QPoint m_feed_origin;  // of the recorded screen, in root-window coordinates
+    QPoint m_screen_origin;  // of the recorded screen, in root-window coordinates
+    QPoint m_screen_cut;     // where the screen source's cut picture starts on the screen
     obs_video_info m_canvas = {};   // as reset_video asked
     obs_video_info m_applied = {};  // as the engine has it
     std::atomic<bool> m_renders{false};  // read on the webcam thread

@@ -408,15 +408,19 @@ private slots:
     // The screen alone is recorded straight from the X server: the picture is
     // what the screen shows where it shows it, the cursor only when asked,
     // black off the screen; the engine's own screen capture rests meanwhile, a
-    // screenshot comes from the same picture and the canvas is the region again after.
+    // screenshot comes from the same picture and the canvas is the region again
+    // after. Through the renderer the screen source grabs the region alone.
     void screen_feed_records_the_screen_data() {
         QTest::addColumn<bool>("cursor");
-        QTest::newRow("with the cursor") << true;
-        QTest::newRow("without the cursor") << false;
+        QTest::addColumn<bool>("feed");
+        QTest::newRow("with the cursor") << true << true;
+        QTest::newRow("without the cursor") << false << true;
+        QTest::newRow("through the renderer") << true << false;
     }
 
     void screen_feed_records_the_screen() {
         QFETCH(bool, cursor);
+        QFETCH(bool, feed);
         const QRect region(300, 200, 640, 360);
         QWidget quadrants[4];
         const QColor colours[4] = {Qt::red, Qt::green, Qt::blue, Qt::white};
@@ -432,18 +436,27 @@ private slots:
         m->open_monitor(0, 0, region);
         record_config::instance()->mouse_is_show = true;
 
-        const QString file = path(QString("feed-%1.mp4").arg(cursor));
-        const QString shot = path(QString("feed-%1.png").arg(cursor));
+        const QString file = path(QString("feed-%1-%2.mp4").arg(cursor).arg(feed));
+        const QString shot = path(QString("feed-%1-%2.png").arg(cursor).arg(feed));
+        m->allow_picture_feeds(feed);
         m->start_record(quality_720p, 128, file);
         QTRY_VERIFY_WITH_TIMEOUT(m->is_recording(), 5000);
-        QVERIFY(m->current_screen_feed());
-        QCOMPARE(m->current_screen_feed()->rect(), region);
-        QVERIFY(!obs_source_showing(m->m_display_source));
+        if (feed) {
+            QVERIFY(m->current_screen_feed());
+            QCOMPARE(m->current_screen_feed()->rect(), region);
+            QVERIFY(!obs_source_showing(m->m_display_source));
+        } else {
+            QVERIFY(!m->current_feed());
+            QCOMPARE(QSize(int(obs_source_get_width(m->m_display_source)),
+                           int(obs_source_get_height(m->m_display_source))),
+                     region.size());
+        }
         QTest::qWait(800);
         m->screenshot(shot);
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(shot), 5000);
         QTest::qWait(700);
         m->stop_record();
+        m->allow_picture_feeds(true);
         QVERIFY(!m->current_screen_feed());
         QVERIFY(obs_source_showing(m->m_display_source));
         obs_video_info ovi = {};
