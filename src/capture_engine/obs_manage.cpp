@@ -25,6 +25,7 @@ extern "C" {
 #include "obs_screenshot.h"
 #include "camera_feed.h"
 #include "screen_feed.h"
+#include "window_feed.h"
 #include "x11_window_query.h"
 #include "record_config.h"
 
@@ -419,6 +420,16 @@ void obs_manage::open_window(QString window_name, int window_id, bool capture_cu
     obs_data_set_bool(settings, "capture_cursor", capture_cursor);
     engine_platform::update_source(m_window_source, "window_capture", settings);
     obs_data_release(settings);
+    m_window_id = uint32_t(window_id);
+    m_window_cursor = capture_cursor;
+}
+
+QSize obs_manage::window_picture_size() {
+    int width = 0, height = 0;
+    get_source_width_height(m_window_source, width, height);
+    if (width > 0 && height > 0) return QSize(width, height);
+    if (!m_feeds_allowed || !m_window_item || !m_window_id) return QSize();
+    return window_feed::window_size(m_window_id);
 }
 
 void obs_manage::close_window() { remove_item(m_window_item); }
@@ -866,6 +877,17 @@ video_t* obs_manage::begin_picture_feed() {
         apply_video();
         return m_feed->video();
     }
+    if (m_window_id && item_alone(m_scene, m_window_item, m_window_source, false)) {
+        std::unique_ptr<window_feed> feed =
+            window_feed::open(m_window_id, canvas, m_window_cursor, ovi.fps_num, ovi.fps_den);
+        if (feed) {
+            m_feed = feed.release();
+            // Hidden, the window source stops drawing.
+            obs_sceneitem_set_visible(m_window_item, false);
+            apply_video();
+            return m_feed->video();
+        }
+    }
     if (item_alone(m_scene, m_camera_item, m_camera_source, true)) {
         std::unique_ptr<camera_feed> feed = camera_feed::open(canvas, ovi.fps_num, ovi.fps_den);
         if (!feed) return nullptr;
@@ -889,6 +911,7 @@ void obs_manage::end_picture_feed() {
     }
     delete feed;
     if (m_screen_item) obs_sceneitem_set_visible(m_screen_item, true);
+    if (m_window_item) obs_sceneitem_set_visible(m_window_item, true);
     if (feed) apply_video();
 }
 

@@ -56,6 +56,10 @@ public:
     void open_monitor(int origin_mode, int screen_index, QRect region);
     void close_monitor();
     void open_window(QString window_name, int window_id, bool capture_cursor);
+    // The size of the window's picture: the window source's once it has one,
+    // else the window's own when its picture can be read straight from the X
+    // server; empty while there is neither.
+    QSize window_picture_size();
     void close_window();
     void reset_window_source();
     void open_camera(QString camera_name, QString size, int fps);
@@ -85,8 +89,8 @@ public:
     bool is_recording();
     void screenshot(QString path);
     // The picture for the next recording made on the CPU when the scene is
-    // the screen alone (straight from the X server) or the webcam alone (its
-    // frames); the engine's renderer stays out of it and rests. Null
+    // the screen alone or a window alone (straight from the X server) or the
+    // webcam alone (its frames); the engine's renderer stays out of it and rests. Null
     // otherwise, and the engine renders the scene. Ended by the recording's stop.
     video_t* begin_picture_feed();
     void end_picture_feed();
@@ -192,6 +196,8 @@ private:
     QMutex m_cb_mutex;  // guards the receivers against the webcam and audio threads
     bool m_started = false;
     int m_screen_index = 0;
+    uint32_t m_window_id = 0;
+    bool m_window_cursor = true;
     bool m_screen_cursor = true;
     picture_feed* m_feed = nullptr;
     camera_feed* m_camera_feed = nullptr;  // m_feed when it is the webcam's; read under m_cb_mutex

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "picture_feed.h"
+#include "x11_shm_image.h"
 
 class screen_feed : public picture_feed {
 public:
@@ -27,13 +28,11 @@ public:
     void move_to(QPoint top_left);
 
 private:
-    struct x11;
     screen_feed();
     picture take() override;
     bool grab(uint8_t** bgra, int* stride);
-    void draw_cursor(uint8_t* bgra, int stride, QPoint origin);
 
-    std::unique_ptr<x11> m_x;
+    std::unique_ptr<x11_shm_image> m_x;
     QSize m_size;
     QRect m_screen;
     bool m_cursor = false;

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
@@ -29,6 +30,8 @@
 #include "screen_feed.h"
 #include "sqlite.h"
 #include "testkit/sandbox.h"
+#include "testkit/xdo.h"
+#include "window_feed.h"
 
 using namespace engine_probe;
 
@@ -503,6 +506,79 @@ private slots:
         QVERIFY(near_colour(frame.pixel(160, 90), Qt::red, 16));
         QVERIFY(near_colour(frame.pixel(480, 90), Qt::black, 16));
         QVERIFY(near_colour(frame.pixel(160, 270), Qt::black, 16));
+    }
+
+    // A window of another program, covered by one of ours: the recording of
+    // that window shows the window itself, from its own picture.
+    void window_feed_records_a_covered_window() {
+        const QString ffplay = QStandardPaths::findExecutable("ffplay");
+        QVERIFY2(!ffplay.isEmpty(), "ffplay comes with ffmpeg");
+        QProcess player;
+        player.start(ffplay, {"-v", "quiet", "-an", "-noborder", "-left", "200", "-top", "150", "-window_title",
+                              "covered_window", "-f", "lavfi", "-i", "color=c=0x20C040:size=320x240:rate=10"});
+        QVERIFY(player.waitForStarted(5000));
+        QString id;
+        QTRY_VERIFY_WITH_TIMEOUT(!(id = testkit::xdotool({"search", "--name", "^covered_window$"})).isEmpty(), 10000);
+        id = id.section('\n', 0, 0);
+        QTest::qWait(500);
+        QWidget cover;
+        show_colour_window(cover, QRect(100, 100, 600, 400), Qt::red);
+        m->close_monitor();
+        m->reset_window_source();
+        m->open_window("covered_window", id.toInt(), false);
+        const auto closed = qScopeGuard([this] { m->close_window(); });
+        QTRY_COMPARE_WITH_TIMEOUT(m->window_picture_size(), QSize(320, 240), 5000);
+        QCOMPARE(m->reset_video(320, 240), 0);
+        const QString file = path("covered-window.mp4");
+        m->start_record(quality_720p, 128, file);
+        QTRY_VERIFY_WITH_TIMEOUT(m->is_recording(), 5000);
+        QVERIFY(dynamic_cast<window_feed*>(m->current_feed()));
+        QVERIFY(!m->engine_renders());
+        QTest::qWait(1500);
+        m->stop_record();
+        player.kill();
+        player.waitForFinished(5000);
+        const QImage frame = frame_at(file, 0.8);
+        QCOMPARE(frame.size(), QSize(320, 240));
+        for (const QPoint at : {QPoint(160, 120), QPoint(10, 10), QPoint(310, 230)})
+            QVERIFY2(near_colour(frame.pixel(at), QColor(0x20, 0xC0, 0x40), 16),
+                     qPrintable(QColor(frame.pixel(at)).name()));
+    }
+
+    // The encoder looks ahead (macroblock tree, a key frame a second as the
+    // settings ask) and its held-back frames reach the file at the stop: the
+    // picture of the last moments before the stop is the file's last.
+    void last_moments_reach_the_file() {
+        const QRect region(300, 200, 640, 360);
+        QWidget picture;
+        show_colour_window(picture, region, Qt::red);
+        QCursor::setPos(10, 10);
+        m->open_monitor(0, 0, region);
+        const QString file = path("last-moments.mp4");
+        m->start_record(quality_720p, 128, file);
+        QTRY_VERIFY_WITH_TIMEOUT(m->is_recording(), 5000);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::qWait(1500);
+        QPalette blue = picture.palette();
+        blue.setColor(QPalette::Window, Qt::blue);
+        picture.setPalette(blue);
+        picture.repaint();
+        QTest::qWait(600);
+        const double recorded = clock.elapsed() / 1000.0;
+        m->stop_record();
+        const decoded_track video = decode(file, "video");
+        QVERIFY2(video.end >= recorded - 0.2, qPrintable(QString("video ends at %1 s of %2 s").arg(video.end).arg(recorded)));
+        const QImage last = frame_at(file, video.end - 0.05);
+        QVERIFY2(near_colour(last.pixel(320, 180), Qt::blue, 24), qPrintable(QColor(last.pixel(320, 180)).name()));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray head = f.read(1 << 20);
+        const int at = head.indexOf("x264 - core");
+        QVERIFY(at >= 0);
+        const QString options = QString::fromLatin1(head.mid(at, head.indexOf('\0', at) - at));
+        for (const char* option : {"mbtree=1", "bframes=0", "keyint=24", "crf=23.0"})
+            QVERIFY2(options.contains(option), qPrintable(options));
     }
 
     void audio_formats_data() {
