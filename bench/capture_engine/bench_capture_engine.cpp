@@ -1,7 +1,8 @@
 // Records through the engine and with ffmpeg's x11grab at the engine's own
 // x264 settings, side by side: the screen (the screen feed the program records
 // with, and the engine's renderer), the webcam alone (its own frames, and the
-// renderer; a lavfi camera at 1280x720), on a still screen and on a moving
+// renderer; a lavfi camera at 1280x720), a window of another program half
+// under one of ours (its own picture), on a still screen and on a moving
 // full-screen test picture. Rounds interleave the sides (each round starts
 // with the next side) and every side records the system sound, so no side
 // pays for what another does not. Printed per side: median and spread (min to
@@ -13,7 +14,7 @@
 // (scripts/testenv); a large screen (Xvfb -screen 0 3840x2160x24) with
 // --region 1280x720 measures a region of it.
 //   bench_capture_engine [--seconds N] [--rounds N] [--content still|moving|both] [--busy N]
-//                        [--road screen|webcam|all] [--region WxH] [--idle S] [--engine-only]
+//                        [--road screen|webcam|window|all] [--region WxH] [--idle S] [--engine-only]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -27,6 +28,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 
 #include <sys/resource.h>
 
@@ -187,8 +189,8 @@ result record_engine(const QString& file, double seconds, bool feed) {
 // this OS, and what the file output sets itself: preset veryfast, NV12 input,
 // a key frame a second).
 QStringList reference_encoder_args() {
-    return {"-c:v", "libx264", "-preset", "veryfast", "-profile:v", "high", "-bf",      "0", "-crf", "20",
-            "-tune", "zerolatency", "-threads", "4", "-g",  "30",     "-pix_fmt", "nv12"};
+    return {"-c:v", "libx264", "-preset", "veryfast", "-profile:v", "high", "-bf", "0", "-crf", "20",
+            "-threads", "4", "-g", "30", "-pix_fmt", "nv12"};
 }
 
 result record_reference(const QString& file, double seconds, QRect area) {
@@ -323,8 +325,8 @@ int main(int argc, char* argv[]) {
     camera_capture camera;
     camera.set_input_device("lavfi", "testsrc2=size=1280x720:rate=30");
     camera.register_video_cb([m](unsigned char* data, int w, int h) { m->camera_data_callback(data, w, h); });
-    const bool with_webcam = road != "screen";
-    const bool with_screen = road != "webcam";
+    const bool with_webcam = road == "all" || road == "webcam";
+    const bool with_screen = road == "all" || road == "screen";
     if (with_webcam) {
         camera.open("bench camera", "1280x720", 30);
         wait_ms(500);
@@ -360,7 +362,40 @@ int main(int argc, char* argv[]) {
             return r;
         };
     };
+    // A window of another program, recorded from its own picture while ours covers half of it.
+    QProcess window_player;
+    QWidget cover;
+    QString window_id;
+    if (road == "all" || road == "window") {
+        window_player.start(QStandardPaths::findExecutable("ffplay"),
+                            {"-v", "quiet", "-an", "-noborder", "-left", "0", "-top", "0", "-window_title",
+                             "bench_window", "-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=30"});
+        window_player.waitForStarted(5000);
+        for (int i = 0; i < 50 && window_id.isEmpty(); ++i) {
+            wait_ms(100);
+            QProcess search;
+            search.start("xdotool", {"search", "--name", "^bench_window$"});
+            search.waitForFinished(5000);
+            window_id = QString::fromUtf8(search.readAllStandardOutput()).trimmed().section('\n', 0, 0);
+        }
+        cover.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        cover.setGeometry(0, 0, 640, 720);
+        cover.show();
+    }
+    auto window_side = [&](const QString& file) {
+        m->close_monitor();
+        m->close_camera();
+        m->reset_window_source();
+        m->open_window("bench_window", window_id.toInt(), true);
+        const QSize size = m->window_picture_size();
+        m->reset_video(size.width(), size.height());
+        wait_ms(300);
+        result r = record_engine(file, seconds, true);
+        m->close_window();
+        return r;
+    };
     std::vector<side> sides;
+    if (!window_id.isEmpty()) sides.push_back({"window feed", window_side, {}});
     if (with_screen) {
         sides.push_back({"screen feed", screen_side(true), {}});
         sides.push_back({"screen renderer", screen_side(false), {}});
@@ -425,12 +460,19 @@ int main(int argc, char* argv[]) {
             if (const auto* f = find("screen feed"))
                 std::printf("  webcam feed/screen feed: cpu %s (goal <= 1.2 plus the camera's decode)\n",
                             qPrintable(ratio(*w, *f, cpu)));
+        if (const auto* w = find("window feed"))
+            if (const auto* f = find("screen feed"))
+                std::printf("  window feed (1280x720)/screen feed: cpu %s\n", qPrintable(ratio(*w, *f, cpu)));
     }
     for (auto& p : load) {
         p->kill();
         p->waitForFinished();
     }
     camera.close();
+    if (window_player.state() != QProcess::NotRunning) {
+        window_player.kill();
+        window_player.waitForFinished(5000);
+    }
     std::printf("goals: no dropped or lagged frames, file as long as recorded, start <= 300 ms, stop <= 1000 ms\n");
     std::fflush(stdout);
     m->uninit();
