@@ -184,18 +184,24 @@ int obs_manage::apply_video() {
         return a.base_width == b.base_width && a.base_height == b.base_height && a.output_width == b.output_width &&
                a.output_height == b.output_height && a.fps_num == b.fps_num && a.fps_den == b.fps_den;
     };
-    if (same(ovi, m_applied) && obs_get_video()) {
-        m_renders = renders;
-        return OBS_VIDEO_SUCCESS;
+    int result = OBS_VIDEO_SUCCESS;
+    if (!same(ovi, m_applied) || !obs_get_video()) {
+        result = obs_reset_video(&ovi);
+        if (result != OBS_VIDEO_SUCCESS) {
+            LOG(INFO) << "engine video not " << (renders ? "woken" : "rested") << " at " << ovi.base_width << "x"
+                      << ovi.base_height << ": " << result;
+            return result;
+        }
+        m_applied = ovi;
     }
-    const int result = obs_reset_video(&ovi);
-    if (result != OBS_VIDEO_SUCCESS) {
-        LOG(INFO) << "engine video not " << (renders ? "woken" : "rested") << " at " << ovi.base_width << "x"
-                  << ovi.base_height << ": " << result;
-        return result;
-    }
-    m_applied = ovi;
     m_renders = renders;
+    // Off the output, the scene's sources are not shown: the screen source stops grabbing.
+    if (m_scene) {
+        obs_source_t* shown = obs_get_output_source(0);
+        obs_source_t* scene = obs_scene_get_source(m_scene);
+        if ((shown == scene) != renders) obs_set_output_source(0, renders ? scene : nullptr);
+        obs_source_release(shown);
+    }
     return result;
 }
 
@@ -209,7 +215,8 @@ int obs_manage::reset_audio() {
 void obs_manage::create_scene() {
     if (m_scene) return;
     m_scene = obs_scene_create("test_scene");
-    obs_set_output_source(0, obs_scene_get_source(m_scene));
+    // The engine's output channel 0 while it renders (see apply_video).
+    if (m_renders) obs_set_output_source(0, obs_scene_get_source(m_scene));
 }
 
 void obs_manage::create_source() {

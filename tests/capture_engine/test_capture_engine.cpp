@@ -461,7 +461,7 @@ private slots:
         m->stop_record();
         m->allow_picture_feeds(true);
         QVERIFY(!m->current_screen_feed());
-        QVERIFY(obs_source_showing(m->m_display_source));
+        QVERIFY(!m->engine_renders());
         obs_video_info ovi = {};
         QVERIFY(m->get_obs_video_info(ovi));
         QCOMPARE(QSize(int(ovi.base_width), int(ovi.base_height)), region.size());
@@ -706,12 +706,15 @@ private slots:
         QVERIFY(m->get_obs_video_info(asked));
         QVERIFY(!m->engine_renders());
         QVERIFY(engine.base_width < 128 && engine.fps_num < 10);
+        // Nothing shows the screen source: it does not grab.
+        QTRY_VERIFY(!obs_source_showing(m->m_display_source));
         QCOMPARE(QSize(int(asked.base_width), int(asked.base_height)), QSize(1280, 720));
         m->allow_picture_feeds(false);
         const QString file = path("renderer.mp4");
         m->start_record(quality_720p, 128, file);
         QTRY_VERIFY_WITH_TIMEOUT(m->is_recording(), 5000);
         QVERIFY(m->engine_renders());
+        QVERIFY(obs_source_showing(m->m_display_source));
         QVERIFY(obs_get_video_info(&engine));
         QCOMPARE(QSize(int(engine.base_width), int(engine.base_height)), QSize(1280, 720));
         QCOMPARE(engine.fps_num, asked.fps_num);
