@@ -154,7 +154,10 @@ private slots:
         QSignalSpy failed(m, &obs_manage::sig_record_failed);
         QVERIFY(start(kind, file));
         QTRY_VERIFY_WITH_TIMEOUT(m->is_recording(), 5000);
-        QTest::qWait(2500);
+        // The disk fills up once that much is on it: the encoder holds frames
+        // back, so time since the start says nothing.
+        const QString type = kind.startsWith("sound:") ? "audio" : "video";
+        QTRY_VERIFY_WITH_TIMEOUT(decode(file, type).end >= kept, 15000);
         QVERIFY(disk.fill());
         // The output gives up by itself, and the wrapper says why.
         QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 10000);
@@ -166,7 +169,7 @@ private slots:
         QVERIFY(!m->current_record_failure());
         QString why;
         QVERIFY2(record_file_check::reads(file, &why), qPrintable(why));
-        const double seconds = decode(file, kind.startsWith("sound:") ? "audio" : "video").end;
+        const double seconds = decode(file, type).end;
         QVERIFY2(seconds >= kept, qPrintable(QString::number(seconds)));
     }
 
