@@ -285,7 +285,7 @@ void GmainTest::change_language_data() {
     QTest::newRow("Italian") << 6 << "Annulla" << "it";
     QTest::newRow("Polish") << 9 << "Anuluj" << "pl";
     QTest::newRow("Spanish") << 11 << "Cancelar" << "es";
-    QTest::newRow("simplified Chinese") << 2 << "取消" << "en";
+    QTest::newRow("simplified Chinese") << 2 << "取消" << "zh";
     QTest::newRow("unknown number") << 7 << "Cancel" << "en";
 }
 

@@ -172,6 +172,10 @@ void MainWindowTest::look_and_form() {
     QCOMPARE(w->size(), QSize(990, 590));
     QCOMPARE(w->minimumSize(), w->maximumSize());
     QCOMPARE(w->objectName(), QString("record_main_frame"));
+    // One title bar: no window manager frame, the bar's own minimise and close buttons.
+    QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(w->ui.wgt_title->findChild<QPushButton*>("btn_min")->isVisible());
+    QVERIFY(w->ui.wgt_title->findChild<QPushButton*>("btn_close")->isVisible());
     QVERIFY(w->windowTitle().isEmpty());
     QCOMPARE(w->main_frame(), w->ui.main_frame);
     QVERIFY(w->ui.btn_streaming->isHidden());

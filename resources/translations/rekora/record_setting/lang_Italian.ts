@@ -84,7 +84,7 @@
         <location filename="../../../../src/record_setting/record_setting.ui" line="7" />
         <location filename="../../../../src/record_setting/record_setting.ui" line="8" />
         <source>Hotkeys</source>
-        <translation>Tasti di scelta rapida</translation>
+        <translation>Scorciatoie</translation>
     </message>
     <message>
         <location filename="../../../../src/record_setting/record_setting.ui" line="7" />
