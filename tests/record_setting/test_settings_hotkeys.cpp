@@ -96,6 +96,10 @@ private slots:
         QTRY_VERIFY(frame_is_accent());
 
         QWidget* icon = dialog->findChild<QWidget*>("lab_hotkey_tip");
+        // From off the icon onto it: the pointer may still rest where an earlier run left it.
+        const QPoint away = dialog->mapToGlobal(QPoint(10, 10));
+        QCursor::setPos(away);
+        QTRY_COMPARE(QCursor::pos(), away);
         QCursor::setPos(icon->mapToGlobal(icon->rect().center()));
         QWidget* bubble = nullptr;
         QTRY_VERIFY((bubble = dialog->findChild<arrow_tip_wgt*>()) && bubble->isVisible());
@@ -103,7 +107,7 @@ private slots:
         // However long the window manager takes, the dialog stays active and the field keeps the keys.
         QVERIFY(!QTest::qWaitFor([&] { return QApplication::activeWindow() != dialog || !field->hasFocus(); }, 1000));
         QVERIFY(frame_is_accent());
-        QCursor::setPos(dialog->mapToGlobal(QPoint(10, 10)));
+        QCursor::setPos(away);
         QTRY_VERIFY(!bubble->isVisible());
     }
 };

@@ -88,7 +88,7 @@ public:
     QStringList problems;
 
     // text needs `need` inside `room` (widget coordinates), aligned as given.
-    void fits(QWidget* w, const QString& text, QSize need, const QRect& room, Qt::Alignment align) {
+    void fits(QWidget* w, const QString& text, QSize need, const QRect& room, Qt::Alignment align, bool drawn = true) {
         const QString where = path_of(w, m_root);
         const QString shown = text.simplified();
         if (need.width() > room.width() || need.height() > room.height()) {
@@ -112,6 +112,13 @@ public:
             if (p->isWindow())
                 break;
         }
+        if (drawn) {
+            // Blanks at either end belong to the text but draw nothing.
+            const QFontMetrics fm = w->fontMetrics();
+            const int lead = fm.horizontalAdvance(text.left(text.size() - QString(text).remove(QRegularExpression("^\\s+")).size()));
+            const int trail = fm.horizontalAdvance(text.mid(QString(text).remove(QRegularExpression("\\s+$")).size()));
+            m_placed << placed{w, in_parent.adjusted(lead, 0, -trail, 0), shown};
+        }
         // Controls laid over the text hide it.
         QWidget* parent = w->parentWidget();
         if (!parent || w->isWindow())
@@ -133,6 +140,32 @@ public:
     }
 
     QList<QPair<QWidget*, QString>> m_ellipsis;
+
+    // Where each text stands in its window, to find texts that run into each other.
+    struct placed {
+        QWidget* widget;
+        QRect rect;
+        QString text;
+    };
+    QList<placed> m_placed;
+
+    void collisions() {
+        for (int i = 0; i < m_placed.size(); ++i) {
+            for (int j = i + 1; j < m_placed.size(); ++j) {
+                const placed& a = m_placed.at(i);
+                const placed& b = m_placed.at(j);
+                if (a.widget == b.widget || a.widget->window() != b.widget->window() ||
+                    a.widget->isAncestorOf(b.widget) || b.widget->isAncestorOf(a.widget))
+                    continue;
+                // Side by side on one line, a reader needs a gap between two texts.
+                const bool same_line = a.rect.top() <= b.rect.bottom() && b.rect.top() <= a.rect.bottom();
+                const int gap = qMax(a.rect.left(), b.rect.left()) - qMin(a.rect.right(), b.rect.right()) - 1;
+                if (same_line && gap < 3)
+                    problems << QStringLiteral("%1 \"%2\": runs into %3 \"%4\"")
+                                    .arg(path_of(a.widget, m_root), a.text, path_of(b.widget, m_root), b.text);
+            }
+        }
+    }
 
     void label(QLabel* l) {
         const QString text = l->text();
@@ -232,7 +265,7 @@ public:
             if (!c->itemIcon(i).isNull())
                 need.rwidth() += c->iconSize().width() + 4;
             elided(c, text);
-            fits(c, text, need, room.adjusted(1, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter);
+            fits(c, text, need, room.adjusted(1, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter, i == c->currentIndex());
         }
     }
 
@@ -305,6 +338,7 @@ QStringList clipped_texts(QWidget* root, const text_fit_rules& rules) {
         w->ensurePolished();
         j.widget(w);
     }
+    j.collisions();
     for (const auto& e : j.m_ellipsis)
         j.problems << QStringLiteral("%1 \"%2\": elided").arg(path_of(e.first, root), e.second);
     j.problems.removeDuplicates();

@@ -15,9 +15,24 @@
 
 #include <memory>
 
+#include "../library/library_fixture.h"
 #include "../main_window/services_recorder.h"
+#include "../record_desktop/road_recorder.h"
 #include "../upgrade/upgrade_fixture.h"
 #include "aboutdialog.h"
+#include "autoclosefloattip.h"
+#include "capture_range_bar.h"
+#include "cutdown_tip_widget.h"
+#include "output_device_setting.h"
+#include "pin_canvas.h"
+#include "play_list_menu.h"
+#include "record_control_bar.h"
+#include "record_file_manage.h"
+#include "record_task_bar.h"
+#include "record_webcam_frame.h"
+#include "select_dev_menu.h"
+#include "spotlight_settting.h"
+#include "toastwidget.h"
 #include "arrow_tip_wgt.h"
 #include "audio_advanced_options.h"
 #include "capturescreen_messagebox.h"
@@ -112,6 +127,14 @@ class window_texts : public QObject {
     }
 
     record_main_frame* frame() const { return record_gmain::instance()->m_main_frame; }
+
+    template <class T>
+    static T* shown_window() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* t = dynamic_cast<T*>(w); t && t->isVisible())
+                return t;
+        return nullptr;
+    }
 
     static void languages_data() {
         QTest::addColumn<language>("lang");
@@ -215,17 +238,40 @@ private slots:
             options->reset_devices(QString(), QString(), 3600, 3600);
             show(options, "More Options");
         }
-        for (const auto& text :
-             {QCoreApplication::translate("record_main_frame", "Hotkey is registered by other applications:"),
-              QCoreApplication::translate("record_setting",
-                                          "Monitor doesn't meet the chosen resolution. Select a different quality instead."),
-              QCoreApplication::translate("record_gmain",
-                                          "Already recording scheduled. Want to proceed with new recording? If yes, "
-                                          "current schedule discarded if overlap with new recording.")}) {
+        // The questions the program asks, each set up as its caller does (200 px high).
+        const struct {
+            const char* context;
+            const char* text;
+        } questions[] = {
+            {"record_setting", "Monitor doesn't meet the chosen resolution. Select a different quality instead."},
+            {"record_gmain", "Already recording scheduled. Want to proceed with new recording? If yes, current schedule "
+                             "discarded if overlap with new recording."},
+            {"record_gmain", "While recording is ongoing, are you sure to exit the program? Note that recorded files "
+                             "will still be saved even if halted.)"},
+            {"record_desktop_frame", "Failed to get desktop screenor minimized to continue recording?"},
+            {"record_window_frame", "With the chosen window closed, whether to keep recording the full screen?"},
+            {"record_window_frame", "The recording window is inactive, please pin it to the top before recording."},
+            {"record_window_frame", "Not window selected, whether to continue recording the entire screen?"},
+            {"record_file_list", "This file might have been renamed, moved, or deleted. Do you want to remove it?"},
+            {"record_file_list", "Are you sure you want to clear the list?"},
+        };
+        for (const auto& q : questions) {
+            const QString text = QCoreApplication::translate(q.context, q.text);
             auto* box = new custom_question_dialog(text, parent);
+            box->setYesButtonText(QCoreApplication::translate("record_window_frame", "OK"));
+            box->setNoButtonText(QCoreApplication::translate("record_window_frame", "Cancel"));
+            box->setFixedHeight(200);
+            show(box, "question " + text.left(20));
+        }
+        {
+            // The hotkey conflict: three parts, the keys highlighted in the middle.
+            auto* box = new custom_question_dialog(QString(), parent);
+            box->setStyleSheets(QCoreApplication::translate("record_main_frame", "Hotkey is registered by other applications:"),
+                                " \" Ctrl+Shift+Alt+Q \"  \" F12 \" ",
+                                QCoreApplication::translate("record_main_frame", "Do you want to change the hotkey now?"));
             box->setYesButtonText(QCoreApplication::translate("record_main_frame", "OK"));
             box->setNoButtonText(QCoreApplication::translate("record_main_frame", "Cancel"));
-            show(box, "question " + text.left(20));
+            show(box, "hotkey conflict");
         }
         {
             auto* about = new AboutDialog(parent);
@@ -293,6 +339,117 @@ private slots:
             delete forced;
         }
         show(new UpgradeProgressForce10CloseDlg(nullptr), "leave forced update");
+        report();
+    }
+
+    // The windows of a running recording and of its start.
+    void recording_windows_data() { languages_data(); }
+    void recording_windows() {
+        QFETCH(language, lang);
+        QFETCH(QString, catalogue);
+        switch_language(lang, catalogue);
+        road_recorder road;
+        {
+            record_control_bar bar(false);
+            bar.set_record_frame(desktop_frame);
+            bar.move(400, 700);
+            bar.show_wgt();
+            look_at(&bar, "control bar");
+            bar.show_spotlight_settting(true);
+            if (auto* spotlight = shown_window<spotlight_settting>())
+                look_at(spotlight, "spotlight size");
+            bar.show_spotlight_settting(false);
+            bar.show_output_device_setting(true);
+            if (auto* devices = shown_window<output_device_setting>())
+                look_at(devices, "device panel");
+            bar.show_output_device_setting(false);
+            bar.findChild<QPushButton*>("btn_task")->click();
+            auto* auto_stop = bar.findChild<record_task_bar*>();
+            QVERIFY(auto_stop);
+            look_at(auto_stop, "auto stop");
+            bar.hide_wgt();
+        }
+        {
+            cutdown_tip_widget tip;
+            tip.setKeywordText("Ctrl+Shift+Alt+F7", "Ctrl+Shift+Alt+F8");
+            look_at(&tip, "countdown");
+            capture_range_bar range;
+            range.set_combox_text(1920, 1080);
+            look_at(&range, "region size bar");
+            select_dev_menu sizes;
+            look_at(&sizes, "region size menu");
+        }
+        AutoCloseFloatTip::error(nullptr,
+                                 QCoreApplication::translate("record_control_bar",
+                                                             "The recording was saved as %1, but it could not be added "
+                                                             "to the library.")
+                                     .arg(testkit::sandboxHome() + "/.config/Rekora/video/20261227_081500.mp4"),
+                                 false, 5000);
+        auto* toast = shown_window<ToastWidget>();
+        QVERIFY(toast);
+        look_at(toast, "library notice");
+        delete toast;
+        report();
+    }
+
+    // The webcam page, a window of its own, with no camera on this machine.
+    void webcam_window_data() { languages_data(); }
+    void webcam_window() {
+        QFETCH(language, lang);
+        QFETCH(QString, catalogue);
+        switch_language(lang, catalogue);
+        record_gmain* gmain = record_gmain::instance();
+        gmain->change_wgt(webcam_frame);
+        QVERIFY(gmain->m_webcam_frame);
+        look_at(gmain->m_webcam_frame, "webcam window");
+        gmain->change_wgt(home_frame);
+        report();
+    }
+
+    // The library with a few entries, their menu and the player.
+    void library_data() { languages_data(); }
+    void library() {
+        QFETCH(language, lang);
+        QFETCH(QString, catalogue);
+        switch_language(lang, catalogue);
+        libfix::clear_rows();
+        libfix::add_row("20261227_081500.mp4", 0, true, 75);
+        libfix::add_row("20261227_081700.mp3", 1, true, 30);
+        libfix::add_row("A picture with a rather long name taken on a Sunday morning.png", 2);
+        record_gmain* gmain = record_gmain::instance();
+        gmain->change_wgt(file_manage_frame);
+        QVERIFY(gmain->m_file_manage);
+        QTRY_VERIFY(gmain->m_file_manage->isVisible());
+        testkit::text_fit_rules rules = window_rules;
+        rules.may_elide << "lab_name" << "lab_file_name" << "label_name";
+        look_at(gmain->m_file_manage, "library", rules);
+        {
+            play_list_menu menu;
+            look_at(&menu, "entry menu");
+        }
+        gmain->change_wgt(home_frame);
+        report();
+    }
+
+    // The pinned screenshot's menu.
+    void screenshot_tools_data() { languages_data(); }
+    void screenshot_tools() {
+        QFETCH(language, lang);
+        QFETCH(QString, catalogue);
+        switch_language(lang, catalogue);
+        QPixmap picture(300, 200);
+        picture.fill(Qt::darkCyan);
+        auto* pin = new pin_canvas(picture, nullptr);
+        pin->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pin));
+        QTimer::singleShot(0, pin, [this, pin] {
+            if (QMenu* menu = pin->open_menu()) {
+                look_at_menu(menu, "pinned picture menu");
+                menu->close();
+            }
+        });
+        pin->popue_menu();
+        pin->close();
         report();
     }
 };

@@ -1,6 +1,7 @@
 #include "custom_question_dialog.h"
 
 #include <QFrame>
+#include <QLayout>
 
 #include "ui_custom_question_dialog.h"
 
@@ -26,6 +27,27 @@ custom_question_dialog::custom_question_dialog(const QString& text, QWidget* par
 
 custom_question_dialog::~custom_question_dialog() {
     delete ui;
+}
+
+void custom_question_dialog::showEvent(QShowEvent* event) {
+    QLayout* layout = m_mainFrame->layout();
+    if (layout) {
+        m_mainFrame->ensurePolished();
+        layout->activate();
+        const int need = layout->hasHeightForWidth() ? layout->heightForWidth(m_mainFrame->width())
+                                                      : layout->minimumSize().height();
+        const int extra = need - m_mainFrame->height();
+        if (extra > 0) {
+            // Callers fix the height for the texts they expect; the text wins.
+            const int height = this->height() + extra;
+            if (minimumHeight() == maximumHeight())
+                setFixedHeight(height);
+            else
+                resize(width(), height);
+            move(x(), y() - extra / 2);
+        }
+    }
+    BaseDialog::showEvent(event);
 }
 
 void custom_question_dialog::setYesButtonText(const QString& text) {

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Dobrze</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Don't show this again</source>

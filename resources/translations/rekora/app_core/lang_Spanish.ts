@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>De acuerdo</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Don't show this again</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>好的</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Don't show this again</source>

@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Auto stop</source>
-        <translation>Automatisch beenden</translation>
+        <translation>Automatisch stoppen</translation>
     </message>
     <message>
         <source>Annotate</source>
@@ -55,7 +55,7 @@
     <name>record_task_barClass</name>
     <message>
         <source>Auto stop</source>
-        <translation>Automatisch beenden</translation>
+        <translation>Automatisch stoppen</translation>
     </message>
     <message>
         <source>Recording duration</source>
@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>One time</source>
-        <translation>Einmal</translation>
+        <translation>Einmalig</translation>
     </message>
     <message>
         <source>Always</source>
