@@ -207,6 +207,10 @@ private slots:
             if (tip->objectName() != QLatin1String("lab_hardware_tip"))
                 tip->show();
         look_at(dialog.get(), "settings");
+        for (const char* block : {"btn_record", "btn_hotkeys", "btn_mouse", "btn_other"}) {
+            dialog->findChild<QPushButton*>(block)->click();
+            keep_picture(dialog.get(), QStringLiteral("settings ") + block);
+        }
         // The Hotkeys block's tip bubble.
         QWidget* tip_icon = dialog->findChild<QWidget*>("lab_hotkey_tip");
         QEvent enter(QEvent::Enter);

@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>While recording is ongoing, are you sure to exit the program? Note that recorded files will still be saved even if halted.)</source>
-        <translation>Es wird gerade aufgenommen. Möchten Sie das Programm wirklich beenden? Die aufgenommenen Dateien werden trotzdem gespeichert.)</translation>
+        <translation>Es wird gerade aufgenommen. Möchten Sie das Programm wirklich beenden? Die aufgenommenen Dateien werden trotzdem gespeichert.</translation>
     </message>
 </context>
 <context>
