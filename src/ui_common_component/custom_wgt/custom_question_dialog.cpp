@@ -29,16 +29,17 @@ custom_question_dialog::~custom_question_dialog() {
     delete ui;
 }
 
-void custom_question_dialog::showEvent(QShowEvent* event) {
+void custom_question_dialog::setVisible(bool visible) {
+    // Sized before the window is mapped: callers fix the height for the texts
+    // they expect, and a longer message wins.
     QLayout* layout = m_mainFrame->layout();
-    if (layout) {
+    if (visible && !isVisible() && layout) {
         m_mainFrame->ensurePolished();
         layout->activate();
         const int need = layout->hasHeightForWidth() ? layout->heightForWidth(m_mainFrame->width())
                                                       : layout->minimumSize().height();
         const int extra = need - m_mainFrame->height();
         if (extra > 0) {
-            // Callers fix the height for the texts they expect; the text wins.
             const int height = this->height() + extra;
             if (minimumHeight() == maximumHeight())
                 setFixedHeight(height);
@@ -47,7 +48,7 @@ void custom_question_dialog::showEvent(QShowEvent* event) {
             move(x(), y() - extra / 2);
         }
     }
-    BaseDialog::showEvent(event);
+    BaseDialog::setVisible(visible);
 }
 
 void custom_question_dialog::setYesButtonText(const QString& text) {

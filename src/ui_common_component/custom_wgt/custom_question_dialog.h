@@ -23,9 +23,8 @@ public:
     // From now on a confirm click only emits sig_click_okbtn and keeps the box open.
     void clickOkNoExit();
 
-protected:
     // A message that wraps to more lines than the box was sized for lengthens the box.
-    void showEvent(QShowEvent* event) override;
+    void setVisible(bool visible) override;
 
 signals:
     void sig_click_okbtn();
