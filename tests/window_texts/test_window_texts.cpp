@@ -300,7 +300,7 @@ private slots:
             std::unique_ptr<QWidget> owned(w);
             look_at(w, what);
         };
-        // A version check that never ends and a download that fails at once.
+        // A version check that fails quietly and a download that fails at once.
         testkit::LoopbackHttpServer server;
         server.setDefault(upgradetest::answer("no version document"));
         testkit::LoopbackHttpServer::Response refused;
@@ -310,7 +310,11 @@ private slots:
         upgradetest::UrlRecorder urls;
         QVERIFY(UpgradeUrlPolicy::allowPlainHttpHost("127.0.0.1"));
         upgradetest::configure(server, dir, nullptr);
+        // The checking window starts a real check; its failure notice would
+        // hold a modal loop open, and it is looked at on its own below.
+        Upgrade::Instance()->m_bSilent = true;
         show(new UpgradeChecking(nullptr), "checking");
+        QTRY_VERIFY_WITH_TIMEOUT(!Upgrade::Instance()->m_bRequesting, 30000);
         upgradetest::resetChecker();
         {
             auto* latest = new UpgradeLatestVersion(nullptr);
