@@ -70,8 +70,10 @@ public:
         clock.start();
         while (main_window().isEmpty() && clock.elapsed() < 20000)
             QTest::qWait(200);
-        QTest::qWait(1000);  // the hotkeys are registered 300 ms after the window is set up
-        return !main_window().isEmpty();
+        // The hotkeys are registered a moment after the window is set up.
+        while (!testkit::key_taken("F7") && clock.elapsed() < 30000)
+            QTest::qWait(100);
+        return !main_window().isEmpty() && testkit::key_taken("F7");
     }
 
     bool quit() {

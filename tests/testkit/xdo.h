@@ -18,4 +18,8 @@ QRect window_geometry(const QString& window);
 // The living children of a process, from /proc.
 QList<qint64> children_of(qint64 parent);
 
+// True while another X client holds a global grab of the key (an X keysym name
+// such as "F7", no modifiers): the program has registered that hotkey.
+bool key_taken(const QString& key);
+
 }  // namespace testkit
