@@ -48,7 +48,7 @@ class test_crash_safe_recording : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
-        QVERIFY(play_tone(m_tone, path("tone.wav"), 300));
+        QVERIFY(testkit::playTone(m_tone));
     }
 
     void cleanupTestCase() {
@@ -186,6 +186,31 @@ private slots:
             QVERIFY2(!record_file_check::reads(copy), cut.name);
         }
         QVERIFY(!record_file_check::reads(path("no such file.mp4")));
+    }
+
+    // A finishing step that fails (here the muxer refuses its settings once it
+    // has opened the copy) keeps the recording as it was, and no hidden
+    // half-written copy beside it.
+    void failed_finish_keeps_the_recording_alone() {
+        const QString file = path("unfinishable.mp4");
+        testkit::ClipSpec clip_spec;
+        clip_spec.seconds = 2;
+        QVERIFY(testkit::makeClip(file, clip_spec));
+        QFile original(file);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray before = original.readAll();
+        original.close();
+
+        fragmented_recording::finish_job job;
+        job.path = file;
+        job.muxer = "mp4";
+        job.muxer_settings = "movflags=no_such_flag";
+        QString why;
+        QVERIFY(!fragmented_recording::finish(job, &why));
+        QVERIFY(!why.isEmpty());
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QVERIFY(original.readAll() == before);
+        QCOMPARE(QDir(m_dir.path()).entryList({".*.finishing"}, QDir::Hidden | QDir::Files), QStringList());
     }
 
     // A starved machine: two cores, six busy processes and a 1080p recording

@@ -6,8 +6,6 @@
 // Runs in a network namespace of its own (the program takes port 10086).
 
 #include <QDir>
-#include <QDirIterator>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QtTest>
 #include <csignal>
@@ -22,6 +20,7 @@
 #include "record_desktop/recording_rig.h"
 #include "sqlite.h"
 #include "testkit/clipmaker.h"
+#include "testkit/program_log.h"
 #include "testkit/sandbox.h"
 #include "testkit/xdo.h"
 
@@ -92,50 +91,19 @@ class test_recording_end_to_end : public QObject {
         QCOMPARE(m_program.exitCode(), 0);
     }
 
-    // The times (seconds of the day) of this program's log lines that hold `text`.
-    QList<double> logged(const QString& text) const {
-        QList<double> times;
-        QDirIterator it(m_data + "/logs", {QString("*.%1.txt").arg(m_pid)}, QDir::Files);
-        while (it.hasNext()) {
-            QFile log(it.next());
-            if (!log.open(QIODevice::ReadOnly))
-                continue;
-            // glog: "I20261227 07:40:18.101014 19656 file.cpp:178] text"
-            for (const QString& line : QString::fromUtf8(log.readAll()).split('\n')) {
-                const QTime at = QTime::fromString(line.mid(10, 12), "hh:mm:ss.zzz");
-                if (line.contains(text) && at.isValid())
-                    times << at.msecsSinceStartOfDay() / 1000.0 + line.mid(22, 3).toInt() / 1e6;
-            }
-        }
-        return times;
-    }
-
-    // How long a recording must last, in seconds: at least what the user saw
-    // recording, from the control bar's showing to the stop key, and at most
-    // what the program recorded, from its start to its stop; both less the
-    // time the program was paused.
-    struct span {
-        double least = 0;
-        double most = 0;
-        double paused = 0;  // what the program logged
-    };
-
-    // F7, `run`, F7: the new recording's path once the program has filed it.
+    // F7, `run`, F7: the new recording's path once the program has filed it,
+    // and how long the recording must last.
     template <typename F>
-    void record(F run, QString& path, span& expected) {
+    void record(F run, QString& path, testkit::recording_clock& clock) {
         const QStringList before = videos();
-        const int starts = logged("start video record").size();
-        const int stops = logged("on stop record ---").size();
-        const int pauses = logged("hotkey pause record").size();
-        QElapsedTimer clock;
-        clock.start();
+        clock = testkit::recording_clock(m_data + "/logs", m_pid);
         xdotool({"key", "F7"});
         // Start sound, a one-second countdown, then the control bar.
         QTRY_VERIFY_WITH_TIMEOUT(!window_of(QSize(570, 70)).isEmpty(), 15000);
-        const double shown = clock.elapsed() / 1000.0;
+        clock.bar_shown();
         QVERIFY(main_window().isEmpty());
         run();
-        const double stop_key = clock.elapsed() / 1000.0;
+        clock.stop_key();
         xdotool({"key", "F7"});
         QTRY_VERIFY_WITH_TIMEOUT(window_of(QSize(570, 70)).isEmpty(), 20000);
         QStringList added = videos();
@@ -144,28 +112,16 @@ class test_recording_end_to_end : public QObject {
         QCOMPARE(added.size(), 1);
         path = m_videos + "/" + added.first();
         QTRY_VERIFY_WITH_TIMEOUT(!recording_rig::row_of(path).isEmpty(), 10000);
-
-        const QList<double> started = logged("start video record").mid(starts);
-        const QList<double> stopped = logged("on stop record ---").mid(stops);
-        const QList<double> paused = logged("hotkey pause record").mid(pauses);
-        QCOMPARE(started.size(), 1);
-        QCOMPARE(stopped.size(), 1);
-        QVERIFY(paused.size() % 2 == 0);
-        double pause = 0;
-        for (int i = 0; i + 1 < paused.size(); i += 2)
-            pause += paused[i + 1] - paused[i];
-        expected.least = stop_key - shown - pause;
-        expected.most = stopped[0] - started[0] - pause;
-        expected.paused = pause;
+        QString why;
+        QVERIFY2(clock.read(&why), qPrintable(why));
     }
 
     // The engine's first frame may come a little after the control bar
     // shows, and the container's end a little after the last frame.
-    void check_filed(const QString& path, const span& expected) {
-        const double low = expected.least - 0.7, high = expected.most + 0.3;
+    void check_filed(const QString& path, const testkit::recording_clock& clock) {
+        const double low = clock.least() - 0.7, high = clock.most() + 0.3;
         const QJsonObject info = engine_probe::probe(path);
         const double seconds = engine_probe::duration(info);
-        qInfo("recorded %.2f s, expected between %.2f and %.2f s", seconds, low, high);
         QVERIFY2(seconds > low && seconds < high,
                  qPrintable(QString("%1 s, expected between %2 and %3 s").arg(seconds).arg(low).arg(high)));
         QVERIFY2(engine_probe::mean_volume(path) > -50, "the tone is heard in the recording");
@@ -180,14 +136,7 @@ private slots:
         m_data = testkit::sandboxHome() + "/.local/share/Rekora";
         m_videos = testkit::sandboxHome() + "/.config/Rekora/video";
         QVERIFY(QDir().mkpath(m_data));
-        const QString wav = testkit::sandboxHome() + "/tone.wav";
-        testkit::ClipSpec clip_spec;
-        clip_spec.video = false;
-        clip_spec.seconds = 600;
-        clip_spec.sampleRate = 48000;
-        QVERIFY(testkit::makeClip(wav, clip_spec));
-        m_tone.start("paplay", {"-d", "virt", wav});
-        QVERIFY(m_tone.waitForStarted());
+        QVERIFY(testkit::playTone(m_tone));
     }
 
     void cleanupTestCase() {
@@ -214,13 +163,15 @@ private slots:
         click(main_window(), QPoint(272, 140));
         click(main_window(), QPoint(278, 224));
         QString path;
-        span seen;
-        record([] { QTest::qWait(5000); }, path, seen);
+        testkit::recording_clock clock(m_data + "/logs", m_pid);
+        record([] { QTest::qWait(5000); }, path, clock);
+        if (QTest::currentTestFailed())
+            return;
         const QJsonObject video = engine_probe::stream(engine_probe::probe(path), "video");
         // 2 px inside the 641 x 481 frame, even sizes for the encoder.
         QCOMPARE(video["width"].toInt(), 636);
         QCOMPARE(video["height"].toInt(), 476);
-        check_filed(path, seen);
+        check_filed(path, clock);
         QTRY_VERIFY_WITH_TIMEOUT(!main_window().isEmpty(), 5000);
 
         record([] {
@@ -229,9 +180,11 @@ private slots:
             QTest::qWait(3000);
             xdotool({"key", "F8"});
             QTest::qWait(2000);
-        }, path, seen);
-        QVERIFY2(seen.paused > 2.0, qPrintable(QString("paused %1 s").arg(seen.paused)));
-        check_filed(path, seen);
+        }, path, clock);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(clock.paused() > 2.0, qPrintable(QString("paused %1 s").arg(clock.paused())));
+        check_filed(path, clock);
         QTRY_VERIFY_WITH_TIMEOUT(!main_window().isEmpty(), 5000);
         quit_program();
     }
@@ -260,10 +213,12 @@ private slots:
     void full_screen_then_the_library() {
         start_program(true);
         QString path;
-        span seen;
-        record([] { QTest::qWait(5000); }, path, seen);
+        testkit::recording_clock clock(m_data + "/logs", m_pid);
+        record([] { QTest::qWait(5000); }, path, clock);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(engine_probe::stream(engine_probe::probe(path), "video")["width"].toInt(), 1920);
-        check_filed(path, seen);
+        check_filed(path, clock);
         // The library window instead of the main window.
         QTest::qWait(1000);
         QVERIFY(main_window().isEmpty());

@@ -38,6 +38,8 @@ public:
         return QString();
     }
     QString main_window() const { return window_of(QSize(990, 590)); }
+    // The folder the program logs into.
+    static QString logs() { return testkit::sandboxHome() + "/.local/share/Rekora/logs"; }
     static void click(const QString& window, QPoint at) {
         xdotool({"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y())});
         QTest::qWait(200);

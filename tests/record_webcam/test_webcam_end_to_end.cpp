@@ -28,14 +28,7 @@ class test_webcam_end_to_end : public QObject {
 
 private slots:
     void initTestCase() {
-        const QString wav = testkit::sandboxHome() + "/tone.wav";
-        testkit::ClipSpec clip_spec;
-        clip_spec.video = false;
-        clip_spec.seconds = 600;
-        clip_spec.sampleRate = 48000;
-        QVERIFY(testkit::makeClip(wav, clip_spec));
-        m_tone.start("paplay", {"-d", "virt", wav});
-        QVERIFY(m_tone.waitForStarted());
+        QVERIFY(testkit::playTone(m_tone));
     }
     void cleanupTestCase() {
         m_tone.kill();
