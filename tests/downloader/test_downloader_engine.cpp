@@ -412,11 +412,13 @@ void TestDownloaderEngine::clearingASitesCookies() {
     const QString search = QStringLiteral(REKORA_DL_SEARCH_DOMAIN);
     const QStringList hosts = {"video_search.example", ".video_search.example", "www.video_search.example",
                                "videoXsearch.example", "other.example", search, "www." + search};
+    QDir().mkpath(QFileInfo(DownloaderStoragePath::cookiesPath()).path());
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "webengine3");
         db.setDatabaseName(DownloaderStoragePath::cookiesPath());
         QVERIFY(db.open());
         QSqlQuery q(db);
+        QVERIFY(q.exec("CREATE TABLE IF NOT EXISTS cookies (host_key TEXT, name TEXT, value TEXT)"));
         q.exec("DELETE FROM cookies");
         for (const QString& host : hosts) {
             q.prepare("INSERT INTO cookies VALUES (?, 'SID', 'v')");
