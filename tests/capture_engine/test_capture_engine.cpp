@@ -638,7 +638,11 @@ private slots:
         QImage blue(64, 64, QImage::Format_RGBA8888);
         blue.fill(QColor(20, 60, 220));
         frame_pusher pusher(blue);
-        QTest::qWait(300);
+        // The engine has taken a pushed frame once the source has its size.
+        obs_source_t* camera = obs_get_source_by_name("camera-test");
+        QVERIFY(camera);
+        QTRY_COMPARE_WITH_TIMEOUT(obs_source_get_width(camera), 64u, 10000);
+        obs_source_release(camera);
         const QString file = path("shot.png");
         m->screenshot(file);
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(file), 5000);
