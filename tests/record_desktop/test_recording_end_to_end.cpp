@@ -193,9 +193,12 @@ private slots:
     void a_session_ending_mid_recording_files_it() {
         start_program(false);
         const QStringList before = videos();
+        testkit::recording_clock clock(m_data + "/logs", m_pid);
         xdotool({"key", "F7"});
         QTRY_VERIFY_WITH_TIMEOUT(!window_of(QSize(570, 70)).isEmpty(), 15000);
+        clock.bar_shown();
         QTest::qWait(4000);
+        clock.stop_key();
         ::kill(pid_t(m_pid), SIGTERM);
         QVERIFY(m_program.waitForFinished(30000));
         QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
@@ -206,8 +209,12 @@ private slots:
         QCOMPARE(added.size(), 1);
         const QString path = m_videos + "/" + added.first();
         QVERIFY(!recording_rig::row_of(path).isEmpty());
+        QString why;
+        QVERIFY2(clock.read(&why), qPrintable(why));
         const double seconds = engine_probe::duration(engine_probe::probe(path));
-        QVERIFY2(seconds > 3.0 && seconds < 6.0, qPrintable(QString::number(seconds)));
+        const double low = clock.least() - 0.7, high = clock.most() + 0.3;
+        QVERIFY2(seconds > low && seconds < high,
+                 qPrintable(QString("%1 s, expected between %2 and %3 s").arg(seconds).arg(low).arg(high)));
     }
 
     void full_screen_then_the_library() {

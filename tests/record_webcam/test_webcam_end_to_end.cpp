@@ -11,6 +11,7 @@
 #include "record_desktop/recording_rig.h"
 #include "record_music/program_rig.h"
 #include "testkit/clipmaker.h"
+#include "testkit/program_log.h"
 
 using program_rig::program;
 using program_rig::xdotool;
@@ -49,10 +50,13 @@ private slots:
 
         const QString folder = testkit::sandboxHome() + "/.config/Rekora/video";
         const QStringList before = program_rig::files_in(folder);
+        testkit::recording_clock clock(program::logs(), m_program.pid);
         program::click(m_program.window_of(page_size), QPoint(15 + 375 + 67 + 50, 15 + 16 + 24 + 16 + 287 + 16 + 16 + 50));
         QTRY_VERIFY_WITH_TIMEOUT(!m_program.window_of(recording_size).isEmpty(), 15000);
+        clock.bar_shown();
         QVERIFY(m_program.window_of(page_size).isEmpty());
         QTest::qWait(4500);
+        clock.stop_key();
         xdotool({"key", "F7"});
         // The recording window hides and a fresh page opens.
         QTRY_VERIFY_WITH_TIMEOUT(m_program.window_of(recording_size).isEmpty(), 20000);
@@ -66,8 +70,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!recording_rig::row_of(path).isEmpty(), 10000);
         const QJsonObject info = engine_probe::probe(path);
         QVERIFY(!engine_probe::stream(info, "video").isEmpty());
-        const double seconds = engine_probe::duration(info);
-        QVERIFY2(seconds > 3.0 && seconds < 6.5, qPrintable(QString::number(seconds)));
+        QString why;
+        QVERIFY2(clock.read(&why), qPrintable(why));
+        // The recording window shows before the engine's first frame.
+        const double seconds = engine_probe::duration(info), low = clock.least() - 1.5, high = clock.most() + 0.3;
+        QVERIFY2(seconds > low && seconds < high,
+                 qPrintable(QString("%1 s, expected between %2 and %3 s").arg(seconds).arg(low).arg(high)));
         QVERIFY2(engine_probe::mean_volume(path) > -50, "the tone is heard in the recording");
         QCOMPARE(recording_rig::row_of(path)["type"].toInt(), 0);
 

@@ -33,13 +33,14 @@ QList<double> logged_at(const QString& logs_dir, qint64 pid, const QRegularExpre
 
 recording_clock::recording_clock(const QString& logs_dir, qint64 pid)
     : m_logs(logs_dir), m_pid(pid), m_starts(logged_at(logs_dir, pid, start_line).size()),
-      m_stops(logged_at(logs_dir, pid, stop_line).size()), m_pauses(logged_at(logs_dir, pid, pause_line).size()) {
-    m_clock.start();
-}
+      m_stops(logged_at(logs_dir, pid, stop_line).size()), m_pauses(logged_at(logs_dir, pid, pause_line).size()) {}
 
-void recording_clock::bar_shown() { m_shown = m_clock.elapsed() / 1000.0; }
+// The log's clock: the time of day.
+static double now() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
 
-void recording_clock::stop_key() { m_stop_key = m_clock.elapsed() / 1000.0; }
+void recording_clock::bar_shown() { m_shown = now(); }
+
+void recording_clock::stop_key() { m_stop_key = now(); }
 
 bool recording_clock::read(QString* why) {
     const QList<double> start = logged_at(m_logs, m_pid, start_line).mid(m_starts);
@@ -53,7 +54,8 @@ bool recording_clock::read(QString* why) {
     m_paused = 0;
     for (int i = 0; i + 1 < pause.size(); i += 2)
         m_paused += pause[i + 1] - pause[i];
-    m_least = m_stop_key - m_shown - m_paused;
+    // A window may show before the recording starts (the webcam's does).
+    m_least = m_stop_key - std::max(m_shown, start[0]) - m_paused;
     m_most = stop[0] - start[0] - m_paused;
     return true;
 }

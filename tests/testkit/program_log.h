@@ -3,7 +3,6 @@
 // outside: glog lines ("I20261227 07:40:18.101014 <thread> <file>:<line>] text"),
 // one file per process in the program's "logs" folder.
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
@@ -15,8 +14,9 @@ QList<double> logged_at(const QString& logs_dir, qint64 pid, const QRegularExpre
 
 // How long a recording made through the real program must last, whatever the
 // machine's load: at least what the user saw recording (the control bar's
-// showing to the stop key) and at most what the program recorded (its start
-// to its stop, as it logged them), both less the pauses it logged.
+// showing, or the program's start if later, to the stop key) and at most what
+// the program recorded (its start to its stop, as it logged them), both less
+// the pauses it logged.
 class recording_clock {
 public:
     // Counts from now: lines logged before are not this recording's.
@@ -35,8 +35,7 @@ private:
     QString m_logs;
     qint64 m_pid;
     int m_starts, m_stops, m_pauses;
-    QElapsedTimer m_clock;
-    double m_shown = 0, m_stop_key = 0;
+    double m_shown = 0, m_stop_key = 0;  // the time of day, as the log's
     double m_least = 0, m_most = 0, m_paused = 0;
 };
 
