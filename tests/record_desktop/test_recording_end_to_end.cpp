@@ -6,6 +6,7 @@
 // Runs in a network namespace of its own (the program takes port 10086).
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QtTest>
 #include <csignal>
@@ -99,7 +100,12 @@ class test_recording_end_to_end : public QObject {
         clock = testkit::recording_clock(m_data + "/logs", m_pid);
         xdotool({"key", "F7"});
         // Start sound, a one-second countdown, then the control bar.
-        QTRY_VERIFY_WITH_TIMEOUT(!window_of(QSize(570, 70)).isEmpty(), 15000);
+        QElapsedTimer wait;
+        wait.start();
+        while (window_of(QSize(570, 70)).isEmpty() && wait.elapsed() < 15000)
+            QTest::qWait(50);
+        if (window_of(QSize(570, 70)).isEmpty())
+            QFAIL(qPrintable("no control bar 15 s after the start key; the program is at\n" + testkit::stacks_of(m_pid)));
         clock.bar_shown();
         QVERIFY(main_window().isEmpty());
         run();

@@ -48,6 +48,13 @@ QList<qint64> children_of(qint64 parent) {
     return found;
 }
 
+QString stacks_of(qint64 pid) {
+    QProcess gdb;
+    gdb.start("gdb", {"-p", QString::number(pid), "-batch", "-ex", "thread apply all bt 30"});
+    if (!gdb.waitForFinished(60000)) gdb.kill();
+    return QString::fromUtf8(gdb.readAllStandardOutput());
+}
+
 bool key_taken(const QString& key) {
     const KeySym sym = XStringToKeysym(key.toLatin1().constData());
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);

@@ -18,6 +18,10 @@ QRect window_geometry(const QString& window);
 // The living children of a process, from /proc.
 QList<qint64> children_of(qint64 parent);
 
+// Every thread's stack of a running process (gdb), for the test's output when
+// the process does not do what the test waits for.
+QString stacks_of(qint64 pid);
+
 // True while another X client holds a global grab of the key (an X keysym name
 // such as "F7", no modifiers): the program has registered that hotkey.
 bool key_taken(const QString& key);
