@@ -56,7 +56,14 @@ QString stacks_of(qint64 pid) {
 }
 
 bool key_taken(const QString& key) {
-    const KeySym sym = XStringToKeysym(key.toLatin1().constData());
+    QStringList words = key.split('+');
+    const KeySym sym = XStringToKeysym(words.takeLast().toLatin1().constData());
+    uint16_t modifiers = 0;
+    for (const QString& word : words) {
+        const QString w = word.trimmed().toLower();
+        modifiers |= w == "ctrl" ? XCB_MOD_MASK_CONTROL : w == "shift" ? XCB_MOD_MASK_SHIFT
+                     : w == "alt" ? XCB_MOD_MASK_1 : 0;
+    }
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     if (sym == NoSymbol || xcb_connection_has_error(c)) {
         xcb_disconnect(c);
@@ -77,7 +84,7 @@ bool key_taken(const QString& key) {
     if (code) {
         // A grab of a key another client holds fails with BadAccess.
         xcb_generic_error_t* err = xcb_request_check(
-            c, xcb_grab_key_checked(c, 1, root, 0, code, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+            c, xcb_grab_key_checked(c, 1, root, modifiers, code, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
         taken = err && err->error_code == 10;
         std::free(err);
     }
