@@ -51,7 +51,11 @@ private slots:
         const QString folder = testkit::sandboxHome() + "/.config/Rekora/video";
         const QStringList before = program_rig::files_in(folder);
         testkit::recording_clock clock(program::logs(), m_program.pid);
-        program::click(m_program.window_of(page_size), QPoint(15 + 375 + 67 + 50, 15 + 16 + 24 + 16 + 287 + 16 + 16 + 50));
+        // The page is moved to the screen's centre once it shows.
+        const QString start_page = m_program.window_of(page_size);
+        QVERIFY(testkit::window_settled(start_page));
+        xdotool({"windowactivate", "--sync", start_page});
+        program::click(start_page, QPoint(15 + 375 + 67 + 50, 15 + 16 + 24 + 16 + 287 + 16 + 16 + 50));
         QTRY_VERIFY_WITH_TIMEOUT(!m_program.window_of(recording_size).isEmpty(), 15000);
         clock.bar_shown();
         QVERIFY(m_program.window_of(page_size).isEmpty());
@@ -80,8 +84,8 @@ private slots:
         QCOMPARE(recording_rig::row_of(path)["type"].toInt(), 0);
 
         // Back: the home page of the main window (once the fresh page has settled where it is centred).
-        QTest::qWait(1500);
         const QString page = m_program.window_of(page_size);
+        QVERIFY(testkit::window_settled(page));
         xdotool({"windowactivate", "--sync", page});
         program::click(page, QPoint(15 + 24 + 12, 15 + 16 + 12));
         QTRY_VERIFY_WITH_TIMEOUT(!m_program.main_window().isEmpty(), 10000);

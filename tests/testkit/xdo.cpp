@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QtTest>
 
 #include <X11/Xlib.h>
 #include <xcb/xcb.h>
@@ -28,6 +30,25 @@ QRect window_geometry(const QString& window) {
         if (kv.size() == 2) v[kv[0]] = kv[1].toInt();
     }
     return QRect(v["X"], v["Y"], v["WIDTH"], v["HEIGHT"]);
+}
+
+bool window_settled(const QString& window, int timeout_ms) {
+    QElapsedTimer clock;
+    clock.start();
+    QRect last = window_geometry(window);
+    QElapsedTimer still;
+    still.start();
+    while (clock.elapsed() < timeout_ms) {
+        QTest::qWait(50);
+        const QRect now = window_geometry(window);
+        if (now != last) {
+            last = now;
+            still.restart();
+        } else if (still.elapsed() >= 500 && !now.isEmpty()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 QList<qint64> children_of(qint64 parent) {

@@ -15,6 +15,11 @@ QString xdotool(const QStringList& args);
 // A window's place and size on the screen, from xdotool.
 QRect window_geometry(const QString& window);
 
+// Waits (at most timeout_ms) until the window keeps its place and size for
+// half a second, as a window the program moves after showing it settles;
+// false when it did not.
+bool window_settled(const QString& window, int timeout_ms = 10000);
+
 // The living children of a process, from /proc.
 QList<qint64> children_of(qint64 parent);
 
