@@ -13,11 +13,11 @@
 
 namespace {
 
-// The frameless kinds of this program that paint rounded panels.
+// The frameless kinds of this program that paint rounded panels (or bubbles).
 bool is_shaped_kind(const QWidget* w) {
     return w->isWindow() && w->testAttribute(Qt::WA_TranslucentBackground) &&
            (w->inherits("BaseDialog") || w->inherits("base_dlg") || w->inherits("base_wgt") ||
-            w->inherits("QMenu"));
+            w->inherits("QMenu") || w->inherits("arrow_tip_wgt"));
 }
 
 }  // namespace
