@@ -102,10 +102,10 @@ class test_recording_end_to_end : public QObject {
         // Start sound, a one-second countdown, then the control bar.
         QElapsedTimer wait;
         wait.start();
-        while (window_of(QSize(570, 70)).isEmpty() && wait.elapsed() < 15000)
+        while (window_of(QSize(570, 70)).isEmpty() && wait.elapsed() < testkit::recording_start_ms)
             QTest::qWait(50);
         if (window_of(QSize(570, 70)).isEmpty())
-            QFAIL(qPrintable("no control bar 15 s after the start key; the program is at\n" + testkit::stacks_of(m_pid)));
+            QFAIL(qPrintable("no control bar after the start key; the program is at\n" + testkit::stacks_of(m_pid)));
         clock.bar_shown();
         QVERIFY(main_window().isEmpty());
         run();
@@ -201,7 +201,7 @@ private slots:
         const QStringList before = videos();
         testkit::recording_clock clock(m_data + "/logs", m_pid);
         xdotool({"key", "F7"});
-        QTRY_VERIFY_WITH_TIMEOUT(!window_of(QSize(570, 70)).isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window_of(QSize(570, 70)).isEmpty(), testkit::recording_start_ms);
         clock.bar_shown();
         QTest::qWait(4000);
         clock.stop_key();

@@ -48,7 +48,7 @@ private slots:
         testkit::recording_clock clock(program::logs(), m_program.pid);
         const QStringList before = start_from_the_audio_page();
         // Start sound, a one-second countdown, then the control bar without the main window.
-        QTRY_VERIFY_WITH_TIMEOUT(!m_program.window_of(QSize(570, 70)).isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_program.window_of(QSize(570, 70)).isEmpty(), testkit::recording_start_ms);
         clock.bar_shown();
         QVERIFY(m_program.main_window().isEmpty());
         QTest::qWait(4500);

@@ -158,7 +158,7 @@ private slots:
         QTest::qWait(1000);
         const QStringList before_own = program_rig::files_in(videos);
         xdotool({"key", "F7"});
-        QTRY_VERIFY_WITH_TIMEOUT(!(bar = m_program.window_of(bar_size)).isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(bar = m_program.window_of(bar_size)).isEmpty(), testkit::recording_start_ms);
         // Its bar offers the auto stop.
         program::click(bar, QPoint(15 + 348 + 16, 15 + 4 + 16));
         QTRY_VERIFY_WITH_TIMEOUT(!m_program.window_of(auto_stop_popup_size).isEmpty(), 2000);

@@ -117,7 +117,7 @@ private slots:
         testkit::recording_clock recorded(program::logs(), m_program.pid);
         program::click(page, rec_button);
         QString window;
-        QTRY_VERIFY_WITH_TIMEOUT(!(window = m_program.window_of(recording_size)).isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(window = m_program.window_of(recording_size)).isEmpty(), testkit::recording_start_ms);
         recorded.bar_shown();
         QVERIFY(m_program.window_of(page_size).isEmpty());
         QTest::qWait(2000);
@@ -162,7 +162,7 @@ private slots:
         const QStringList before = program_rig::files_in(videos());
         program::click(page, rec_button);
         QString window;
-        QTRY_VERIFY_WITH_TIMEOUT(!(window = m_program.window_of(recording_size)).isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(window = m_program.window_of(recording_size)).isEmpty(), testkit::recording_start_ms);
         QTest::qWait(1000);
         // By the time label, until the bar's right end is within 20 px of the screen's edge.
         const QRect start = testkit::window_geometry(window);

@@ -130,7 +130,7 @@ private slots:
         const QStringList before = videos();
         xdotool({"key", "F7"});
         // The window source's wait, then the control bar.
-        QTRY_VERIFY_WITH_TIMEOUT(!window_of(QSize(570, 70)).isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window_of(QSize(570, 70)).isEmpty(), testkit::recording_start_ms);
         QVERIFY(main_window().isEmpty());
         QTest::qWait(1000);
         xdotool({"windowmove", window, "900", "200"});

@@ -9,6 +9,11 @@
 
 namespace testkit {
 
+// How long a recording's start through the real program may take before its
+// control bar or recording window shows: the start sound, the countdown and
+// the engine's start, which took 10 s on a machine loaded 5 times over.
+constexpr int recording_start_ms = 30000;
+
 // Runs xdotool (at most 10 s) and returns what it printed, trimmed.
 QString xdotool(const QStringList& args);
 
