@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QtTest>
@@ -67,6 +68,53 @@ QList<qint64> children_of(qint64 parent) {
         if (rest.size() > 1 && rest.at(1).toLongLong() == parent && rest.at(0) != "Z") found << pid;
     }
     return found;
+}
+
+namespace {
+QString lock_file(int number) { return QString("/tmp/.X%1-lock").arg(number); }
+QString socket_file(int number) { return QString("/tmp/.X11-unix/X%1").arg(number); }
+}  // namespace
+
+QString start_x_server(QProcess& server, QSize size) {
+    int number = 500 + int(QCoreApplication::applicationPid() % 400);
+    for (int tries = 0; tries < 40; ++tries, number = 500 + (number - 500 + 7) % 400) {
+        if (QFileInfo::exists(lock_file(number)) || QFileInfo::exists(socket_file(number)))
+            continue;
+        server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server.start("Xvfb", {":" + QString::number(number), "-screen", "0",
+                              QString("%1x%2x24").arg(size.width()).arg(size.height()), "-nolisten", "tcp",
+                              "-noreset"});
+        if (!server.waitForStarted(5000))
+            return QString();
+        // Ours once its lock names it and it answers; one that lost the number exits.
+        QElapsedTimer clock;
+        clock.start();
+        while (server.state() == QProcess::Running && clock.elapsed() < 30000) {
+            QFile lock(lock_file(number));
+            const bool locked = lock.open(QIODevice::ReadOnly) &&
+                                lock.readAll().trimmed().toLongLong() == server.processId();
+            if (locked) {
+                xcb_connection_t* c = xcb_connect((":" + QString::number(number)).toLatin1().constData(), nullptr);
+                const bool answers = !xcb_connection_has_error(c);
+                xcb_disconnect(c);
+                if (answers)
+                    return ":" + QString::number(number);
+            }
+            QTest::qWait(50);
+        }
+        server.kill();
+        server.waitForFinished(5000);
+    }
+    return QString();
+}
+
+void remove_x_server_files(const QString& display) {
+    bool numeric = false;
+    const int number = display.mid(1).toInt(&numeric);
+    if (!display.startsWith(':') || !numeric)
+        return;
+    QFile::remove(lock_file(number));
+    QFile::remove(socket_file(number));
 }
 
 QString stacks_of(qint64 pid) {

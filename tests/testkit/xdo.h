@@ -4,6 +4,9 @@
 
 #include <QList>
 #include <QRect>
+#include <QSize>
+
+class QProcess;
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +30,16 @@ bool window_settled(const QString& window, int timeout_ms = 10000);
 
 // The living children of a process, from /proc.
 QList<qint64> children_of(qint64 parent);
+
+// Starts an X server of the test's own (Xvfb with a screen of that size) on a
+// display number no other server holds, and waits until it answers; its
+// display (":N"), or empty when none came up. The number is taken by Xvfb's
+// lock file, never by -displayfd: a server started that way takes no lock and,
+// from another network namespace, would unlink a live server's socket.
+QString start_x_server(QProcess& server, QSize size);
+
+// Removes the lock and socket files a killed X server of the test's own left.
+void remove_x_server_files(const QString& display);
 
 // Every thread's stack of a running process (gdb), for the test's output when
 // the process does not do what the test waits for.
