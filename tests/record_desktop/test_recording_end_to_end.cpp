@@ -58,6 +58,32 @@ class test_recording_end_to_end : public QObject {
     }
     QStringList videos() const { return QDir(m_videos).entryList(QDir::Files, QDir::Name); }
 
+    // After the start key: the start sound, a one-second countdown, then the
+    // control bar. Fails with the program's windows and threads when it does
+    // not show.
+    bool control_bar_shows() {
+        QElapsedTimer wait;
+        wait.start();
+        while (window_of(QSize(570, 70)).isEmpty() && wait.elapsed() < testkit::recording_start_ms)
+            QTest::qWait(50);
+        if (!window_of(QSize(570, 70)).isEmpty()) {
+            qInfo("control bar %.2f s after the start key", wait.elapsed() / 1000.0);
+            return true;
+        }
+        const QString pid = QString::number(m_pid);
+        const QStringList mapped = xdotool({"search", "--onlyvisible", "--pid", pid}).split('\n');
+        QString windows;
+        for (const QString& w : xdotool({"search", "--pid", pid}).split('\n', Qt::SkipEmptyParts)) {
+            const QRect at = window_geometry(w);
+            windows += QString("%1 %2x%3+%4+%5 %6\n").arg(w).arg(at.width()).arg(at.height()).arg(at.x()).arg(at.y())
+                           .arg(mapped.contains(w) ? "mapped" : "unmapped");
+        }
+        QTest::qFail(qPrintable("no control bar after the start key; the program's windows:\n" + windows
+                                + "its threads:\n" + testkit::stacks_of(m_pid)),
+                     __FILE__, __LINE__);
+        return false;
+    }
+
     void start_program(bool open_library) {
         QVERIFY(sqlite::instance()->connect_db(m_data + "/record.db"));
         record_config* config = record_config::instance();
@@ -99,13 +125,8 @@ class test_recording_end_to_end : public QObject {
         const QStringList before = videos();
         clock = testkit::recording_clock(m_data + "/logs", m_pid);
         xdotool({"key", "F7"});
-        // Start sound, a one-second countdown, then the control bar.
-        QElapsedTimer wait;
-        wait.start();
-        while (window_of(QSize(570, 70)).isEmpty() && wait.elapsed() < testkit::recording_start_ms)
-            QTest::qWait(50);
-        if (window_of(QSize(570, 70)).isEmpty())
-            QFAIL(qPrintable("no control bar after the start key; the program is at\n" + testkit::stacks_of(m_pid)));
+        if (!control_bar_shows())
+            return;
         clock.bar_shown();
         QVERIFY(main_window().isEmpty());
         run();
@@ -128,6 +149,11 @@ class test_recording_end_to_end : public QObject {
         const double low = clock.least() - 0.7, high = clock.most() + 0.3;
         const QJsonObject info = engine_probe::probe(path);
         const double seconds = engine_probe::duration(info);
+        qInfo("recorded %.3f s (picture %s s from %s, sound %s s from %s), expected between %.3f and %.3f s", seconds,
+              qPrintable(engine_probe::stream(info, "video")["duration"].toString()),
+              qPrintable(engine_probe::stream(info, "video")["start_time"].toString()),
+              qPrintable(engine_probe::stream(info, "audio")["duration"].toString()),
+              qPrintable(engine_probe::stream(info, "audio")["start_time"].toString()), low, high);
         QVERIFY2(seconds > low && seconds < high,
                  qPrintable(QString("%1 s, expected between %2 and %3 s").arg(seconds).arg(low).arg(high)));
         QVERIFY2(engine_probe::mean_volume(path) > -50, "the tone is heard in the recording");
@@ -201,7 +227,8 @@ private slots:
         const QStringList before = videos();
         testkit::recording_clock clock(m_data + "/logs", m_pid);
         xdotool({"key", "F7"});
-        QTRY_VERIFY_WITH_TIMEOUT(!window_of(QSize(570, 70)).isEmpty(), testkit::recording_start_ms);
+        if (!control_bar_shows())
+            return;
         clock.bar_shown();
         QTest::qWait(4000);
         clock.stop_key();

@@ -76,13 +76,10 @@ bool dimmed_at(const QImage& screen, QPoint p) {
 
 // The shown windows of a process.
 QList<unsigned long> windows_of(qint64 pid) {
-    QProcess search;
-    search.start(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid", QString::number(pid)});
-    search.waitForFinished(5000);
     QList<unsigned long> out;
-    for (const QByteArray& line : search.readAllStandardOutput().split('\n'))
-        if (!line.trimmed().isEmpty())
-            out << line.trimmed().toULong();
+    for (const QString& line : testkit::xdotool({"search", "--onlyvisible", "--pid", QString::number(pid)})
+                                   .split('\n', Qt::SkipEmptyParts))
+        out << line.trimmed().toULong();
     return out;
 }
 

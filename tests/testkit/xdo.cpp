@@ -18,10 +18,21 @@
 namespace testkit {
 
 QString xdotool(const QStringList& args) {
-    QProcess p;
-    p.start("xdotool", args);
-    if (!p.waitForFinished(10000)) p.kill();
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    // This xdotool's search dies on the first window that ends while it looks
+    // (BadWindow), whichever window that is, and prints nothing: as the
+    // program's countdown windows close while its control bar shows. Such a
+    // search is run again until one looks at every window.
+    const bool search = args.value(0) == "search";
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        QProcess p;
+        p.start("xdotool", args);
+        if (!p.waitForFinished(10000)) p.kill();
+        const QString out = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+        if (!search || !p.readAllStandardError().contains("X Error of failed request") || clock.elapsed() > 10000)
+            return out;
+    }
 }
 
 QRect window_geometry(const QString& window) {

@@ -17,7 +17,8 @@ namespace testkit {
 // the engine's start, which took 10 s on a machine loaded 5 times over.
 constexpr int recording_start_ms = 30000;
 
-// Runs xdotool (at most 10 s) and returns what it printed, trimmed.
+// Runs xdotool (at most 10 s) and returns what it printed, trimmed. A search
+// that an ending window broke is run again.
 QString xdotool(const QStringList& args);
 
 // A window's place and size on the screen, from xdotool.
