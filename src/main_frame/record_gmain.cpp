@@ -49,6 +49,7 @@
 #include "record_webcam_frame.h"
 #include "sqlite.h"
 #include "vlc_player.h"
+#include "window_place.h"
 
 record_gmain* record_gmain::instance() {
     static record_gmain gmain;
@@ -165,8 +166,10 @@ void record_gmain::change_wgt(record_frame frame) {
             m_file_manage->hide();
         if (m_webcam_frame)
             m_webcam_frame->hide();
-        if (!m_main_frame)
+        if (!m_main_frame) {
             m_main_frame = new record_main_frame(nullptr);
+            window_place::keep(m_main_frame);
+        }
         m_main_frame->change_record_page(frame);
         break;
     }

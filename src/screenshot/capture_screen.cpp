@@ -10,6 +10,7 @@
 
 #include "YImageDrawer.h"
 #include "cwgt_utils.h"
+#include "floating_window.h"
 #include "pin_canvas.h"
 #include "shape_ctrl_panel.h"
 #include "stdbutton.h"
@@ -50,7 +51,7 @@ capture_screen::capture_screen(QWidget* parent) : QWidget(parent) {
 capture_screen::~capture_screen() { release_tools(); }
 
 void capture_screen::initWindow() {
-    setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    floating_window::make(this, floating_window::layer_drawing);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
     const QRect device = cwgt_utils::get_default_screen_rect(true);
@@ -90,9 +91,15 @@ void capture_screen::initStretchRect() {
 
 void capture_screen::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // Esc must reach the overlay without a click first.
-    activateWindow();
+    // Esc and typing must reach the overlay without a click first, whatever
+    // window had the keyboard; no window manager hands it over.
+    floating_window::take_keyboard(this);
     setFocus(Qt::OtherFocusReason);
+}
+
+void capture_screen::hideEvent(QHideEvent* event) {
+    floating_window::give_keyboard_back(this);
+    QWidget::hideEvent(event);
 }
 
 // ---- selection geometry ------------------------------------------------------
@@ -222,9 +229,10 @@ void capture_screen::show_shape_tool() {
     m_drawer->setDarwShapeOption(shape_cursor, Qt::white, 0);
 
     m_shape_panel = new shape_ctrl_panel(m_drawer);
-    // Clicking a tool must leave the keyboard with the overlay, for Esc.
-    m_shape_panel->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                                  Qt::WindowDoesNotAcceptFocus);
+    // Above the overlay under every window manager; clicking a tool leaves the
+    // keyboard with the overlay, for Esc.
+    m_shape_panel->setWindowFlags(Qt::WindowDoesNotAcceptFocus);
+    floating_window::make(m_shape_panel, floating_window::layer_bars);
     m_shape_panel->enable_hide(false);
     m_shape_panel->hide();
     m_shape_panel->board_visible(false);
