@@ -64,6 +64,7 @@ record_control_bar::record_control_bar(bool, QWidget* parent) : base_wgt(parent)
 
     m_spotlight = new spotlight_settting(nullptr);
     floating_window::make(m_spotlight, floating_window::layer_popups);
+    floating_window::keyboard_on_press(m_spotlight);
     m_spotlight->hide();
     m_device = new output_device_setting(nullptr);
     floating_window::make(m_device, floating_window::layer_popups);
@@ -280,6 +281,7 @@ void record_control_bar::on_click_auto_stop_task() {
         m_task_bar->deleteLater();
     m_task_bar = new record_task_bar(this);
     floating_window::make(m_task_bar, floating_window::layer_popups);
+    floating_window::keyboard_on_press(m_task_bar);
     const QRect screen = cwgt_utils::get_default_screen_rect(false);
     m_task_bar->move(screen.width() / 2 - m_task_bar->width() / 2, screen.height() / 2 - m_task_bar->height() / 2);
     m_task_bar->show();

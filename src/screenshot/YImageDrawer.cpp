@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QMouseEvent>
@@ -88,6 +89,7 @@ QRegion region_of_alpha(const QImage& image) {
 YImageDrawer::YImageDrawer(QWidget* parent, bool on_top) : QWidget(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
     if (on_top) {
+        m_floats = true;
         // A recording's layer floats over the screen, under the bars. Its own
         // window only shows the marks: the mouse reaches it through the input
         // catcher while a drawing tool is picked.
@@ -146,7 +148,8 @@ void YImageDrawer::setGeometry_(QRect r) {
     if (floats()) {
         // Nothing of the layer itself takes the mouse: no veil is needed.
         m_draw_view->setStyleSheet(QStringLiteral("background:transparent;border:0px"));
-        m_catcher = new input_catcher(this, m_draw_view->viewport());
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            m_catcher = new input_catcher(this, m_draw_view->viewport());
         connect(m_scene, &QGraphicsScene::changed, this, &YImageDrawer::marks_changed);
         // Cut before it is first shown, or it would show black for a moment.
         reshape_to_marks();

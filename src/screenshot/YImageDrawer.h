@@ -82,7 +82,7 @@ public:
     // Whether clicks currently go through the layer to what lies beneath.
     bool passes_input() const;
     // A layer of its own over the screen (a recording's) rather than a child of an overlay.
-    bool floats() const { return isWindow(); }
+    bool floats() const { return m_floats; }
     // What of a floating layer is on the screen without a compositing manager:
     // its marks (the whiteboard's white included); the whole layer with one.
     QRegion shown_region() const { return m_shown_region; }
@@ -153,6 +153,7 @@ private:
     QList<QGraphicsItem*> m_park_clear_list;
     QPoint m_view_origin;
     Y_Image_Drawer_GUI::YGraphicsMosaicItem* m_mosaic_item = nullptr;
+    bool m_floats = false;
     input_catcher* m_catcher = nullptr;
     // The marks as drawn, where they changed since the last cut, and the cut.
     QImage m_marks;

@@ -8,6 +8,12 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <QX11Info>
+#include <cstring>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <xcb/shm.h>
+
 #include "YImageDrawer.h"
 #include "cwgt_utils.h"
 #include "floating_window.h"
@@ -21,9 +27,58 @@ capture_screen::grab_source& grab_source_slot() {
     return source;
 }
 
+// The rectangle of the root window (device pixels) through shared memory: the
+// X server writes the picture straight into the program's memory instead of
+// sending 8 MB of a full-HD screen down the socket, and the picture keeps that
+// memory until it is released. Null where that cannot be.
+void release_shm(void* mem) { shmdt(mem); }
+
+QImage shm_grab(const QRect& r) {
+    xcb_connection_t* c = QX11Info::isPlatformX11() ? QX11Info::connection() : nullptr;
+    // 32-bit pixels of a 24-bit screen, as Format_RGB32 holds them.
+    if (!c || r.isEmpty() || xcb_setup_roots_iterator(xcb_get_setup(c)).data->root_depth != 24)
+        return QImage();
+    const size_t bytes = size_t(r.width()) * size_t(r.height()) * 4;
+    const int shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+    if (shmid < 0)
+        return QImage();
+    void* mem = shmat(shmid, nullptr, 0);
+    // Gone once both sides let go of it, whatever happens next.
+    shmctl(shmid, IPC_RMID, nullptr);
+    if (mem == reinterpret_cast<void*>(-1))
+        return QImage();
+    const xcb_shm_seg_t seg = xcb_generate_id(c);
+    xcb_shm_attach(c, seg, uint32_t(shmid), 0);
+    xcb_shm_get_image_reply_t* reply = xcb_shm_get_image_reply(
+        c,
+        xcb_shm_get_image(c, QX11Info::appRootWindow(), int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()),
+                          uint16_t(r.height()), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, seg, 0),
+        nullptr);
+    xcb_shm_detach(c, seg);
+    xcb_flush(c);
+    const bool ok = reply != nullptr;
+    free(reply);
+    if (!ok) {
+        shmdt(mem);
+        return QImage();
+    }
+    return QImage(static_cast<uchar*>(mem), r.width(), r.height(), r.width() * 4, QImage::Format_RGB32, release_shm,
+                  mem);
+}
+
 QPixmap grab_primary_screen() {
     QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->grabWindow(0) : QPixmap();
+    if (!screen)
+        return QPixmap();
+    const qreal ratio = screen->devicePixelRatio();
+    const QRect g = screen->geometry();
+    QImage image = shm_grab(QRect(g.topLeft() * ratio, g.size() * ratio));
+    if (image.isNull())
+        return screen->grabWindow(0);
+    // Taken over as it is: no copy of the picture.
+    QPixmap picture = QPixmap::fromImage(std::move(image));
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }
 
 const QColor accent("#FF7D38");

@@ -250,6 +250,42 @@ bool viewable(xcb_connection_t* c, quint32 window) {
     return yes;
 }
 
+// Notes which window has the keyboard, unless w has it or a note is there.
+void remember_focus(QWidget* w) {
+    keeper* k = keeper::instance();
+    if (!k || !w->windowHandle() || w->property(keyboard_from_property).isValid())
+        return;
+    const quint32 focus = input_focus(k->connection());
+    if (focus && focus != XCB_INPUT_FOCUS_POINTER_ROOT && focus != quint32(w->windowHandle()->winId()))
+        w->setProperty(keyboard_from_property, focus);
+}
+
+// Takes the keyboard for a floating window when one of its fields is pressed.
+class typing_watch : public QObject {
+public:
+    explicit typing_watch(QWidget* window) : QObject(window), m_window(window) {
+        window->installEventFilter(this);
+        for (QWidget* child : window->findChildren<QWidget*>())
+            if (child->focusPolicy() & Qt::ClickFocus)
+                child->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* event) override {
+        // Qt itself hands a modal one the keyboard when it shows.
+        if (obj == m_window && event->type() == QEvent::Show)
+            remember_focus(m_window);
+        else if (obj == m_window && event->type() == QEvent::Hide)
+            floating_window::give_keyboard_back(m_window);
+        else if (obj != m_window && event->type() == QEvent::MouseButtonPress)
+            floating_window::take_keyboard(m_window);
+        return QObject::eventFilter(obj, event);
+    }
+
+private:
+    QWidget* m_window;
+};
+
 // Tries every 10 ms, `left` more times, until the window is mapped.
 void focus_once_viewable(xcb_connection_t* c, QPointer<QWidget> w, quint32 window, int left) {
     if (!w || !w->isVisible())
@@ -294,14 +330,16 @@ void take_keyboard(QWidget* w) {
     }
     xcb_connection_t* c = k->connection();
     const quint32 mine = quint32(w->windowHandle()->winId());
-    const quint32 focus = input_focus(c);
-    if (focus && focus != mine && !w->property(keyboard_from_property).isValid())
-        w->setProperty(keyboard_from_property, focus);
+    remember_focus(w);
     // A window outside the window manager's hands takes the focus itself, once
     // it is on the screen, and at the server's current time: Qt's own request
     // carries the time of the last event it saw, and the server ignores it when
     // the window manager gave the focus away later than that.
     focus_once_viewable(c, w, mine, 200);
+}
+
+void keyboard_on_press(QWidget* w) {
+    new typing_watch(w);
 }
 
 void give_keyboard_back(QWidget* w) {

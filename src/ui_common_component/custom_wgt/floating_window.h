@@ -36,6 +36,9 @@ void forget_native(quint32 window);
 // window had it; give_keyboard_back returns it there if w still holds it.
 void take_keyboard(QWidget* w);
 void give_keyboard_back(QWidget* w);
+// A floating window with fields to type into (built, children made): a press
+// on one of them takes the keyboard, and hiding the window gives it back.
+void keyboard_on_press(QWidget* w);
 
 // Cuts w to a region of its own (logical) coordinates, which may be empty: an
 // empty one leaves nothing of the window on the screen. Qt's own mask cannot be
