@@ -62,6 +62,10 @@ QImage shm_grab(const QRect& r) {
         shmdt(mem);
         return QImage();
     }
+    // The server leaves the fourth byte 0; Format_RGB32 wants it 0xFF.
+    quint32* pixel = static_cast<quint32*>(mem);
+    for (quint32* end = pixel + size_t(r.width()) * size_t(r.height()); pixel != end; ++pixel)
+        *pixel |= 0xFF000000u;
     return QImage(static_cast<uchar*>(mem), r.width(), r.height(), r.width() * 4, QImage::Format_RGB32, release_shm,
                   mem);
 }

@@ -213,6 +213,13 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(pictures().size(), files + 1, 10000);
         QImage saved;
         QTRY_VERIFY_WITH_TIMEOUT(saved.load(pictures().last()), 5000);
+        // An opaque picture of the screen, as the screen was.
+        const QImage argb = saved.convertToFormat(QImage::Format_ARGB32);
+        int see_through = 0;
+        for (int y = 0; y < argb.height(); ++y)
+            for (int x = 0; x < argb.width(); ++x)
+                see_through += qAlpha(argb.pixel(x, y)) != 255;
+        QCOMPARE(see_through, 0);
         saved = saved.convertToFormat(QImage::Format_RGB32);
         QCOMPARE(saved.size(), s.size() - QSize(9, 9));
         const QPoint origin = s.topLeft() + QPoint(3, 3);
