@@ -17,11 +17,11 @@ namespace {
 // Set on windows of other kinds (and of the widgets library) to be cut as well.
 const char* const shape_property = "rekora_shaped";
 
-// The frameless kinds of this program that paint rounded panels.
+// The frameless kinds of this program that paint rounded panels (or bubbles).
 bool is_shaped_kind(const QWidget* w) {
     return w->isWindow() && w->testAttribute(Qt::WA_TranslucentBackground) &&
            (w->inherits("BaseDialog") || w->inherits("base_dlg") || w->inherits("base_wgt") ||
-            w->inherits("QMenu") || w->property(shape_property).toBool());
+            w->inherits("QMenu") || w->inherits("arrow_tip_wgt") || w->property(shape_property).toBool());
 }
 
 bool ask_compositor_running() {
