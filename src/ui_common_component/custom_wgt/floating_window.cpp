@@ -63,7 +63,6 @@ public:
         QVector<floating> ours = program_windows();
         QVector<floating> stacked;  // ours in their stacking order, bottom to top
         bool order_ok = true;
-        bool foreign_above = false;
         int highest_foreign = -1, lowest_ours = -1;
         const QVector<xcb_window_t> viewable = viewable_children();
         for (int i = 0; i < viewable.size(); ++i) {
@@ -78,7 +77,7 @@ public:
                 order_ok = false;
             stacked << *it;
         }
-        foreign_above = lowest_ours >= 0 && highest_foreign > lowest_ours;
+        const bool foreign_above = lowest_ours >= 0 && highest_foreign > lowest_ours;
         if (ours_bottom_up)
             *ours_bottom_up = stacked;
         return order_ok && !foreign_above;
