@@ -58,7 +58,7 @@ void StdButton::setToolTips(QString text) {
         m_tipWindow->setAttribute(Qt::WA_ShowWithoutActivating);
         m_tipWindow->setAttribute(Qt::WA_TransparentForMouseEvents);
         // Without a compositing manager the program cuts it to its rounded strip.
-        m_tipWindow->setProperty("rekora_shaped", true);
+        m_tipWindow->setProperty("shapedWindow", true);
         m_tipLabel = new QLabel(m_tipWindow);
         m_tipLabel->setStyleSheet(QStringLiteral(
             "color:#ffffff;font-family: Poppins;font-size: 10px;font-weight:400;padding: 4px 5px; "

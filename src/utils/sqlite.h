@@ -40,6 +40,12 @@ public:
     bool remove_media_path(const QString& path);
     // Newest row first in both lists.
     bool output_media_table(QStringList& paths, QStringList& extends);
+    // Rows per kind ("type" 0, 1, 2 of EXTEND; a row without a numeric type is 0) and in all.
+    bool count_media_kinds(int counts[3], int* total);
+    // Up to limit rows of one kind (-1: every kind) older than before_id, newest first;
+    // ids runs beside paths and extends. Pages are read without reading the table.
+    bool read_media_page(int kind, qint64 before_id, int limit, QList<qint64>& ids, QStringList& paths,
+                         QStringList& extends);
 
     // Only "RECORD" and "MEDIA" may be dropped.
     bool delete_table(const QString& name);
@@ -50,7 +56,9 @@ private:
     QString read_record_column(const QString& user_id, const char* column);
     read_state read_record_column(const QString& user_id, const char* column, QString* text);
     bool update_record_column(const QString& user_id, const char* column, const QString& text);
+    void index_media_kinds();
 
     QSqlDatabase m_db;
     QString m_last_error;
+    QString m_kinds_indexed;  // the file whose MEDIA table has its kind index
 };

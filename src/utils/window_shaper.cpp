@@ -15,9 +15,10 @@
 namespace {
 
 // Set on windows of other kinds (and of the widgets library) to be cut as well.
-const char* const shape_property = "rekora_shaped";
+const char* const shape_property = "shapedWindow";
 
-// The frameless kinds of this program that paint rounded panels (or bubbles).
+// The frameless kinds of this program that paint rounded panels (or bubbles),
+// and any other window that asks for it with the property "shapedWindow".
 bool is_shaped_kind(const QWidget* w) {
     return w->isWindow() && w->testAttribute(Qt::WA_TranslucentBackground) &&
            (w->inherits("BaseDialog") || w->inherits("base_dlg") || w->inherits("base_wgt") ||
