@@ -110,6 +110,19 @@ int main(int argc, char* argv[]) {
     settle.start();
     while (settle.elapsed() < 1500)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
+    // XTest types through a keyboard device of its own: the first key from it
+    // makes every client load that device's keymap, which a user's keyboard,
+    // long in use, never costs. One key of it first, outside the rounds.
+    {
+        Display* display = XOpenDisplay(nullptr);
+        const KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
+        fake_key(display, shift, True, 0);
+        fake_key(display, shift, False, 0);
+        XCloseDisplay(display);
+    }
+    settle.restart();
+    while (settle.elapsed() < 500)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
 
     std::vector<double> to_overlay, to_file;
     for (int i = 0; i < rounds; ++i) {

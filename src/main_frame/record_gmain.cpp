@@ -250,13 +250,9 @@ void record_gmain::insert_crop_to_playlist(QJsonObject row, bool flag) {
 void record_gmain::screenshot(QWidget* window) {
     QPointer<QWidget> target = window ? window : static_cast<QWidget*>(m_main_frame);
     const bool was_visible = target && !target->isMinimized() && !target->isHidden();
+    // Off the screen before the grab.
     if (record_config::instance()->screenshot_is_hide && was_visible)
-        target->hide();
-    // Lets the hidden window leave the screen before the grab.
-    for (int i = 0; i < 21; ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QThread::msleep(1);
-    }
+        window_place::hide_off_screen(target);
     if (m_capture_screen)
         return;
     m_capture_screen = new capture_screen(nullptr);

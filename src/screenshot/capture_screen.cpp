@@ -11,6 +11,7 @@
 #include <QX11Info>
 #include <cstring>
 #include <sys/ipc.h>
+#include <sys/mman.h>
 #include <sys/shm.h>
 #include <xcb/shm.h>
 
@@ -49,11 +50,16 @@ QImage shm_grab(const QRect& r) {
         return QImage();
     const xcb_shm_seg_t seg = xcb_generate_id(c);
     xcb_shm_attach(c, seg, uint32_t(shmid), 0);
-    xcb_shm_get_image_reply_t* reply = xcb_shm_get_image_reply(
-        c,
+    const xcb_shm_get_image_cookie_t cookie =
         xcb_shm_get_image(c, QX11Info::appRootWindow(), int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()),
-                          uint16_t(r.height()), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, seg, 0),
-        nullptr);
+                          uint16_t(r.height()), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, seg, 0);
+    xcb_flush(c);
+#ifdef MADV_POPULATE_WRITE
+    // While the server copies the screen, this side maps the pages it will
+    // read, instead of taking a page fault on each of them afterwards.
+    madvise(mem, bytes, MADV_POPULATE_WRITE);
+#endif
+    xcb_shm_get_image_reply_t* reply = xcb_shm_get_image_reply(c, cookie, nullptr);
     xcb_shm_detach(c, seg);
     xcb_flush(c);
     const bool ok = reply != nullptr;

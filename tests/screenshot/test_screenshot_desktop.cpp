@@ -63,6 +63,7 @@ class test_screenshot_desktop : public QObject {
     testkit::other_program m_other;
     QRect m_client;  // the other program's picture on the screen
     QImage m_desktop;  // the screen before any overlay
+    QRect m_main_place;  // the main window, where the user put it
 
     QString main_window_id() const {
         for (const QString& w : xdotool({"search", "--onlyvisible", "--pid", QString::number(m_program.processId())})
@@ -103,6 +104,13 @@ class test_screenshot_desktop : public QObject {
         return wait_for_screen([&](const QImage& i) { return near_colour(i.pixelColor(panel), bar_panel, 2); }, 5000);
     }
 
+    // The main window is back where it was, after the overlay closed.
+    void main_window_in_its_place() {
+        QString back;
+        QTRY_VERIFY_WITH_TIMEOUT(!(back = main_window_id()).isEmpty(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(testkit::window_geometry(back), m_main_place, 5000);
+    }
+
 private slots:
     void initTestCase() {
         const QString data = testkit::sandboxHome() + "/.local/share/Rekora";
@@ -121,7 +129,8 @@ private slots:
         // The main window right of where the other program will be; it comes back there.
         QString main_window;
         QTRY_VERIFY_WITH_TIMEOUT(!(main_window = main_window_id()).isEmpty(), 10000);
-        xdotool({"windowmove", "--sync", main_window, "1110", "470"});
+        xdotool({"windowmove", "--sync", main_window, "900", "440"});
+        QTRY_VERIFY_WITH_TIMEOUT((m_main_place = testkit::window_geometry(main_window)).x() >= 900, 5000);
         QVERIFY(m_other.start(testkit::band_picture(), other_place, testkit::sandboxHome()));
         QTRY_VERIFY_WITH_TIMEOUT(!(m_client = m_other.client()).isEmpty(), 5000);
         QCOMPARE(m_client.size(), QSize(900, 600));
@@ -137,9 +146,18 @@ private slots:
     }
 
     // The overlay takes the keyboard when it opens: the first key reaches it.
+    // The main window hides first: the frozen screen shows what it covered.
     void escape_closes_the_overlay_without_a_click() {
         const int files = pictures().size();
         open_overlay_over_the_other_program();
+        const QImage frozen = screen_image();
+        const QRect main_seen = m_main_place & QRect(0, 0, 1920, 1080);
+        int main_window_frozen = 0, looked = 0;
+        for (int y = main_seen.top() + 5; y < main_seen.bottom(); y += 37)
+            for (int x = main_seen.left() + 5; x < main_seen.right(); x += 41, ++looked)
+                main_window_frozen += near_colour(frozen.pixelColor(x, y), dimmed(m_desktop.pixelColor(x, y)), 2);
+        QVERIFY2(main_window_frozen < looked / 4,
+                 qPrintable(QString("%1 of %2 points show the main window").arg(main_window_frozen).arg(looked)));
         xdotool({"key", "Escape"});
         const QPoint probe = m_client.topLeft() + QPoint(50, 50);
         QVERIFY(wait_for_screen([&](const QImage& s) { return !near_colour(s.pixelColor(probe), dimmed(red_band), 3); },
@@ -150,6 +168,7 @@ private slots:
         QCOMPARE(pictures().size(), files);
         QVERIFY(m_other.running());
         QCOMPARE(m_other.extra_windows(), 0);
+        main_window_in_its_place();
     }
 
     void a_text_and_a_rectangle_over_another_program() {
@@ -281,6 +300,7 @@ private slots:
             5000));
         m_other.move_frame(other_place);
         QTRY_COMPARE_WITH_TIMEOUT(m_other.client(), client, 5000);
+        main_window_in_its_place();
     }
 };
 

@@ -241,14 +241,6 @@ quint32 input_focus(xcb_connection_t* c) {
     return focus;
 }
 
-bool viewable(xcb_connection_t* c, quint32 window) {
-    xcb_get_window_attributes_reply_t* a =
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
-    const bool yes = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
-    free(a);
-    return yes;
-}
-
 // Notes which window has the keyboard, unless w has it or a note is there.
 void remember_focus(QWidget* w) {
     keeper* k = keeper::instance();
@@ -289,7 +281,7 @@ private:
 void focus_once_viewable(xcb_connection_t* c, QPointer<QWidget> w, quint32 window, int left) {
     if (!w || !w->isVisible())
         return;
-    if (viewable(c, window)) {
+    if (floating_window::viewable(c, window)) {
         xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
         xcb_flush(c);
     } else if (left > 0) {
@@ -300,6 +292,14 @@ void focus_once_viewable(xcb_connection_t* c, QPointer<QWidget> w, quint32 windo
 }  // namespace
 
 namespace floating_window {
+
+bool viewable(xcb_connection_t* c, quint32 window) {
+    xcb_get_window_attributes_reply_t* a =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+    const bool yes = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    free(a);
+    return yes;
+}
 
 void make(QWidget* w, layer l) {
     const Qt::WindowFlags kept = w->windowFlags() & (Qt::WindowTransparentForInput | Qt::NoDropShadowWindowHint |

@@ -14,6 +14,7 @@
 
 class QRegion;
 class QWidget;
+typedef struct xcb_connection_t xcb_connection_t;
 
 namespace floating_window {
 
@@ -49,5 +50,9 @@ void clear_shape(QWidget* w);
 // Whether the program's floating windows that are on the screen lie above every
 // other window, in the order of their layers (false off X11 or without a display).
 bool on_top_in_order();
+
+// Whether the X window is mapped with all its ancestors, asked on connection c
+// (after the requests sent on it before).
+bool viewable(xcb_connection_t* c, quint32 window);
 
 }  // namespace floating_window

@@ -11,4 +11,9 @@ namespace window_place {
 // From now on `window` keeps its place on the screen across hide and show.
 void keep(QWidget* window);
 
+// Hides `window` and returns once it has left the screen (the window manager's
+// frame gone, then about a frame's time for what it covered to be drawn
+// again), processing events meanwhile: for a grab of the screen without it.
+void hide_off_screen(QWidget* window);
+
 }  // namespace window_place
