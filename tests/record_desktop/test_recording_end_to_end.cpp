@@ -359,8 +359,7 @@ private slots:
         testkit::SoundServer server(testkit::sandboxHome() + "/sound-server");
         QVERIFY(server.start());
         QProcess tone;
-        const QString wav = testkit::sandboxHome() + "/tone.wav";
-        QVERIFY(server.play(tone, wav));
+        QVERIFY(server.play_tone(tone));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("PULSE_SERVER", server.address());
         m_program.setProcessEnvironment(env);
@@ -374,7 +373,7 @@ private slots:
             server.kill();
             tone.waitForFinished(5000);
             QVERIFY(server.start());
-            QVERIFY(server.play(tone, wav));
+            QVERIFY(server.play_tone(tone));
             QTRY_VERIFY_WITH_TIMEOUT(program_log().contains("sound server back: making the sound sources anew"), 15000);
             QTest::qWait(4500);  // a new source's first delivery, and sound after it
         }, path, clock);
