@@ -66,7 +66,8 @@ ToastWidget::ToastWidget(const QString& text, const QPixmap& icon, const QColor&
         // A text longer than the line its window or screen has room for wraps
         // instead of running off the edges; the strip grows by its lines.
         textLabel->setWordWrap(true);
-        layout->setAlignment(textLabel, Qt::Alignment());  // the whole line's width, not a wrapped label's own choice
+        // The whole line's width, not the width a wrapped label picks for itself.
+        layout->setAlignment(textLabel, Qt::Alignment());
         layout->setContentsMargins(24, 10, 24, 10);
         setFixedWidth(room);
         const QMargins pad = layout->contentsMargins();

@@ -204,7 +204,8 @@ void EndToEndTest::one_title_bar_with_its_own_buttons() {
     // No frame around it: zero extents, or none at all where the window manager
     // (metacity) publishes extents only for the frames it draws.
     const QString extents = run("xprop", {"-id", window, "_NET_FRAME_EXTENTS"});
-    QVERIFY2(extents == "_NET_FRAME_EXTENTS(CARDINAL) = 0, 0, 0, 0" || extents == "_NET_FRAME_EXTENTS:  not found.",
+    QVERIFY2(extents == "_NET_FRAME_EXTENTS(CARDINAL) = 0, 0, 0, 0" ||
+                 extents == "_NET_FRAME_EXTENTS:  not found.",
              qPrintable(extents));
 
     // On the screen, the bar's right end shows the two buttons' glyphs.

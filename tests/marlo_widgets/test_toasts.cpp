@@ -151,15 +151,18 @@ private slots:
     // A text longer than its window's or its screen's width wraps: the strip
     // stays inside that room, grows by its lines and shows every word.
     void tooLongForItsRoomItWraps() {
-        const QString text =
-            QString("The recording /home/someone/.config/Rekora/video/20261227_081500.mp4 could not be read back. ")
-                .repeated(3);
+        const QString text = QString(
+                                 "The recording /home/someone/.config/Rekora/video/20261227_081500.mp4 could "
+                                 "not be read back. ")
+                                 .repeated(3);
         ToastWidget* inside = makeToast(m_owner, 5000, text);
         inside->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_owner));
-        QVERIFY2(inside->x() >= 0 && inside->geometry().right() < 600, qPrintable(QString::number(inside->width())));
+        QVERIFY2(inside->x() >= 0 && inside->geometry().right() < 600,
+                 qPrintable(QString::number(inside->width())));
         QVERIFY(inside->height() > 42);
-        QVERIFY2(testkit::clipped_texts(inside).isEmpty(), qPrintable(testkit::clipped_texts(inside).join('\n')));
+        QVERIFY2(testkit::clipped_texts(inside).isEmpty(),
+                 qPrintable(testkit::clipped_texts(inside).join('\n')));
 
         QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
         if (!screen)
@@ -170,7 +173,8 @@ private slots:
         alone->show();
         QVERIFY(QTest::qWaitForWindowExposed(alone));
         QVERIFY2(area.contains(alone->geometry()), qPrintable(QString("%1 wide").arg(alone->width())));
-        QVERIFY2(testkit::clipped_texts(alone).isEmpty(), qPrintable(testkit::clipped_texts(alone).join('\n')));
+        QVERIFY2(testkit::clipped_texts(alone).isEmpty(),
+                 qPrintable(testkit::clipped_texts(alone).join('\n')));
         delete alone;
     }
 

@@ -20,34 +20,34 @@
 #include "../record_desktop/road_recorder.h"
 #include "../upgrade/upgrade_fixture.h"
 #include "aboutdialog.h"
-#include "autoclosefloattip.h"
-#include "capture_range_bar.h"
-#include "cutdown_tip_widget.h"
-#include "output_device_setting.h"
-#include "pin_canvas.h"
-#include "play_list_menu.h"
-#include "record_control_bar.h"
-#include "record_file_manage.h"
-#include "record_task_bar.h"
-#include "record_webcam_frame.h"
-#include "select_dev_menu.h"
-#include "spotlight_settting.h"
-#include "toastwidget.h"
 #include "arrow_tip_wgt.h"
 #include "audio_advanced_options.h"
+#include "autoclosefloattip.h"
+#include "capture_range_bar.h"
 #include "capturescreen_messagebox.h"
 #include "custom_question_dialog.h"
+#include "cutdown_tip_widget.h"
 #include "disk_write.h"
 #include "hotkey_mng.h"
 #include "messagedialog.h"
+#include "output_device_setting.h"
+#include "pin_canvas.h"
+#include "play_list_menu.h"
 #include "quit_msgbox.h"
 #include "record_config.h"
+#include "record_control_bar.h"
+#include "record_file_manage.h"
 #include "record_gmain.h"
 #include "record_main_frame.h"
 #include "record_setting.h"
+#include "record_task_bar.h"
 #include "record_task_setting.h"
+#include "record_webcam_frame.h"
+#include "select_dev_menu.h"
+#include "spotlight_settting.h"
 #include "testkit/sandbox.h"
 #include "testkit/text_fit.h"
+#include "toastwidget.h"
 #include "upgrade10dlg.h"
 #include "upgradechecking.h"
 #include "upgradeforce10dlg.h"
@@ -89,7 +89,8 @@ class window_texts : public QObject {
         found += m_catalogue->english_left(testkit::visible_texts(w));
         // A window the screen's edge cuts off hides what it says there.
         const QWidget* window = w->window();
-        if (QScreen* screen = window->screen(); screen && !screen->availableGeometry().contains(window->frameGeometry()))
+        if (QScreen* screen = window->screen();
+            screen && !screen->availableGeometry().contains(window->frameGeometry()))
             found << QStringLiteral("runs off the screen: %1 on %2")
                          .arg(rect_text(window->frameGeometry()), rect_text(screen->availableGeometry()));
         for (const QString& f : found)
@@ -434,13 +435,17 @@ private slots:
             {write_failure::disk_full, true, false, false, false, "stopped, disk full, nothing kept"},
         };
         for (const auto& s : stops)
-            notice(record_control_bar::stop_notice(record_failure{s.why, s.started}, video, s.kept, s.plays, s.filed),
+            notice(record_control_bar::stop_notice(record_failure{s.why, s.started}, video, s.kept, s.plays,
+                                                   s.filed),
                    s.what);
-        for (write_failure why : {write_failure::disk_full, write_failure::not_writable, write_failure::other})
-            notice(disk_write::picture_failure_text(why, picture), "screenshot not saved " + QString::number(int(why)));
+        for (write_failure why :
+             {write_failure::disk_full, write_failure::not_writable, write_failure::other})
+            notice(disk_write::picture_failure_text(why, picture),
+                   "screenshot not saved " + QString::number(int(why)));
         // Recorded whole, only the library is without it.
         for (const bool plays : {true, false}) {
-            AutoCloseFloatTip::error(nullptr, record_control_bar::stop_notice({}, video, true, plays, false), false, 5000);
+            AutoCloseFloatTip::error(nullptr, record_control_bar::stop_notice({}, video, true, plays, false),
+                                     false, 5000);
             auto* toast = shown_window<ToastWidget>();
             QVERIFY(toast);
             look_at(toast, plays ? "library notice" : "unreadable recording notice");
