@@ -467,6 +467,8 @@ QString record_gmain::language_code(int lang) {
     case Italian: return QStringLiteral("it");
     case Polish: return QStringLiteral("pl");
     case Spanish: return QStringLiteral("es");
+    // The widgets library has a Chinese catalogue: its boxes speak Chinese too.
+    case simpleChinese: return QStringLiteral("zh");
     default: return QString();
     }
 }

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Oké</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Don't show this again</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>While recording is ongoing, are you sure to exit the program? Note that recorded files will still be saved even if halted.)</source>
-        <translation>Er wordt opgenomen. Weet u zeker dat u het programma wilt afsluiten? De opgenomen bestanden worden toch bewaard.)</translation>
+        <translation>Er wordt opgenomen. Weet u zeker dat u het programma wilt afsluiten? De opgenomen bestanden worden toch bewaard.</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>D'accord</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Don't show this again</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>While recording is ongoing, are you sure to exit the program? Note that recorded files will still be saved even if halted.)</source>
-        <translation>Un enregistrement est en cours. Voulez-vous vraiment quitter le programme ? Les fichiers enregistrés seront tout de même conservés.)</translation>
+        <translation>Un enregistrement est en cours. Voulez-vous vraiment quitter le programme ? Les fichiers enregistrés seront tout de même conservés.</translation>
     </message>
 </context>
 <context>

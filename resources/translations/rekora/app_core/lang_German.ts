@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Okay</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Don't show this again</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>While recording is ongoing, are you sure to exit the program? Note that recorded files will still be saved even if halted.)</source>
-        <translation>Es wird gerade aufgenommen. Möchten Sie das Programm wirklich beenden? Die aufgenommenen Dateien werden trotzdem gespeichert.)</translation>
+        <translation>Es wird gerade aufgenommen. Möchten Sie das Programm wirklich beenden? Die aufgenommenen Dateien werden trotzdem gespeichert.</translation>
     </message>
 </context>
 <context>

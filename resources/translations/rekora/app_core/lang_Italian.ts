@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Va bene</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Don't show this again</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>While recording is ongoing, are you sure to exit the program? Note that recorded files will still be saved even if halted.)</source>
-        <translation>È in corso una registrazione. Vuoi davvero uscire dal programma? I file registrati verranno comunque salvati.)</translation>
+        <translation>È in corso una registrazione. Vuoi davvero uscire dal programma? I file registrati verranno comunque salvati.</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Dobrze</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Don't show this again</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>While recording is ongoing, are you sure to exit the program? Note that recorded files will still be saved even if halted.)</source>
-        <translation>Trwa nagrywanie. Czy na pewno zakończyć program? Nagrane pliki i tak zostaną zapisane.)</translation>
+        <translation>Trwa nagrywanie. Czy na pewno zakończyć program? Nagrane pliki i tak zostaną zapisane.</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>De acuerdo</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Don't show this again</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>While recording is ongoing, are you sure to exit the program? Note that recorded files will still be saved even if halted.)</source>
-        <translation>Hay una grabación en curso. ¿Seguro que quiere salir del programa? Los archivos grabados se guardarán de todos modos.)</translation>
+        <translation>Hay una grabación en curso. ¿Seguro que quiere salir del programa? Los archivos grabados se guardarán de todos modos.</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>好的</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Don't show this again</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>While recording is ongoing, are you sure to exit the program? Note that recorded files will still be saved even if halted.)</source>
-        <translation>正在录制中，确定要退出程序吗？即使中止，已录制的文件仍会保存。)</translation>
+        <translation>正在录制中，确定要退出程序吗？即使中止，已录制的文件仍会保存。</translation>
     </message>
 </context>
 <context>

@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Start</source>
-        <translation>Starten</translation>
+        <translation>Hervatten</translation>
     </message>
     <message>
         <source>Pause</source>

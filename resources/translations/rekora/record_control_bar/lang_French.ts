@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Setting</source>
-        <translation>Réglages</translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Start</source>

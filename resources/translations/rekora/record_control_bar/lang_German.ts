@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Auto stop</source>
-        <translation>Automatisch beenden</translation>
+        <translation>Automatisch stoppen</translation>
     </message>
     <message>
         <source>Annotate</source>
@@ -95,7 +95,7 @@
     <name>record_task_barClass</name>
     <message>
         <source>Auto stop</source>
-        <translation>Automatisch beenden</translation>
+        <translation>Automatisch stoppen</translation>
     </message>
     <message>
         <source>Recording duration</source>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>One time</source>
-        <translation>Einmal</translation>
+        <translation>Einmalig</translation>
     </message>
     <message>
         <source>Always</source>

@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Auto stop</source>
-        <translation>Detención automática</translation>
+        <translation>Parada automática</translation>
     </message>
     <message>
         <source>Annotate</source>
@@ -95,7 +95,7 @@
     <name>record_task_barClass</name>
     <message>
         <source>Auto stop</source>
-        <translation>Detención automática</translation>
+        <translation>Parada automática</translation>
     </message>
     <message>
         <source>Recording duration</source>

@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Start</source>
-        <translation>开始</translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Pause</source>
