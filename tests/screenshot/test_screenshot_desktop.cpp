@@ -218,6 +218,11 @@ private slots:
         const QImage after_typing = screen_image();
         QVERIFY(same_region(before_typing, after_typing, QRect(empty - QPoint(20, 20), QSize(160, 90))));
         QVERIFY(same_region(before_typing, after_typing, text_box));
+        // Only a text being edited blinks: the finished one keeps no caret.
+        for (int look = 0; look < 4; ++look) {
+            QTest::qWait(300);
+            QVERIFY2(same_region(before_typing, screen_image(), text_box), "a caret in a finished text");
+        }
 
         // The rectangle's handles show when it is clicked and hide on a click elsewhere.
         click(tool(bar, 5));
