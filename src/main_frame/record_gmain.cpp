@@ -39,6 +39,7 @@
 #include "mac_system_device_manage.h"
 #include "cjson.h"
 #include "clipboard.h"
+#include "disk_write.h"
 #include "ganalytics.h"
 #include "marlo_file_utils.h"
 #include "marlo_translator_manage.h"
@@ -282,11 +283,15 @@ void record_gmain::on_capture_finish(const QPixmap& img, bool pin, QPointer<QWid
     const QString path = config->record_path + "/picture/" +
                          QDateTime::currentDateTime().toString("yyyyMMdd_hhmmss") + "." +
                          config->screenshot_format.toLower();
-    if (!img.save(path)) {
-        LOG(INFO) << "screenshot not saved: " << path.toStdString();
+    // On the clipboard first: a picture the disk cannot take is not lost.
+    QApplication::clipboard()->setPixmap(img, QClipboard::Clipboard);
+    write_failure why = write_failure::none;
+    if (!disk_write::save_picture(img.toImage(), path, &why)) {
+        LOG(INFO) << "screenshot not saved (" << int(why) << "): " << path.toStdString();
         if (was_visible && window)
             window->show();
         finish_capture();
+        disk_write::notify(disk_write::picture_failure_text(why, path), was_visible ? window.data() : nullptr);
         return;
     }
     QString size;
@@ -294,7 +299,6 @@ void record_gmain::on_capture_finish(const QPixmap& img, bool pin, QPointer<QWid
     const QJsonObject extend{{"size", size}, {"type", 2}};
     if (!sqlite::instance()->insert_media(path, cjson::json_to_string(extend)))
         LOG(INFO) << "screenshot not listed in the library: " << path.toStdString();
-    QApplication::clipboard()->setPixmap(img, QClipboard::Clipboard);
 
     if (was_visible && window) {
         window->show();
@@ -463,6 +467,8 @@ QString record_gmain::language_code(int lang) {
     case Italian: return QStringLiteral("it");
     case Polish: return QStringLiteral("pl");
     case Spanish: return QStringLiteral("es");
+    // The widgets library has a Chinese catalogue: its boxes speak Chinese too.
+    case simpleChinese: return QStringLiteral("zh");
     default: return QString();
     }
 }

@@ -40,10 +40,12 @@ double duration(const QJsonObject& probe) {
     return probe.value("format").toObject().value("duration").toString().toDouble();
 }
 
-double mean_volume(const QString& path) {
+double mean_volume(const QString& path, double from, double seconds) {
     QByteArray err;
-    run("ffmpeg", {"-nostdin", "-v", "info", "-i", path, "-map", "0:a:0", "-af", "volumedetect", "-f", "null", "-"},
-        &err);
+    QStringList args = {"-nostdin", "-v", "info", "-i", path, "-map", "0:a:0"};
+    if (from > 0) args << "-ss" << QString::number(from);
+    if (seconds > 0) args << "-t" << QString::number(seconds);
+    run("ffmpeg", args << "-af" << "volumedetect" << "-f" << "null" << "-", &err);
     auto m = QRegularExpression("mean_volume: (-?[0-9.]+) dB").match(QString::fromUtf8(err));
     return m.hasMatch() ? m.captured(1).toDouble() : -999;
 }

@@ -14,8 +14,9 @@ QJsonObject probe(const QString& path);
 // The first stream of that kind ("video", "audio"), empty when none.
 QJsonObject stream(const QJsonObject& probe, const QString& type);
 double duration(const QJsonObject& probe);
-// Mean loudness in dB of the file's sound (-91 for digital silence).
-double mean_volume(const QString& path);
+// Mean loudness in dB of the file's sound (-91 for digital silence), from
+// `from` seconds on for `seconds` (to the end when 0).
+double mean_volume(const QString& path, double from = 0, double seconds = 0);
 // The frame at `seconds` as a picture.
 QImage frame_at(const QString& path, double seconds);
 // Largest step between consecutive video packet times, in seconds.

@@ -15,8 +15,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <malloc.h>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -95,6 +97,18 @@ int count_filters(obs_source_t* source, const char* type) {
         },
         &c);
     return c.n;
+}
+
+// Outputs the engine still holds.
+int live_outputs() {
+    int count = 0;
+    obs_enum_outputs(
+        [](void* param, obs_output_t*) {
+            ++*static_cast<int*>(param);
+            return true;
+        },
+        &count);
+    return count;
 }
 
 }  // namespace
@@ -197,6 +211,26 @@ private slots:
         QVERIFY(!obs_data_first(defaults));
         obs_data_release(defaults);
         obs_source_release(feed);
+    }
+
+    // Once the engine is up, a freed block of a frame's size does not make the
+    // allocator keep the next ones in its heaps (where recordings fragment
+    // them and resident memory grows with each recording): they are mapped,
+    // and go back to the system when freed.
+    void frame_sized_blocks_are_mapped() {
+        // Called through pointers the compiler cannot see through, so the
+        // pairs are not optimised away.
+        void* (*volatile allocate)(size_t) = std::malloc;
+        void (*volatile release)(void*) = std::free;
+        void* frame = allocate(8 << 20);
+        std::memset(frame, 1, 8 << 20);
+        release(frame);
+        const size_t size = 1 << 20;
+        void* next = allocate(size);
+        // A mapped block is rounded up to whole pages, a heap block to 16 bytes.
+        const size_t spare = malloc_usable_size(next) - size;
+        release(next);
+        QVERIFY2(spare > 1024, qPrintable(QString("%1 bytes spare: served from the heap").arg(spare)));
     }
 
     void device_lists() {
@@ -315,7 +349,18 @@ private slots:
         record_config::instance()->is_open_agc = true;
         record_config::instance()->is_open_ans = true;
         m->open_audio_3a(true, true);
+        // The next recording's start replaces the filters and lets the old ones go.
+        obs_weak_source_t* first_gain = nullptr;
+        {
+            obs_source_t* speaker = obs_get_output_source(1);
+            obs_source_t* gain = obs_source_get_filter_by_name(speaker, "gain");
+            first_gain = obs_source_get_weak_source(gain);
+            obs_source_release(gain);
+            obs_source_release(speaker);
+        }
         m->open_audio_3a(true, true);
+        QVERIFY(obs_weak_source_expired(first_gain));
+        obs_weak_source_release(first_gain);
         obs_source_t* mic = obs_get_output_source(3);
         obs_source_t* speaker = obs_get_output_source(1);
         QVERIFY(mic && speaker);
@@ -342,6 +387,8 @@ private slots:
         const double recorded = record(file, quality_1080p, 3.0);
         QVERIFY(recorded > 0);
         QVERIFY(!m->is_recording());
+        // The stopped output is released, not left with the engine.
+        QCOMPARE(live_outputs(), 0);
         // Complete as soon as stop returns: the library row is written next.
         const QJsonObject info = probe(file);
         QCOMPARE(stream(info, "video").value("codec_name").toString(), QString("h264"));

@@ -31,6 +31,8 @@ public:
     int recording_answers = -1;  // without an engine: how often is_recording still says true (-1: as `recording`)
     int source_width = 1920;
     record_control_bar* ctrl_bar = nullptr;
+    record_failure failure;                // without an engine: what recording_failure answers
+    std::function<void()> failure_watch;   // the last watch_recording_failure callback
     bool main_visible = true;
     record_frame page = desktop_frame;
     QWidget* main = nullptr;
@@ -87,6 +89,16 @@ public:
         if (m_engine) return m_engine->is_recording();
         if (recording_answers > 0) return recording_answers-- > 0;
         return recording_answers < 0 && recording;
+    }
+    record_failure recording_failure() override { return m_engine ? m_engine->recording_failure() : failure; }
+    void watch_recording_failure(QObject* receiver, std::function<void()> on_failure) override {
+        failure_watch = on_failure;
+        if (m_engine) m_engine->watch_recording_failure(receiver, std::move(on_failure));
+    }
+    // Without an engine: the output gives up for `why`.
+    void fail(write_failure why, bool started) {
+        failure = {why, started};
+        if (failure_watch) failure_watch();
     }
     int screen_source_width() override { return m_engine ? m_engine->screen_source_width() : source_width; }
     void screenshot(const QString& path) override {

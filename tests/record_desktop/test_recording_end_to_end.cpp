@@ -2,8 +2,11 @@
 // a user drives it with xdotool: the screen page from the home page, F7, a tone
 // played into the null sink, F7 again; the file in "video" with its sound, its
 // cover and its library row, and then the main window or the library as the
-// setting says. Full screen, a 640 x 480 region, and a recording with a pause.
-// Runs in a network namespace of its own (the program takes port 10086).
+// setting says. Full screen, a 640 x 480 region, and a recording with a pause;
+// a record folder on a disk that fills up mid-recording, and one that is
+// read-only; PulseAudio restarting mid-recording (a server of the test's own).
+// Runs in a network and a mount namespace of its own (the program takes port
+// 10086; the disks are a small tmpfs and a read-only bind mount).
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,10 +22,14 @@
 #include "capture_engine/engine_probe.h"
 #include "record_config.h"
 #include "record_desktop/recording_rig.h"
+#include "record_frame.h"
 #include "sqlite.h"
+#include "record_file_check.h"
 #include "testkit/clipmaker.h"
+#include "testkit/disk.h"
 #include "testkit/program_log.h"
 #include "testkit/sandbox.h"
+#include "testkit/sound_server.h"
 #include "testkit/xdo.h"
 
 namespace {
@@ -84,10 +91,11 @@ class test_recording_end_to_end : public QObject {
         return false;
     }
 
-    void start_program(bool open_library) {
+    void start_program(bool open_library, int language = English) {
         QVERIFY(sqlite::instance()->connect_db(m_data + "/record.db"));
         record_config* config = record_config::instance();
         config->read_db_settting();
+        config->language = language;
         config->is_close_tip = false;
         config->click_close_state = 2;
         config->record_end_open_view = open_library;
@@ -177,6 +185,10 @@ private slots:
     }
 
     void cleanup() {
+        // What the program said last tells why a case failed.
+        if (QTest::currentTestFailed())
+            qWarning().noquote() << "the program's log ends:\n"
+                                 << program_log().split('\n').mid(qMax(0, program_log().count('\n') - 60)).join('\n');
         if (m_program.state() != QProcess::NotRunning) {
             const QList<qint64> started = children_of(m_pid);
             m_program.kill();
@@ -250,6 +262,141 @@ private slots:
                  qPrintable(QString("%1 s, expected between %2 and %3 s").arg(seconds).arg(low).arg(high)));
     }
 
+    // The program's notice boxes on the screen now (smaller than the main window, larger than its icons).
+    QStringList notices() const {
+        QStringList out;
+        for (const QString& w : xdotool({"search", "--onlyvisible", "--pid", QString::number(m_pid)})
+                                    .split('\n', Qt::SkipEmptyParts)) {
+            const QSize size = window_geometry(w).size();
+            if (size != QSize(570, 70) && size.width() > 100 && size.width() < 600 && size.height() < 400)
+                out << w;
+        }
+        return out;
+    }
+    void look(const QString& name) {
+        QProcess::execute("import", {"-window", "root", QDir::tempPath() + "/rekora-" + name + ".png"});
+    }
+    // The newest of the program's logs.
+    QString program_log() const {
+        const QDir logs(m_data + "/logs");
+        const QStringList files = logs.entryList({"*.txt"}, QDir::Files, QDir::Time);
+        QFile file(logs.filePath(files.value(0)));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    // The disk of the record folder fills up mid-recording: the recording
+    // stops at once and says why, what was written is kept and, as it plays
+    // up to its last whole fragment, filed.
+    void a_disk_that_fills_up_stops_the_recording_and_files_it_data() {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << int(English);
+        QTest::newRow("German") << int(German);
+    }
+    void a_disk_that_fills_up_stops_the_recording_and_files_it() {
+        QFETCH(int, language);
+        testkit::SmallDisk disk(testkit::sandboxHome() + "/.config/Rekora", 64 * 1024);
+        QVERIFY(disk.isMounted());
+        start_program(false, language);
+        xdotool({"key", "F7"});
+        if (!control_bar_shows())
+            return;
+        QTest::qWait(4500);  // two whole fragments on disk
+        QVERIFY(disk.fill());
+        QElapsedTimer since_full;
+        since_full.start();
+        // Within a fragment's time, not at Stop.
+        QTRY_VERIFY_WITH_TIMEOUT(window_of(QSize(570, 70)).isEmpty(), 10000);
+        const qint64 stopped_after = since_full.elapsed();
+        QTRY_VERIFY_WITH_TIMEOUT(!main_window().isEmpty(), 5000);
+        QTest::qWait(5000);
+        look(QString("disk-full-%1").arg(QTest::currentDataTag()));
+        QTRY_VERIFY_WITH_TIMEOUT(!notices().isEmpty(), 5000);
+        QTest::qWait(500);
+        look(QString("disk-full-%1").arg(QTest::currentDataTag()));
+        qInfo("the recording stopped %lld ms after the disk filled up", stopped_after);
+        QVERIFY(program_log().contains("the recording's output gave up while writing"));
+        QCOMPARE(videos().size(), 1);
+        const QString path = m_videos + "/" + videos().first();
+        QString why;
+        QVERIFY2(record_file_check::reads(path, &why), qPrintable(why));
+        QVERIFY(engine_probe::decode(path, "video").end >= 3.0);
+        QCOMPARE(recording_rig::row_of(path)["type"].toInt(-1), 0);
+        quit_program();
+    }
+
+    // A read-only record folder: the start fails with a notice, no bar ever
+    // shows and no file is made.
+    void a_read_only_record_folder_fails_the_start() {
+        const QString folder = testkit::sandboxHome() + "/.config/Rekora";
+        for (const char* sub : {"video", "audio", "picture", "cover"})
+            QVERIFY(QDir().mkpath(folder + "/" + sub));
+        testkit::ReadOnlyFolder locked(folder);
+        QVERIFY(locked.isReadOnly());
+        const QStringList before = videos();
+        start_program(false);
+        xdotool({"key", "F7"});
+        // Until the main window is back, the bar must not show once.
+        QElapsedTimer clock;
+        clock.start();
+        bool bar_seen = false;
+        QTest::qWait(500);
+        while (clock.elapsed() < 20000 && (main_window().isEmpty() || clock.elapsed() < 4000)) {
+            bar_seen = bar_seen || !window_of(QSize(570, 70)).isEmpty();
+            QTest::qWait(50);
+        }
+        QVERIFY(!bar_seen);
+        QVERIFY(!main_window().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!notices().isEmpty(), 5000);
+        look("read-only");
+        QVERIFY(program_log().contains("the recording's output gave up at its start"));
+        QCOMPARE(videos(), before);
+        quit_program();
+    }
+
+    // PulseAudio restarts mid-recording: once it is back the recording hears
+    // the system sound again, and so does the next one.
+    void a_sound_server_restart_gives_the_sound_back() {
+        testkit::SoundServer server(testkit::sandboxHome() + "/sound-server");
+        QVERIFY(server.start());
+        QProcess tone;
+        const QString wav = testkit::sandboxHome() + "/tone.wav";
+        QVERIFY(server.play(tone, wav));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("PULSE_SERVER", server.address());
+        m_program.setProcessEnvironment(env);
+        start_program(false);
+        m_program.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+
+        QString path;
+        testkit::recording_clock clock(m_data + "/logs", m_pid);
+        record([&] {
+            QTest::qWait(3000);
+            server.kill();
+            tone.waitForFinished(5000);
+            QVERIFY(server.start());
+            QVERIFY(server.play(tone, wav));
+            QTRY_VERIFY_WITH_TIMEOUT(program_log().contains("sound server back: making the sound sources anew"), 15000);
+            QTest::qWait(4500);  // a new source's first delivery, and sound after it
+        }, path, clock);
+        if (QTest::currentTestFailed())
+            return;
+        const double length = engine_probe::duration(engine_probe::probe(path));
+        const double first = engine_probe::mean_volume(path, 0.5, 1.5);
+        const double last = engine_probe::mean_volume(path, length - 2.0, 1.5);
+        QVERIFY2(first > -50 && last > -50,
+                 qPrintable(QString("%1 dB at the start, %2 dB at the end of %3 s").arg(first).arg(last).arg(length)));
+        QTRY_VERIFY_WITH_TIMEOUT(!main_window().isEmpty(), 5000);
+
+        record([] { QTest::qWait(4000); }, path, clock);
+        if (QTest::currentTestFailed())
+            return;
+        check_filed(path, clock);
+        QTRY_VERIFY_WITH_TIMEOUT(!main_window().isEmpty(), 5000);
+        quit_program();
+        tone.kill();
+        tone.waitForFinished(3000);
+    }
+
     void full_screen_then_the_library() {
         start_program(true);
         QString path;
@@ -267,6 +414,8 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
+    if (!testkit::enterPrivateMounts())
+        return 1;
     testkit::enterSandbox("test_recording_end_to_end");
     // Port 10086 of this namespace is the program's alone.
     if (unshare(CLONE_NEWNET) != 0 || QProcess::execute("ip", {"link", "set", "lo", "up"}) != 0) {

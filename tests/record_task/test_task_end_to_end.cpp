@@ -63,7 +63,7 @@ class test_task_end_to_end : public QObject {
         QTest::qWait(300);
         program::click(main, QPoint(438, 135));  // the window tile
         const QRect frame = testkit::window_geometry(main);
-        click_at(frame.topLeft() + QPoint(214, 447));  // Task Scheduler
+        click_at(frame.topLeft() + QPoint(214, 475));  // Task Scheduler, in the frameless window's own pixels
         QElapsedTimer clock;
         clock.start();
         while (dialog().isEmpty() && clock.elapsed() < 5000) QTest::qWait(100);

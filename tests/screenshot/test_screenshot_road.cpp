@@ -1,8 +1,10 @@
 // The screenshot road through the real program on the test display: the
 // screenshot hotkey, a region dragged with the pointer, a rectangle drawn with
 // the tool bar, then OK (file, library row, clipboard), Pin (a pinned window)
-// and Esc (nothing). Runs in a network namespace of its own: the program
-// takes the mouse-event port.
+// and Esc (nothing); OK on a full disk and on a read-only folder (nothing
+// filed, the picture on the clipboard, a notice). Runs in a network and a
+// mount namespace of its own: the program takes the mouse-event port, and the
+// disks are a small tmpfs and a read-only bind mount.
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,6 +25,7 @@
 #include <vector>
 #include <X11/keysym.h>
 
+#include "testkit/disk.h"
 #include "testkit/sandbox.h"
 #include "testkit/xdo.h"
 
@@ -271,6 +274,37 @@ private slots:
         QCOMPARE(media_rows(&paths).size(), rows);
         QCOMPARE(m_program.state(), QProcess::Running);
     }
+
+    void ok_on_a_folder_that_refuses_keeps_the_picture_data() {
+        QTest::addColumn<bool>("read_only");
+        QTest::newRow("full disk") << false;
+        QTest::newRow("read-only") << true;
+    }
+    void ok_on_a_folder_that_refuses_keeps_the_picture() {
+        QFETCH(bool, read_only);
+        const QString folder = testkit::sandboxHome() + "/.config/Rekora/picture";
+        testkit::RefusingFolder refusing(folder, read_only ? testkit::RefusingFolder::ReadOnly
+                                                           : testkit::RefusingFolder::FullDisk);
+        QVERIFY(refusing.isReady());
+        const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        QStringList paths;
+        const int rows = media_rows(&paths).size();
+        QApplication::clipboard()->clear();
+        open_overlay();
+        drag({400, 300}, {900, 700});
+        wait_for_tool_bar({939, 310});
+        click({857 + 16, 713 + 16});  // OK
+        // The region reaches the clipboard all the same.
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::clipboard()->image().size(), QSize(491, 391), 10000);
+        // The notice over the main window instead of the confirmation box; closing it answers it.
+        bool answered = false;
+        QTRY_VERIFY_WITH_TIMEOUT(answered || (answered = close_small_window(m_program.processId(), QSize(500, 400))),
+                                 10000);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), files);
+        paths.clear();
+        QCOMPARE(media_rows(&paths).size(), rows);
+        QCOMPARE(m_program.state(), QProcess::Running);
+    }
 };
 
 // Runs itself again inside a fresh network namespace with only the loopback up.
@@ -285,6 +319,8 @@ int main(int argc, char* argv[]) {
         execvp("unshare", args.data());
         qFatal("unshare could not run: %s", strerror(errno));
     }
+    if (!testkit::enterPrivateMounts())
+        return 1;
     testkit::enterSandbox("test_screenshot_road");
     QApplication app(argc, argv);
     test_screenshot_road tc;
