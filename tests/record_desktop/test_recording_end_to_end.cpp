@@ -360,6 +360,11 @@ private slots:
         QVERIFY(server.start());
         QProcess tone;
         const QString wav = testkit::sandboxHome() + "/tone.wav";
+        testkit::ClipSpec clip;
+        clip.video = false;
+        clip.seconds = 60;
+        clip.sampleRate = 48000;
+        QVERIFY(testkit::makeClip(wav, clip));
         QVERIFY(server.play(tone, wav));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("PULSE_SERVER", server.address());
