@@ -33,6 +33,7 @@ cutdown_animation::cutdown_animation(QWidget* parent) : QWidget(parent) {
 
 void cutdown_animation::start_timer(int count) {
     m_count = count;
+    m_number_clock.start();
     m_timer = new QTimer(this);
     m_timer->setInterval(10);
     m_timer->setTimerType(Qt::PreciseTimer);
@@ -42,9 +43,12 @@ void cutdown_animation::start_timer(int count) {
 }
 
 void cutdown_animation::on_tick() {
-    // The angle is kept in tenths of a degree, so 100 steps of 3.6 make exactly one turn.
+    // The angle is kept in tenths of a degree: 3.6 degrees per 10 ms of the
+    // number's own clock, so a busy machine that drops ticks still turns once
+    // a second.
     if (m_angle >= 3600) {
         m_angle = 0;
+        m_number_clock.restart();
         const int before = m_count--;
         if (before <= 1) {
             hide();
@@ -53,7 +57,7 @@ void cutdown_animation::on_tick() {
             return;
         }
     }
-    m_angle = qMin(m_angle + 36, 3600);
+    m_angle = int(qBound<qint64>(36, m_number_clock.elapsed() * 36 / 10, 3600));
     update();
 }
 

@@ -78,17 +78,12 @@ bool dimmed_at(const QImage& screen, QPoint p) {
     return qAbs(c.red() - o.red() * 135 / 255) <= 2 && qAbs(c.green() - o.green() * 135 / 255) <= 2;
 }
 
-bool screenshot_hotkey_grabbed() { return testkit::key_grabbed(XK_q, ControlMask); }
-
 // The shown windows of a process.
 QList<unsigned long> windows_of(qint64 pid) {
-    QProcess search;
-    search.start(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid", QString::number(pid)});
-    search.waitForFinished(5000);
     QList<unsigned long> out;
-    for (const QByteArray& line : search.readAllStandardOutput().split('\n'))
-        if (!line.trimmed().isEmpty())
-            out << line.trimmed().toULong();
+    for (const QString& line : testkit::xdotool({"search", "--onlyvisible", "--pid", QString::number(pid)})
+                                   .split('\n', Qt::SkipEmptyParts))
+        out << line.trimmed().toULong();
     return out;
 }
 
@@ -173,13 +168,21 @@ private slots:
         m_program.setProcessChannelMode(QProcess::ForwardedChannels);
         m_program.start(testkit::appDir() + "/Rekora", QStringList());
         QVERIFY(m_program.waitForStarted(10000));
-        // The program's main window registers its hotkeys when it shows.
-        QDeadlineTimer started(20000);
-        while (!screenshot_hotkey_grabbed() && m_program.state() == QProcess::Running && !started.hasExpired())
+        // The program's main window has registered its hotkeys by the time it
+        // shows; asking earlier would hold Ctrl+Q for a moment and could make
+        // the program's own registration fail.
+        QDeadlineTimer started(60000);
+        const auto main_window_shown = [this] {
+            for (unsigned long w : windows_of(m_program.processId()))
+                if (testkit::window_geometry(QString::number(w)).size() == QSize(990, 590))
+                    return true;
+            return false;
+        };
+        while (!main_window_shown() && m_program.state() == QProcess::Running && !started.hasExpired())
             QTest::qWait(200);
         QCOMPARE(m_program.state(), QProcess::Running);
-        if (!screenshot_hotkey_grabbed())
-            QSKIP("the program registers no screenshot hotkey: its main window is not there yet");
+        QVERIFY(main_window_shown());
+        QVERIFY(testkit::key_taken("ctrl+q"));
         m_pattern = new pattern_window;
         m_pattern->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_pattern));
