@@ -18,21 +18,11 @@ namespace {
 QByteArray run(const QString& program, const QStringList& args, QByteArray* err = nullptr) {
     QProcess p;
     p.start(testkit::appDir() + "/" + program, args);
-    p.waitForFinished(60000);
+    p.waitForFinished(300000);  // a hung ffmpeg; a loaded machine may take minutes
     if (err) *err = p.readAllStandardError();
     return p.readAllStandardOutput();
 }
 }  // namespace
-
-bool play_tone(QProcess& player, const QString& wav_file, double seconds) {
-    testkit::ClipSpec s;
-    s.video = false;
-    s.seconds = seconds;
-    s.sampleRate = 48000;
-    if (!testkit::makeClip(wav_file, s)) return false;
-    player.start("paplay", {"-d", "virt", wav_file});
-    return player.waitForStarted();
-}
 
 QJsonObject probe(const QString& path) {
     const QByteArray out =

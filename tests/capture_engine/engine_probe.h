@@ -9,10 +9,6 @@
 
 namespace engine_probe {
 
-// Plays a tone of `seconds` (written to `wav_file`) into the test rig's null
-// sink, so that the system sound has something to record.
-bool play_tone(QProcess& player, const QString& wav_file, double seconds);
-
 // ffprobe's -show_format -show_streams answer; empty when the file does not parse.
 QJsonObject probe(const QString& path);
 // The first stream of that kind ("video", "audio"), empty when none.

@@ -21,6 +21,7 @@
 #include "record_config.h"
 #include "sqlite.h"
 #include "record_file_check.h"
+#include "testkit/clipmaker.h"
 #include "testkit/disk.h"
 #include "toastwidget.h"
 #include "testkit/sandbox.h"
@@ -82,7 +83,7 @@ private slots:
         record_config* config = record_config::instance();
         config->video_fps = "24fps";
         config->audi_sample_rate = "48000";
-        QVERIFY(play_tone(m_tone, m_dir.filePath("tone.wav"), 300));
+        QVERIFY(testkit::playTone(m_tone));
         m = obs_manage::instance();
         m->init();
         QVERIFY(m->m_display_source);

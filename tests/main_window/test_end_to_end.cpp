@@ -188,11 +188,16 @@ void EndToEndTest::webcam_tile() {
     const QString window = main_window();
     const QStringList before = visible_windows(m_pid);
     click_in(window, {846, 135});
-    // The webcam window is a window of its own; the main window goes.
+    // The webcam window is a window of its own; the main window goes. (The
+    // tray icon, which may have come before or after `before`, stays.)
     QTRY_VERIFY_WITH_TIMEOUT(main_window().isEmpty(), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(!visible_windows(m_pid).isEmpty(), 5000);
-    for (const QString& w : visible_windows(m_pid))
-        QVERIFY(!before.contains(w));
+    const auto webcam_window = [&] {
+        for (const QString& w : visible_windows(m_pid))
+            if (!before.contains(w) && window_geometry(w).size() == QSize(590, 590))
+                return w;
+        return QString();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!webcam_window().isEmpty(), 10000);
 }
 
 // The window manager draws no frame around the main window: its own title bar

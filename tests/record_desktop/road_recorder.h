@@ -5,6 +5,7 @@
 // engine tests); the application calls never leave the test.
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QRect>
 #include <QStringList>
 
@@ -12,13 +13,18 @@
 
 class road_recorder : public record_road {
 public:
-    explicit road_recorder(record_road* engine = nullptr) : m_engine(engine) { record_road::set_current(this); }
+    explicit road_recorder(record_road* engine = nullptr) : m_engine(engine) {
+        record_road::set_current(this);
+        since.start();
+    }
     ~road_recorder() override {
         if (record_road::current() == this)
             record_road::set_current(nullptr);
     }
 
     QStringList calls;
+    QElapsedTimer since;                      // started with the recorder
+    QList<qint64> start_ms, pause_ms, stop_ms;  // when those calls came, by `since`
     QStringList events;          // usage events
     QDateTime clock;             // null: the real time
     bool recording = false;      // is_recording's answer without an engine
@@ -64,15 +70,18 @@ public:
     }
     void start_record(video_quality level, int kbps, const QString& path) override {
         calls << QStringLiteral("start_record(%1,%2,%3)").arg(int(level)).arg(kbps).arg(path);
+        start_ms << since.elapsed();
         recording = true;
         if (m_engine) m_engine->start_record(level, kbps, path);
     }
     void pause_record(bool pause) override {
         calls << QStringLiteral("pause_record(%1)").arg(pause);
+        pause_ms << since.elapsed();
         if (m_engine) m_engine->pause_record(pause);
     }
     void stop_record() override {
         calls << "stop_record()";
+        stop_ms << since.elapsed();
         if (m_engine) m_engine->stop_record();
         if (recording_answers < 0) recording = false;
     }

@@ -123,17 +123,26 @@ private slots:
         QCOMPARE(record_control_bar::duration_event(seconds), event);
     }
 
-    void auto_stop_at_the_first_tick_for_duration_0() {
+    // The stop comes at the first tick past the duration: 0 stops at 00:00:01,
+    // 1 at 00:00:02 (as 60 does at 00:01:01).
+    void auto_stop_after_the_duration_data() {
+        QTest::addColumn<qint64>("duration");
+        QTest::newRow("0") << qint64(0);
+        QTest::newRow("1") << qint64(1);
+    }
+    void auto_stop_after_the_duration() {
+        QFETCH(qint64, duration);
         road_recorder road;
         record_config::instance()->is_auto_stop = true;
-        record_config::instance()->record_duration = 0;
+        record_config::instance()->record_duration = duration;
         record_control_bar bar(false);
         QSignalSpy reported(&bar, &record_control_bar::sig_ctrl_operator_type);
         bar.set_record_frame(desktop_frame);
         bar.set_record_path(m_dir.filePath("none.mp4"));
         bar.show_wgt();
-        QTRY_COMPARE_WITH_TIMEOUT(reported.count(), 1, 3000);
-        QCOMPARE(bar.elapsed_seconds(), qint64(1));
+        QTRY_COMPARE_WITH_TIMEOUT(reported.count(), 1, int(duration + 3) * 1000);
+        QCOMPARE(bar.elapsed_seconds(), duration + 1);
+        QCOMPARE(child<QLabel>(&bar, "lab_time")->text(), record_control_bar::time_text(duration + 1));
         QCOMPARE(reported.first().first().value<record_control_type>(), record_control_stop);
         QVERIFY(!record_config::instance()->record_is_running);
         QCOMPARE(road.events.last(), QString("recording_time_1_180"));

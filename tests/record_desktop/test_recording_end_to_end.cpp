@@ -9,6 +9,7 @@
 // 10086; the disks are a small tmpfs and a read-only bind mount).
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QtTest>
 #include <csignal>
@@ -26,6 +27,7 @@
 #include "record_file_check.h"
 #include "testkit/clipmaker.h"
 #include "testkit/disk.h"
+#include "testkit/program_log.h"
 #include "testkit/sandbox.h"
 #include "testkit/sound_server.h"
 #include "testkit/xdo.h"
@@ -63,6 +65,32 @@ class test_recording_end_to_end : public QObject {
     }
     QStringList videos() const { return QDir(m_videos).entryList(QDir::Files, QDir::Name); }
 
+    // After the start key: the start sound, a one-second countdown, then the
+    // control bar. Fails with the program's windows and threads when it does
+    // not show.
+    bool control_bar_shows() {
+        QElapsedTimer wait;
+        wait.start();
+        while (window_of(QSize(570, 70)).isEmpty() && wait.elapsed() < testkit::recording_start_ms)
+            QTest::qWait(50);
+        if (!window_of(QSize(570, 70)).isEmpty()) {
+            qInfo("control bar %.2f s after the start key", wait.elapsed() / 1000.0);
+            return true;
+        }
+        const QString pid = QString::number(m_pid);
+        const QStringList mapped = xdotool({"search", "--onlyvisible", "--pid", pid}).split('\n');
+        QString windows;
+        for (const QString& w : xdotool({"search", "--pid", pid}).split('\n', Qt::SkipEmptyParts)) {
+            const QRect at = window_geometry(w);
+            windows += QString("%1 %2x%3+%4+%5 %6\n").arg(w).arg(at.width()).arg(at.height()).arg(at.x()).arg(at.y())
+                           .arg(mapped.contains(w) ? "mapped" : "unmapped");
+        }
+        QTest::qFail(qPrintable("no control bar after the start key; the program's windows:\n" + windows
+                                + "its threads:\n" + testkit::stacks_of(m_pid)),
+                     __FILE__, __LINE__);
+        return false;
+    }
+
     void start_program(bool open_library, int language = English) {
         QVERIFY(sqlite::instance()->connect_db(m_data + "/record.db"));
         record_config* config = record_config::instance();
@@ -82,7 +110,8 @@ class test_recording_end_to_end : public QObject {
         QVERIFY(m_program.waitForStarted(10000));
         m_pid = m_program.processId();
         QTRY_VERIFY_WITH_TIMEOUT(!main_window().isEmpty(), 20000);
-        QTest::qWait(1000);  // the hotkeys are registered 300 ms after the window is set up
+        // The hotkeys are registered a moment after the window is set up.
+        QTRY_VERIFY_WITH_TIMEOUT(testkit::key_taken("F7"), 10000);
         // The screen tile of the home page.
         click(main_window(), QPoint(234, 135));
         QTest::qWait(2000);  // PulseAudio's first delivery to the new system-sound source
@@ -97,15 +126,19 @@ class test_recording_end_to_end : public QObject {
         QCOMPARE(m_program.exitCode(), 0);
     }
 
-    // F7, `run`, F7: the new recording's path once the program has filed it.
+    // F7, `run`, F7: the new recording's path once the program has filed it,
+    // and how long the recording must last.
     template <typename F>
-    void record(F run, QString& path) {
+    void record(F run, QString& path, testkit::recording_clock& clock) {
         const QStringList before = videos();
+        clock = testkit::recording_clock(m_data + "/logs", m_pid);
         xdotool({"key", "F7"});
-        // Start sound, a one-second countdown, then the control bar.
-        QTRY_VERIFY_WITH_TIMEOUT(!window_of(QSize(570, 70)).isEmpty(), 15000);
+        if (!control_bar_shows())
+            return;
+        clock.bar_shown();
         QVERIFY(main_window().isEmpty());
         run();
+        clock.stop_key();
         xdotool({"key", "F7"});
         QTRY_VERIFY_WITH_TIMEOUT(window_of(QSize(570, 70)).isEmpty(), 20000);
         QStringList added = videos();
@@ -114,12 +147,23 @@ class test_recording_end_to_end : public QObject {
         QCOMPARE(added.size(), 1);
         path = m_videos + "/" + added.first();
         QTRY_VERIFY_WITH_TIMEOUT(!recording_rig::row_of(path).isEmpty(), 10000);
+        QString why;
+        QVERIFY2(clock.read(&why), qPrintable(why));
     }
 
-    void check_filed(const QString& path, double low, double high) {
+    // The engine's first frame may come a little after the control bar
+    // shows, and the container's end a little after the last frame.
+    void check_filed(const QString& path, const testkit::recording_clock& clock) {
+        const double low = clock.least() - 0.7, high = clock.most() + 0.3;
         const QJsonObject info = engine_probe::probe(path);
         const double seconds = engine_probe::duration(info);
-        QVERIFY2(seconds > low && seconds < high, qPrintable(QString::number(seconds)));
+        qInfo("recorded %.3f s (picture %s s from %s, sound %s s from %s), expected between %.3f and %.3f s", seconds,
+              qPrintable(engine_probe::stream(info, "video")["duration"].toString()),
+              qPrintable(engine_probe::stream(info, "video")["start_time"].toString()),
+              qPrintable(engine_probe::stream(info, "audio")["duration"].toString()),
+              qPrintable(engine_probe::stream(info, "audio")["start_time"].toString()), low, high);
+        QVERIFY2(seconds > low && seconds < high,
+                 qPrintable(QString("%1 s, expected between %2 and %3 s").arg(seconds).arg(low).arg(high)));
         QVERIFY2(engine_probe::mean_volume(path) > -50, "the tone is heard in the recording");
         const QJsonObject row = recording_rig::row_of(path);
         QCOMPARE(row["type"].toInt(), 0);
@@ -132,14 +176,7 @@ private slots:
         m_data = testkit::sandboxHome() + "/.local/share/Rekora";
         m_videos = testkit::sandboxHome() + "/.config/Rekora/video";
         QVERIFY(QDir().mkpath(m_data));
-        const QString wav = testkit::sandboxHome() + "/tone.wav";
-        testkit::ClipSpec clip_spec;
-        clip_spec.video = false;
-        clip_spec.seconds = 600;
-        clip_spec.sampleRate = 48000;
-        QVERIFY(testkit::makeClip(wav, clip_spec));
-        m_tone.start("paplay", {"-d", "virt", wav});
-        QVERIFY(m_tone.waitForStarted());
+        QVERIFY(testkit::playTone(m_tone));
     }
 
     void cleanupTestCase() {
@@ -170,12 +207,15 @@ private slots:
         click(main_window(), QPoint(272, 140));
         click(main_window(), QPoint(278, 224));
         QString path;
-        record([] { QTest::qWait(5000); }, path);
+        testkit::recording_clock clock(m_data + "/logs", m_pid);
+        record([] { QTest::qWait(5000); }, path, clock);
+        if (QTest::currentTestFailed())
+            return;
         const QJsonObject video = engine_probe::stream(engine_probe::probe(path), "video");
         // 2 px inside the 641 x 481 frame, even sizes for the encoder.
         QCOMPARE(video["width"].toInt(), 636);
         QCOMPARE(video["height"].toInt(), 476);
-        check_filed(path, 4.3, 6.3);
+        check_filed(path, clock);
         QTRY_VERIFY_WITH_TIMEOUT(!main_window().isEmpty(), 5000);
 
         record([] {
@@ -184,8 +224,11 @@ private slots:
             QTest::qWait(3000);
             xdotool({"key", "F8"});
             QTest::qWait(2000);
-        }, path);
-        check_filed(path, 3.4, 5.4);
+        }, path, clock);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(clock.paused() > 2.0, qPrintable(QString("paused %1 s").arg(clock.paused())));
+        check_filed(path, clock);
         QTRY_VERIFY_WITH_TIMEOUT(!main_window().isEmpty(), 5000);
         quit_program();
     }
@@ -194,9 +237,13 @@ private slots:
     void a_session_ending_mid_recording_files_it() {
         start_program(false);
         const QStringList before = videos();
+        testkit::recording_clock clock(m_data + "/logs", m_pid);
         xdotool({"key", "F7"});
-        QTRY_VERIFY_WITH_TIMEOUT(!window_of(QSize(570, 70)).isEmpty(), 15000);
+        if (!control_bar_shows())
+            return;
+        clock.bar_shown();
         QTest::qWait(4000);
+        clock.stop_key();
         ::kill(pid_t(m_pid), SIGTERM);
         QVERIFY(m_program.waitForFinished(30000));
         QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
@@ -207,8 +254,12 @@ private slots:
         QCOMPARE(added.size(), 1);
         const QString path = m_videos + "/" + added.first();
         QVERIFY(!recording_rig::row_of(path).isEmpty());
+        QString why;
+        QVERIFY2(clock.read(&why), qPrintable(why));
         const double seconds = engine_probe::duration(engine_probe::probe(path));
-        QVERIFY2(seconds > 3.0 && seconds < 6.0, qPrintable(QString::number(seconds)));
+        const double low = clock.least() - 0.7, high = clock.most() + 0.3;
+        QVERIFY2(seconds > low && seconds < high,
+                 qPrintable(QString("%1 s, expected between %2 and %3 s").arg(seconds).arg(low).arg(high)));
     }
 
     // The program's notice boxes on the screen now (smaller than the main window, larger than its icons).
@@ -247,7 +298,7 @@ private slots:
         QVERIFY(disk.isMounted());
         start_program(false, language);
         xdotool({"key", "F7"});
-        QTRY_VERIFY_WITH_TIMEOUT(!window_of(QSize(570, 70)).isEmpty(), 15000);
+        QVERIFY(control_bar_shows());
         QTest::qWait(4500);  // two whole fragments on disk
         QVERIFY(disk.fill());
         QElapsedTimer since_full;
@@ -255,7 +306,8 @@ private slots:
         // Within a fragment's time, not at Stop.
         QTRY_VERIFY_WITH_TIMEOUT(window_of(QSize(570, 70)).isEmpty(), 10000);
         const qint64 stopped_after = since_full.elapsed();
-        QTRY_VERIFY_WITH_TIMEOUT(!main_window().isEmpty(), 5000);
+        // The file is finished and filed before the window comes back.
+        QTRY_VERIFY_WITH_TIMEOUT(!main_window().isEmpty(), 20000);
         QTest::qWait(5000);
         look(QString("disk-full-%1").arg(QTest::currentDataTag()));
         QTRY_VERIFY_WITH_TIMEOUT(!notices().isEmpty(), 5000);
@@ -307,8 +359,7 @@ private slots:
         testkit::SoundServer server(testkit::sandboxHome() + "/sound-server");
         QVERIFY(server.start());
         QProcess tone;
-        const QString wav = testkit::sandboxHome() + "/tone.wav";
-        QVERIFY(server.play(tone, wav));
+        QVERIFY(server.play_tone(tone));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("PULSE_SERVER", server.address());
         m_program.setProcessEnvironment(env);
@@ -316,15 +367,18 @@ private slots:
         m_program.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
 
         QString path;
+        testkit::recording_clock clock(m_data + "/logs", m_pid);
         record([&] {
             QTest::qWait(3000);
             server.kill();
             tone.waitForFinished(5000);
             QVERIFY(server.start());
-            QVERIFY(server.play(tone, wav));
+            QVERIFY(server.play_tone(tone));
             QTRY_VERIFY_WITH_TIMEOUT(program_log().contains("sound server back: making the sound sources anew"), 15000);
             QTest::qWait(4500);  // a new source's first delivery, and sound after it
-        }, path);
+        }, path, clock);
+        if (QTest::currentTestFailed())
+            return;
         const double length = engine_probe::duration(engine_probe::probe(path));
         const double first = engine_probe::mean_volume(path, 0.5, 1.5);
         const double last = engine_probe::mean_volume(path, length - 2.0, 1.5);
@@ -332,8 +386,10 @@ private slots:
                  qPrintable(QString("%1 dB at the start, %2 dB at the end of %3 s").arg(first).arg(last).arg(length)));
         QTRY_VERIFY_WITH_TIMEOUT(!main_window().isEmpty(), 5000);
 
-        record([] { QTest::qWait(4000); }, path);
-        check_filed(path, 3.3, 5.3);
+        record([] { QTest::qWait(4000); }, path, clock);
+        if (QTest::currentTestFailed())
+            return;
+        check_filed(path, clock);
         QTRY_VERIFY_WITH_TIMEOUT(!main_window().isEmpty(), 5000);
         quit_program();
         tone.kill();
@@ -343,9 +399,12 @@ private slots:
     void full_screen_then_the_library() {
         start_program(true);
         QString path;
-        record([] { QTest::qWait(5000); }, path);
+        testkit::recording_clock clock(m_data + "/logs", m_pid);
+        record([] { QTest::qWait(5000); }, path, clock);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(engine_probe::stream(engine_probe::probe(path), "video")["width"].toInt(), 1920);
-        check_filed(path, 4.3, 6.3);
+        check_filed(path, clock);
         // The library window instead of the main window.
         QTest::qWait(1000);
         QVERIFY(main_window().isEmpty());

@@ -213,6 +213,9 @@ private slots:
         QTest::newRow("2560 x 1600 allows 2K") << QSize(2560, 1600) << 1;
         QTest::newRow("1080p") << QSize(1920, 1080) << 2;
         QTest::newRow("1920 x 1079") << QSize(1920, 1079) << 3;
+        QTest::newRow("1280 x 720") << QSize(1280, 720) << 3;
+        QTest::newRow("1279 x 720") << QSize(1279, 720) << 4;
+        QTest::newRow("1280 x 719") << QSize(1280, 719) << 4;
         QTest::newRow("852 x 480") << QSize(852, 480) << 4;
         QTest::newRow("851 x 480 allows only 360P") << QSize(851, 480) << 5;
     }

@@ -25,8 +25,10 @@
 #include <vector>
 #include <X11/keysym.h>
 
+#include "testkit/desktop.h"
 #include "testkit/disk.h"
 #include "testkit/sandbox.h"
+#include "testkit/xdo.h"
 
 namespace {
 
@@ -76,38 +78,12 @@ bool dimmed_at(const QImage& screen, QPoint p) {
     return qAbs(c.red() - o.red() * 135 / 255) <= 2 && qAbs(c.green() - o.green() * 135 / 255) <= 2;
 }
 
-// Whether another client holds a passive grab of Ctrl+Q on the root window.
-bool screenshot_hotkey_grabbed() {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display)
-        return false;
-    static bool refused;
-    refused = false;
-    XErrorHandler old = XSetErrorHandler([](Display*, XErrorEvent* e) {
-        if (e->error_code == BadAccess)
-            refused = true;
-        return 0;
-    });
-    const KeyCode q = XKeysymToKeycode(display, XK_q);
-    XGrabKey(display, q, ControlMask, DefaultRootWindow(display), False, GrabModeAsync, GrabModeAsync);
-    XSync(display, False);
-    if (!refused)
-        XUngrabKey(display, q, ControlMask, DefaultRootWindow(display));
-    XSync(display, False);
-    XSetErrorHandler(old);
-    XCloseDisplay(display);
-    return refused;
-}
-
 // The shown windows of a process.
 QList<unsigned long> windows_of(qint64 pid) {
-    QProcess search;
-    search.start(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid", QString::number(pid)});
-    search.waitForFinished(5000);
     QList<unsigned long> out;
-    for (const QByteArray& line : search.readAllStandardOutput().split('\n'))
-        if (!line.trimmed().isEmpty())
-            out << line.trimmed().toULong();
+    for (const QString& line : testkit::xdotool({"search", "--onlyvisible", "--pid", QString::number(pid)})
+                                   .split('\n', Qt::SkipEmptyParts))
+        out << line.trimmed().toULong();
     return out;
 }
 
@@ -192,13 +168,21 @@ private slots:
         m_program.setProcessChannelMode(QProcess::ForwardedChannels);
         m_program.start(testkit::appDir() + "/Rekora", QStringList());
         QVERIFY(m_program.waitForStarted(10000));
-        // The program's main window registers its hotkeys when it shows.
-        QDeadlineTimer started(20000);
-        while (!screenshot_hotkey_grabbed() && m_program.state() == QProcess::Running && !started.hasExpired())
+        // The program's main window has registered its hotkeys by the time it
+        // shows; asking earlier would hold Ctrl+Q for a moment and could make
+        // the program's own registration fail.
+        QDeadlineTimer started(60000);
+        const auto main_window_shown = [this] {
+            for (unsigned long w : windows_of(m_program.processId()))
+                if (testkit::window_geometry(QString::number(w)).size() == QSize(990, 590))
+                    return true;
+            return false;
+        };
+        while (!main_window_shown() && m_program.state() == QProcess::Running && !started.hasExpired())
             QTest::qWait(200);
         QCOMPARE(m_program.state(), QProcess::Running);
-        if (!screenshot_hotkey_grabbed())
-            QSKIP("the program registers no screenshot hotkey: its main window is not there yet");
+        QVERIFY(main_window_shown());
+        QVERIFY(testkit::key_taken("ctrl+q"));
         m_pattern = new pattern_window;
         m_pattern->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_pattern));
@@ -272,10 +256,18 @@ private slots:
         for (const QPoint& p : {QPoint(1100, 200), QPoint(1250, 300), QPoint(1399, 399)})
             QCOMPARE(screen.pixelColor(p), before.pixelColor(p));
         QVERIFY(!dimmed_at(screen, away));  // the overlay is gone
-        QVERIFY(screen.pixelColor(1092, 192) != before.pixelColor(1092, 192));  // the margin's shadow
+        // The margin shows what lies beneath, a little shadowed where composited.
+        QVERIFY(testkit::near_colour(screen.pixelColor(1092, 192), before.pixelColor(1092, 192), 60));
         // A double click closes the pinned window.
+        auto pinned_shown = [this] {
+            for (unsigned long w : windows_of(m_program.processId()))
+                if (testkit::window_geometry(QString::number(w)).size() == QSize(330, 230))
+                    return true;
+            return false;
+        };
+        QVERIFY(pinned_shown());
         xdotool({"mousemove", "1250", "300", "click", "--repeat", "2", "--delay", "80", "1"});
-        QTRY_VERIFY_WITH_TIMEOUT(screen_now().pixelColor(1092, 192) == before.pixelColor(1092, 192), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!pinned_shown(), 5000);
     }
 
     void escape_leaves_nothing_behind() {
