@@ -62,8 +62,9 @@ public:
         return text;
     }
 
-    // The deferred step has run: the program is fully up.
-    bool wait_until_up(int timeout_ms = 20000) const {
+    // The deferred step has run: the program is fully up. (The bound is for a
+    // program that never comes up; a loaded machine may take its time.)
+    bool wait_until_up(int timeout_ms = 60000) const {
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < timeout_ms) {

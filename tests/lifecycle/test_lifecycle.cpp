@@ -12,6 +12,7 @@
 
 #include "rekora_process.h"
 #include "testkit/sandbox.h"
+#include "testkit/xdo.h"
 
 namespace {
 
@@ -204,12 +205,8 @@ private slots:
     void losing_the_display_ends_cleanly() {
         // A display of this test's own, so it can go away.
         QProcess xvfb;
-        xvfb.setProcessChannelMode(QProcess::SeparateChannels);
-        xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp"});
-        QVERIFY(xvfb.waitForStarted(5000));
-        QByteArray number;
-        QTRY_VERIFY_WITH_TIMEOUT((number += xvfb.readAllStandardOutput()).contains('\n'), 10000);
-        const QString display = ":" + QString::fromLatin1(number).trimmed();
+        const QString display = testkit::start_x_server(xvfb, QSize(1280, 720));
+        QVERIFY(!display.isEmpty());
 
         rekora_process run;
         QProcess* p = run.start(display);
@@ -218,6 +215,7 @@ private slots:
         xvfb.kill();
         xvfb.waitForFinished(5000);
         QVERIFY2(p->waitForFinished(20000), "the program outlived its display");
+        testkit::remove_x_server_files(display);
         QCOMPARE(p->exitStatus(), QProcess::NormalExit);
         QCOMPARE(QDir(testkit::appDir()).entryList({"core*"}), cores_before);
     }
