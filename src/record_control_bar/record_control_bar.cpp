@@ -29,6 +29,7 @@
 #include "hotkey_mng.h"
 #include "output_device_setting.h"
 #include "record_config.h"
+#include "recording_journal.h"
 #include "record_road.h"
 #include "record_task_bar.h"
 #include "spotlight_settting.h"
@@ -573,6 +574,8 @@ void record_control_bar::save_db_logic() {
     if (!record_file_check::reads(m_record_path, &reason)) {
         LOG(INFO) << "recording not filed, it does not read back: " << m_record_path.toStdString() << " ("
                   << reason.toStdString() << ")";
+        // The user is told now; the next start does not try it again.
+        recording_journal::end(m_record_path);
         AutoCloseFloatTip::error(nullptr,
                                  tr("The recording %1 could not be read back, so it was not added to the "
                                     "library. The file is kept.")
