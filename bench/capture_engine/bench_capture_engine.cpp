@@ -1,14 +1,20 @@
-// Records the screen at 1080p30 through the engine (the screen feed the
-// program records with, and the engine's renderer), then the same number of
-// seconds with ffmpeg's x11grab at the engine's own x264 settings, on a still
-// screen and on a moving full-screen test picture, and prints for both: CPU
-// seconds per recorded second and their ratio, dropped and lagged frames, the
-// file's length against the wall-clock time recorded, start and stop latency
-// (with the stop's remux share) and the encoder settings read from the files.
-// With --busy N, N busy processes load the machine meanwhile (lagged frames
-// and the file's length under load). Needs a display (scripts/testenv).
-//   bench_capture_engine [--seconds N] [--content still|moving|both] [--busy N]
-//                        [--road feed|renderer|both] [--engine-only]
+// Records through the engine and with ffmpeg's x11grab at the engine's own
+// x264 settings, side by side: the screen (the screen feed the program records
+// with, and the engine's renderer), the webcam alone (its own frames, and the
+// renderer; a lavfi camera at 1280x720), a window of another program half
+// under one of ours (its own picture), on a still screen and on a moving
+// full-screen test picture. Rounds interleave the sides (each round starts
+// with the next side) and every side records the system sound, so no side
+// pays for what another does not. Printed per side: median and spread (min to
+// max) over the rounds of CPU seconds per recorded second, dropped and lagged
+// frames, the file's length against the time recorded, start and stop latency
+// and bit rate; then the ratios of each round's pairs; and, with --idle, the
+// engine's cost and memory while nothing records. With --busy N, N busy
+// processes load the machine meanwhile. Needs a display and PulseAudio
+// (scripts/testenv); a large screen (Xvfb -screen 0 3840x2160x24) with
+// --region 1280x720 measures a region of it.
+//   bench_capture_engine [--seconds N] [--rounds N] [--content still|moving|both] [--busy N]
+//                        [--road screen|webcam|window|all] [--region WxH] [--idle S] [--engine-only]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -17,23 +23,28 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScreen>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include <obs.h>
 
+#include "camera_capture.h"
 #include "obs_manage.h"
 #include "obs_record_handle.h"
+#include "picture_feed.h"
 #include "record_config.h"
-#include "screen_feed.h"
 
 namespace {
 
@@ -62,14 +73,17 @@ bool wait_until(F done, int limit_ms, int step_ms = 2) {
     return true;
 }
 
-double probe_duration(const QString& file, int* frames) {
+// The file's length; its video's frames and bit rate (kbit/s).
+double probe_duration(const QString& file, int* frames, double* kbps) {
     QProcess p;
     p.start(QCoreApplication::applicationDirPath() + "/ffprobe",
             {"-v", "quiet", "-count_packets", "-select_streams", "v:0", "-show_entries",
-             "stream=nb_read_packets:format=duration", "-of", "json", file});
+             "stream=nb_read_packets,bit_rate:format=duration", "-of", "json", file});
     p.waitForFinished(60000);
     const QJsonObject o = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-    *frames = o.value("streams").toArray().at(0).toObject().value("nb_read_packets").toString().toInt();
+    const QJsonObject video = o.value("streams").toArray().at(0).toObject();
+    *frames = video.value("nb_read_packets").toString().toInt();
+    *kbps = video.value("bit_rate").toString().toDouble() / 1000;
     return o.value("format").toObject().value("duration").toString().toDouble();
 }
 
@@ -91,18 +105,48 @@ QString x264_settings(const QString& file) {
 }
 
 struct result {
-    double start_ms = 0, stop_ms = 0, finish_ms = 0, cpu_per_s = 0, file_s = 0, wall_s = 0;
+    double start_ms = 0, stop_ms = 0, finish_ms = 0, cpu_per_s = 0, file_s = 0, wall_s = 0, kbps = 0;
     int frames = 0, dropped = 0, lagged = 0;
     QString encoder;
 };
 
-void print(const char* name, const result& r, double seconds) {
-    std::printf("  %-9s cpu %.3f s/s  dropped %4d  lagged %4d  frames %5d (expected %d)  file %.2f s of %.2f s "
-                "recorded  start %6.1f ms  stop %6.1f ms",
-                name, r.cpu_per_s, r.dropped, r.lagged, r.frames, int(seconds * 30), r.file_s, r.wall_s,
-                r.start_ms, r.stop_ms);
-    if (r.finish_ms > 0) std::printf(" (remux %.1f ms)", r.finish_ms);
-    std::printf("\n           x264: %s\n", qPrintable(r.encoder));
+// "median (min-max)" of one figure over the rounds.
+QString spread(std::vector<double> v, const char* format = "%.3f") {
+    if (v.empty()) return "-";
+    std::sort(v.begin(), v.end());
+    const double median = v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    auto text = [format](double x) { return QString::asprintf(format, x); };
+    return QString("%1 (%2-%3)").arg(text(median), text(v.front()), text(v.back()));
+}
+
+template <typename F>
+QString over(const std::vector<result>& rounds, F figure, const char* format = "%.3f") {
+    std::vector<double> v;
+    for (const result& r : rounds) v.push_back(double(figure(r)));
+    return spread(v, format);
+}
+
+void print(const QString& name, const std::vector<result>& r) {
+    std::printf("  %-15s cpu %s s/s  dropped %s  lagged %s  frames %s  file-recorded %s s  start %s ms  "
+                "stop %s ms  video %s kbit/s\n",
+                qPrintable(name), qPrintable(over(r, [](const result& x) { return x.cpu_per_s; })),
+                qPrintable(over(r, [](const result& x) { return x.dropped; }, "%.0f")),
+                qPrintable(over(r, [](const result& x) { return x.lagged; }, "%.0f")),
+                qPrintable(over(r, [](const result& x) { return x.frames; }, "%.0f")),
+                qPrintable(over(r, [](const result& x) { return x.file_s - x.wall_s; }, "%+.2f")),
+                qPrintable(over(r, [](const result& x) { return x.start_ms; }, "%.0f")),
+                qPrintable(over(r, [](const result& x) { return x.stop_ms; }, "%.0f")),
+                qPrintable(over(r, [](const result& x) { return x.kbps; }, "%.0f")));
+    if (!r.empty()) std::printf("  %-15s x264: %s\n", "", qPrintable(r.front().encoder));
+}
+
+// Each round's ratio a/b of one figure, as median and spread.
+template <typename F>
+QString ratio(const std::vector<result>& a, const std::vector<result>& b, F figure) {
+    std::vector<double> v;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (figure(b[i]) > 0) v.push_back(figure(a[i]) / figure(b[i]));
+    return spread(v, "%.2f");
 }
 
 // `feed`: the screen straight from the X server as the program records it;
@@ -115,8 +159,8 @@ result record_engine(const QString& file, double seconds, bool feed) {
     const double cpu0 = cpu_seconds(RUSAGE_SELF);
     QElapsedTimer clock;
     clock.start();
-    m->allow_screen_feed(feed);
-    video_t* video = m->begin_screen_feed();
+    m->allow_picture_feeds(feed);
+    video_t* video = m->begin_picture_feed();
     if (feed && !video) std::printf("  no screen feed here: the renderer records\n");
     handle.start_record(quality_1080p, 128, file, video);
     obs_output_t* out = obs_get_output_by_name("adv_ffmpeg_output");
@@ -132,11 +176,11 @@ result record_engine(const QString& file, double seconds, bool feed) {
     r.stop_ms = clock.nsecsElapsed() / 1e6;
     r.finish_ms = double(handle.finish_ms());
     r.lagged = int(obs_get_lagged_frames() - lagged_before);
-    if (screen_feed* f = m->current_screen_feed()) r.lagged += int(f->lagged_frames());
-    m->end_screen_feed();
+    if (picture_feed* f = m->current_feed()) r.lagged += int(f->lagged_frames());
+    m->end_picture_feed();
     r.cpu_per_s = (cpu_seconds(RUSAGE_SELF) - cpu0) / seconds;
     obs_output_release(out);
-    r.file_s = probe_duration(file, &r.frames);
+    r.file_s = probe_duration(file, &r.frames, &r.kbps);
     r.encoder = x264_settings(file);
     return r;
 }
@@ -145,20 +189,22 @@ result record_engine(const QString& file, double seconds, bool feed) {
 // this OS, and what the file output sets itself: preset veryfast, NV12 input,
 // a key frame a second).
 QStringList reference_encoder_args() {
-    return {"-c:v", "libx264", "-preset", "veryfast", "-profile:v", "high", "-bf",      "0", "-crf", "20",
-            "-tune", "zerolatency", "-threads", "4", "-g",  "30",     "-pix_fmt", "nv12"};
+    return {"-c:v", "libx264", "-preset", "veryfast", "-profile:v", "high", "-bf", "0", "-crf", "20",
+            "-threads", "4", "-g", "30", "-pix_fmt", "nv12"};
 }
 
-result record_reference(const QString& file, double seconds) {
+result record_reference(const QString& file, double seconds, QRect area) {
     result r;
     QProcess ff;
     const double cpu0 = cpu_seconds(RUSAGE_CHILDREN);
     QElapsedTimer clock;
     clock.start();
-    QStringList args = {"-nostdin", "-y",          "-v",          "error", "-progress", "pipe:1",     "-f",
-                        "x11grab",  "-framerate",  "30",          "-video_size", "1920x1080", "-draw_mouse", "1",
-                        "-i",       qEnvironmentVariable("DISPLAY")};
-    args << reference_encoder_args() << "-movflags" << "faststart" << file;
+    QStringList args = {"-nostdin", "-y", "-v", "error", "-progress", "pipe:1", "-f", "x11grab", "-framerate", "30",
+                        "-video_size", QString("%1x%2").arg(area.width()).arg(area.height()), "-draw_mouse", "1",
+                        "-i", QString("%1+%2,%3").arg(qEnvironmentVariable("DISPLAY")).arg(area.x()).arg(area.y()),
+                        // The system sound, as the engine's side records it.
+                        "-f", "pulse", "-i", "default"};
+    args << reference_encoder_args() << "-c:a" << "aac" << "-b:a" << "128k" << "-movflags" << "faststart" << file;
     ff.start(QCoreApplication::applicationDirPath() + "/ffmpeg", args);
     ff.waitForStarted();
     QByteArray progress;
@@ -189,9 +235,24 @@ result record_reference(const QString& file, double seconds) {
     static const QRegularExpression dup_re("dup_frames=(\\d+)");
     it = dup_re.globalMatch(QString::fromLatin1(progress));
     while (it.hasNext()) r.lagged = it.next().captured(1).toInt();
-    r.file_s = probe_duration(file, &r.frames);
+    r.file_s = probe_duration(file, &r.frames, &r.kbps);
     r.encoder = x264_settings(file);
     return r;
+}
+
+// CPU seconds per second and resident memory (MB) of this process over `seconds` of waiting.
+std::pair<double, double> idle_cost(double seconds) {
+    const double cpu0 = cpu_seconds(RUSAGE_SELF);
+    QElapsedTimer clock;
+    clock.start();
+    wait_ms(int(seconds * 1000));
+    const double cpu = (cpu_seconds(RUSAGE_SELF) - cpu0) / (clock.nsecsElapsed() / 1e9);
+    QFile status("/proc/self/status");
+    double rss = 0;
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmRSS:")) rss = line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return {cpu, rss};
 }
 
 }  // namespace
@@ -204,10 +265,12 @@ int main(int argc, char* argv[]) {
         const int at = args.indexOf(name);
         return at > 0 && at + 1 < args.size() ? args[at + 1] : fallback;
     };
-    const double seconds = option("--seconds", "20").toDouble();
+    const double seconds = option("--seconds", "10").toDouble();
+    const int rounds = std::max(1, option("--rounds", "3").toInt());
     const QString content = option("--content", "both");
     const int busy = option("--busy", "0").toInt();
-    const QString road = option("--road", "both");
+    const QString road = option("--road", "all");
+    const double idle_seconds = option("--idle", "0").toDouble();
     const bool engine_only = args.contains("--engine-only");
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         std::fprintf(stderr, "bench_capture_engine needs an X display\n");
@@ -219,21 +282,140 @@ int main(int argc, char* argv[]) {
 
     obs_manage* m = obs_manage::instance();
     m->init();
-    m->open_monitor(0, 0, QRect(0, 0, 1920, 1080));
-    wait_ms(500);
+    const QRect root = QApplication::primaryScreen()->geometry();
+    QRect area = root;
+    const QStringList region = option("--region", "").split('x');
+    if (region.size() == 2) area = QRect(QPoint(0, 0), QSize(region[0].toInt(), region[1].toInt()));
+    // The engine's cost while nothing records: alone, with the system sound
+    // open (as the screen page's card has it), and with the screen source too.
+    auto idle = [&](const char* what) {
+        std::vector<double> cpu, rss;
+        for (int i = 0; i < rounds; ++i) {
+            const auto [c, r] = idle_cost(idle_seconds);
+            cpu.push_back(c);
+            rss.push_back(r);
+        }
+        std::printf("  %-28s cpu %s s/s (goal <= 0.01)  resident %s MB  engine renders: %s\n", what,
+                    qPrintable(spread(cpu, "%.4f")), qPrintable(spread(rss, "%.0f")),
+                    m->engine_renders() ? "yes" : "no");
+    };
+    if (idle_seconds > 0) {
+        std::printf("idle, nothing recording, %d rounds of %.0f s:\n", rounds, idle_seconds);
+        wait_ms(1000);
+        idle("the engine alone");
+    }
+    // The system sound on every side.
+    m->change_speaker("default");
+    m->set_speaker_volume(4096);
+    wait_ms(2200);  // PulseAudio's first delivery
+    if (idle_seconds > 0) {
+        idle("with the system sound");
+        m->open_monitor(0, 0, area);
+        idle("with the screen source too");
+        m->close_monitor();
+    }
 
-    std::printf("1920x1080 at 30 fps for %.0f s (lagged: engine frames rendered late; x11grab duplicated)%s\n",
-                seconds, busy ? qPrintable(QString(", %1 busy processes").arg(busy)) : "");
     std::vector<std::unique_ptr<QProcess>> load;
     for (int i = 0; i < busy; ++i) {
         load.push_back(std::make_unique<QProcess>());
         load.back()->start("sh", {"-c", "while :; do :; done"});
     }
+
+    // The webcam: a lavfi camera read by the program's own capture, its frames into the engine.
+    camera_capture camera;
+    camera.set_input_device("lavfi", "testsrc2=size=1280x720:rate=30");
+    camera.register_video_cb([m](unsigned char* data, int w, int h) { m->camera_data_callback(data, w, h); });
+    const bool with_webcam = road == "all" || road == "webcam";
+    const bool with_screen = road == "all" || road == "screen";
+    if (with_webcam) {
+        camera.open("bench camera", "1280x720", 30);
+        wait_ms(500);
+        m->open_camera("bench camera", "1280x720", 30);
+        m->close_camera();  // the scene keeps no webcam until a webcam side asks
+        std::vector<double> decode;
+        for (int i = 0; i < rounds; ++i) decode.push_back(idle_cost(3).first);
+        std::printf("the camera's own decode (1280x720, 30 fps, nothing recording): %s CPU-s/s\n",
+                    qPrintable(spread(decode)));
+    }
+
+    struct side {
+        QString name;
+        std::function<result(const QString&)> run;
+        std::vector<result> results;
+    };
+    auto screen_side = [&](bool feed) {
+        return [&, feed](const QString& file) {
+            m->close_camera();
+            m->open_monitor(0, 0, area);
+            wait_ms(300);
+            return record_engine(file, seconds, feed);
+        };
+    };
+    auto webcam_side = [&](bool feed) {
+        return [&, feed](const QString& file) {
+            m->close_monitor();
+            // The engine's own capture of the named camera finds none; the bench's feeds the frames.
+            m->open_camera("bench camera", "1280x720", 30);
+            wait_ms(300);
+            result r = record_engine(file, seconds, feed);
+            m->close_camera();
+            return r;
+        };
+    };
+    // A window of another program, recorded from its own picture while ours covers half of it.
+    QProcess window_player;
+    QWidget cover;
+    QString window_id;
+    if (road == "all" || road == "window") {
+        window_player.start(QStandardPaths::findExecutable("ffplay"),
+                            {"-v", "quiet", "-an", "-noborder", "-left", "0", "-top", "0", "-window_title",
+                             "bench_window", "-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=30"});
+        window_player.waitForStarted(5000);
+        for (int i = 0; i < 50 && window_id.isEmpty(); ++i) {
+            wait_ms(100);
+            QProcess search;
+            search.start("xdotool", {"search", "--name", "^bench_window$"});
+            search.waitForFinished(5000);
+            window_id = QString::fromUtf8(search.readAllStandardOutput()).trimmed().section('\n', 0, 0);
+        }
+        cover.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        cover.setGeometry(0, 0, 640, 720);
+        cover.show();
+    }
+    auto window_side = [&](const QString& file) {
+        m->close_monitor();
+        m->close_camera();
+        m->reset_window_source();
+        m->open_window("bench_window", window_id.toInt(), true);
+        const QSize size = m->window_picture_size();
+        m->reset_video(size.width(), size.height());
+        wait_ms(300);
+        result r = record_engine(file, seconds, true);
+        m->close_window();
+        return r;
+    };
+    std::vector<side> sides;
+    if (!window_id.isEmpty()) sides.push_back({"window feed", window_side, {}});
+    if (with_screen) {
+        sides.push_back({"screen feed", screen_side(true), {}});
+        sides.push_back({"screen renderer", screen_side(false), {}});
+    }
+    if (with_webcam) {
+        sides.push_back({"webcam feed", webcam_side(true), {}});
+        sides.push_back({"webcam renderer", webcam_side(false), {}});
+    }
+    if (!engine_only && with_screen)
+        sides.push_back({"x11grab", [&](const QString& file) { return record_reference(file, seconds, area); }, {}});
+
+    std::printf("%dx%d of a %dx%d screen at 30 fps, %.0f s a recording, %d rounds, sides interleaved, system sound on "
+                "every side (lagged: engine frames late; x11grab duplicated)%s\n",
+                area.width(), area.height(), root.width(), root.height(), seconds, rounds,
+                busy ? qPrintable(QString(", %1 busy processes").arg(busy)) : "");
     QStringList contents;
     if (content != "moving") contents << "still";
     if (content != "still") contents << "moving";
     for (const QString& kind : contents) {
-        // The moving picture is drawn by a process of its own; its CPU counts on neither side.
+        // The moving picture is drawn by a process of its own; its CPU counts on no side.
         QProcess picture;
         if (kind == "moving") {
             const QString ffplay = QStandardPaths::findExecutable("ffplay");
@@ -242,32 +424,54 @@ int main(int argc, char* argv[]) {
                 continue;
             }
             picture.start(ffplay, {"-v", "quiet", "-nostats", "-an", "-fs", "-f", "lavfi", "-i",
-                                   "testsrc2=size=1920x1080:rate=30"});
+                                   QString("testsrc2=size=%1x%2:rate=30").arg(root.width()).arg(root.height())});
             picture.waitForStarted();
             wait_ms(1500);
         }
-        result feed, renderer;
-        if (road != "renderer") feed = record_engine(dir.filePath(kind + "-feed.mp4"), seconds, true);
-        if (road != "feed") renderer = record_engine(dir.filePath(kind + "-renderer.mp4"), seconds, false);
-        const result grab =
-            engine_only ? result{} : record_reference(dir.filePath(kind + "-x11grab.mp4"), seconds);
+        for (side& s : sides) s.results.clear();
+        for (int round = 0; round < rounds; ++round)
+            for (size_t i = 0; i < sides.size(); ++i) {
+                side& s = sides[(i + size_t(round)) % sides.size()];
+                s.results.push_back(
+                    s.run(dir.filePath(QString("%1-%2-%3.mp4").arg(kind, s.name).arg(round).replace(' ', '-'))));
+            }
         if (picture.state() != QProcess::NotRunning) {
             picture.kill();
             picture.waitForFinished(5000);
         }
         std::printf("%s screen:\n", qPrintable(kind));
-        if (road != "renderer") print("feed", feed, seconds);
-        if (road != "feed") print("renderer", renderer, seconds);
-        if (engine_only) continue;
-        print("x11grab", grab, seconds);
-        for (auto [name, r] : {std::pair{"feed", &feed}, std::pair{"renderer", &renderer}})
-            if (r->cpu_per_s > 0)
-                std::printf("  cpu ratio %s/x11grab %.2f (goal <= 1.5, then <= 1.0)\n", name,
-                            grab.cpu_per_s > 0 ? r->cpu_per_s / grab.cpu_per_s : 0.0);
+        for (const side& s : sides) print(s.name, s.results);
+        auto find = [&](const char* name) -> const std::vector<result>* {
+            for (const side& s : sides)
+                if (s.name == name) return &s.results;
+            return nullptr;
+        };
+        auto cpu = [](const result& r) { return r.cpu_per_s; };
+        auto kbps = [](const result& r) { return r.kbps; };
+        const auto* grab = find("x11grab");
+        for (const char* name : {"screen feed", "screen renderer"})
+            if (const auto* r = find(name); r && grab)
+                std::printf("  %s/x11grab: cpu %s, bit rate %s\n", name, qPrintable(ratio(*r, *grab, cpu)),
+                            qPrintable(ratio(*r, *grab, kbps)));
+        if (const auto* w = find("webcam feed"))
+            if (const auto* r = find("webcam renderer"))
+                std::printf("  webcam feed/webcam renderer: cpu %s\n", qPrintable(ratio(*w, *r, cpu)));
+        if (const auto* w = find("webcam feed"))
+            if (const auto* f = find("screen feed"))
+                std::printf("  webcam feed/screen feed: cpu %s (goal <= 1.2 plus the camera's decode)\n",
+                            qPrintable(ratio(*w, *f, cpu)));
+        if (const auto* w = find("window feed"))
+            if (const auto* f = find("screen feed"))
+                std::printf("  window feed (1280x720)/screen feed: cpu %s\n", qPrintable(ratio(*w, *f, cpu)));
     }
     for (auto& p : load) {
         p->kill();
         p->waitForFinished();
+    }
+    camera.close();
+    if (window_player.state() != QProcess::NotRunning) {
+        window_player.kill();
+        window_player.waitForFinished(5000);
     }
     std::printf("goals: no dropped or lagged frames, file as long as recorded, start <= 300 ms, stop <= 1000 ms\n");
     std::fflush(stdout);

@@ -21,6 +21,25 @@
 
 Upgrade* Upgrade::S_UpgradeIns = nullptr;
 bool Upgrade::S_bUpgrading = false;
+int Upgrade::S_nCheckTimeLimitMs = Upgrade::kCheckTimeLimitMs;
+
+namespace {
+// Why the checker itself ended a reply, for the log.
+const char* const kRefusedProperty = "rekoraRefused";
+
+void refuse(QNetworkReply* reply, const char* why) {
+    if (!reply->isRunning())
+        return;
+    reply->setProperty(kRefusedProperty, QString::fromLatin1(why));
+    reply->abort();
+}
+
+// Present with another type than the document's makes the whole document invalid.
+bool hasType(const QJsonObject& o, const char* key, QJsonValue::Type type) {
+    const QJsonValue v = o.value(QLatin1String(key));
+    return v.isUndefined() || v.type() == type;
+}
+}  // namespace
 
 Upgrade::Upgrade() {
     S_UpgradeIns = this;
@@ -57,7 +76,19 @@ void Upgrade::checkUpdate() {
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setTransferTimeout(10000);
     UpgradeUrlPolicy::prepare(request);
-    UpgradeUrlPolicy::guardRedirects(m_network.get(request));
+    QNetworkReply* reply = m_network.get(request);
+    UpgradeUrlPolicy::guardRedirects(reply);
+    // The transfer time-out counts only silence: a trickling server is cut at a
+    // fixed total, and a body larger than any version document is not read on.
+    QTimer::singleShot(S_nCheckTimeLimitMs, reply, [reply] { refuse(reply, "took too long"); });
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply] {
+        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > kMaxDocumentBytes)
+            refuse(reply, "too large");
+    });
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > kMaxDocumentBytes)
+            refuse(reply, "too large");
+    });
 }
 
 void Upgrade::onNetworkFinished(QNetworkReply* reply) {
@@ -65,7 +96,8 @@ void Upgrade::onNetworkFinished(QNetworkReply* reply) {
     m_bRequesting = false;
     if (reply->error() != QNetworkReply::NoError) {
         qDebug() << "QNetworkReply::NetworkError"
-                 << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error());
+                 << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error())
+                 << reply->property(kRefusedProperty).toString();
         onCheckFailed();
         return;
     }
@@ -95,9 +127,17 @@ void Upgrade::readDocument(const QByteArray& body) {
     const int nul = body.indexOf('\0');
     const QByteArray text = nul < 0 ? body : body.left(nul);
     const QJsonDocument document = QJsonDocument::fromJson(QString::fromUtf8(text).toUtf8());
-    if (!document.isObject())
-        return;  // no outcome: an open checking dialog keeps waiting
     const QJsonObject object = document.object();
+    // Anything but a version document is a failed check, never a silent wait or "up to date".
+    const bool valid = document.isObject() && object.value(QStringLiteral("version")).isString() &&
+                       !object.value(QStringLiteral("version")).toString().isEmpty() &&
+                       hasType(object, "forceUpdate", QJsonValue::Bool) && hasType(object, "date", QJsonValue::String) &&
+                       hasType(object, "remark", QJsonValue::String) && hasType(object, "sha256", QJsonValue::String);
+    if (!valid) {
+        qDebug() << "[checkUpdate] the answer is not a version document";
+        onCheckFailed();
+        return;
+    }
     m_bForceUpdate = object.value(QStringLiteral("forceUpdate")).toBool(false);
     m_strUpdateVersion = object.value(QStringLiteral("version")).toString();
     m_strUpdateTime = object.value(QStringLiteral("date")).toString();

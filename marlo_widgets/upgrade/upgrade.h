@@ -34,6 +34,13 @@ public:
     // The installer's published SHA-256 (hex); empty when the document gives none.
     QString getUpdateSha256() const { return m_strUpdateSha256; }
 
+    // A version document is a few hundred bytes: a larger answer is a failed check.
+    static constexpr qint64 kMaxDocumentBytes = 256 * 1024;
+    // Every check has its outcome within this time, however slowly the server answers.
+    static constexpr int kCheckTimeLimitMs = 15000;
+    // Tests shorten the limit; 0 or less restores it.
+    static void setCheckTimeLimit(int ms) { S_nCheckTimeLimitMs = ms > 0 ? ms : kCheckTimeLimitMs; }
+
     // Ends the program after a forced update; nothing runs after it.
     [[noreturn]] static void endProcess();
 
@@ -48,6 +55,7 @@ public:
 
     static Upgrade* S_UpgradeIns;
     static bool S_bUpgrading;
+    static int S_nCheckTimeLimitMs;
 
 signals:
     void sNeedUpgrade();

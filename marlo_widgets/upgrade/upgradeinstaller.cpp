@@ -36,8 +36,10 @@ QString UpgradeInstaller::sha256Of(const QString& path) {
 
 UpgradeInstaller::Check UpgradeInstaller::verify(const QString& path, const QString& expectedHex) {
     static const QRegularExpression digest(QStringLiteral("^[0-9A-Fa-f]{64}$"));
+    if (expectedHex.isEmpty())
+        return Check::NoDigest;
     if (!digest.match(expectedHex).hasMatch())
-        return Check::Unverified;
+        return Check::Mismatch;  // a published digest that no file can match
     const QString actual = sha256Of(path);
     if (actual.isEmpty())
         return Check::Unreadable;
@@ -58,10 +60,6 @@ UpgradeInstaller::Check UpgradeInstaller::checkDownloaded(const QString& path, c
     return check;
 }
 
-QString UpgradeInstaller::unverifiedNote(const QString& path) {
-    return tr("The installer was saved to %1. It could not be verified, so it is not opened automatically.").arg(path);
-}
-
 QUrl UpgradeInstaller::fileUrl(const QString& path) {
     return QUrl::fromLocalFile(path);
 }
@@ -69,8 +67,4 @@ QUrl UpgradeInstaller::fileUrl(const QString& path) {
 void UpgradeInstaller::open(const QString& path) {
     qDebug() << "[upgrade] open installer" << path;
     QDesktopServices::openUrl(fileUrl(path));
-}
-
-void UpgradeInstaller::showInFolder(const QString& path) {
-    QDesktopServices::openUrl(fileUrl(QFileInfo(path).absolutePath()));
 }

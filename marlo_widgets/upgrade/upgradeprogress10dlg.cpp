@@ -34,8 +34,7 @@ UpgradeProgress10Dlg::UpgradeProgress10Dlg(QWidget* parent)
     connect(ui->cancelBtn, &QPushButton::clicked, this, &UpgradeProgress10Dlg::onCloseClicked);
     connect(ui->clickHereDownloadBtn, &QPushButton::clicked, this, &UpgradeProgress10Dlg::onClickHereDownloadClicked);
     connect(ui->installBtn, &QPushButton::clicked, this, [this] {
-        if (m_bVerified)
-            emit StdUpgradeMgr::getInstance()->sFirstShowUpgrade();
+        emit StdUpgradeMgr::getInstance()->sFirstShowUpgrade();
         openInstaller();
     });
     downloadInstall(true);
@@ -81,24 +80,17 @@ void UpgradeProgress10Dlg::onDownloading(qint64 downloadedSize, qint64 totoalSiz
 
 void UpgradeProgress10Dlg::onDownloadFinished() {
     QString why;
-    const UpgradeInstaller::Check check =
-        UpgradeInstaller::checkDownloaded(m_strInstallerPath, Upgrade::Instance()->getUpdateSha256(), &why);
+    UpgradeInstaller::checkDownloaded(m_strInstallerPath, Upgrade::Instance()->getUpdateSha256(), &why);
     if (!why.isEmpty()) {
         showFailure(why);
         onDownloadFailed();
         return;
     }
     m_bFinished = true;
-    m_bVerified = check == UpgradeInstaller::Check::Verified;
     ui->progressLabel->setText(QStringLiteral("100%"));
     ui->progressBar->setValue(100);
     ui->stackedWidget->setCurrentIndex(1);
     ui->stackedWidget_2->setCurrentIndex(1);
-    if (!m_bVerified) {
-        // Nothing unverified is started: the user is shown where it lies.
-        showStateTexts();
-        return;
-    }
     QTimer::singleShot(100, this, [this] {
         if (m_bClosing)
             return;
@@ -124,11 +116,6 @@ void UpgradeProgress10Dlg::showStateTexts() {
                                       ? tr("Available updates will be downloaded and installed automatically, or "
                                            "you can manually download updates from our website.")
                                       : m_strFailure);
-    if (m_bFinished && !m_bVerified) {
-        ui->textBrowser_3->setPlainText(UpgradeInstaller::unverifiedNote(m_strInstallerPath));
-        ui->textBrowser_3->setFixedHeight(100);  // room for the note and a long path
-        ui->installBtn->setText(tr("Show in Folder"));
-    }
 }
 
 void UpgradeProgress10Dlg::onRetryBtnClicked() {
@@ -160,10 +147,7 @@ void UpgradeProgress10Dlg::onClickHereDownloadClicked() {
 }
 
 void UpgradeProgress10Dlg::openInstaller() {
-    if (m_bVerified)
-        UpgradeInstaller::open(m_strInstallerPath);
-    else
-        UpgradeInstaller::showInFolder(m_strInstallerPath);
+    UpgradeInstaller::open(m_strInstallerPath);
 }
 
 void UpgradeProgress10Dlg::addFramelessHint() {

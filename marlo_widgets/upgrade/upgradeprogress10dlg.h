@@ -62,7 +62,6 @@ private:
     QString m_strFailure;
     bool m_bFinished = false;
     bool m_bFailed = false;
-    bool m_bVerified = false;
     bool m_bClosing = false;
     UgWindowDrag m_drag;
 };

@@ -148,26 +148,16 @@ void UpgradeProgressForce10Dlg::onDownloadFinished() {
         return;  // the attempt failed meanwhile
     closeFile();
     QString why;
-    const UpgradeInstaller::Check check =
-        UpgradeInstaller::checkDownloaded(m_strInstallerPath, Upgrade::Instance()->getUpdateSha256(), &why);
+    UpgradeInstaller::checkDownloaded(m_strInstallerPath, Upgrade::Instance()->getUpdateSha256(), &why);
     if (!why.isEmpty()) {
         ui->textBrowser->setPlainText(why);
         onDownloadFailed();
         return;
     }
     m_bFinished = true;
-    m_bVerified = check == UpgradeInstaller::Check::Verified;
     ui->progressLabel->setText(QStringLiteral("100%"));
     ui->progressBar->setValue(100);
     ui->stackedWidget->setCurrentIndex(1);
-    if (!m_bVerified) {
-        // Nothing unverified is started: the user is shown where it lies and opens it.
-        ui->textBrowser_2->setPlainText(UpgradeInstaller::unverifiedNote(m_strInstallerPath));
-        ui->textBrowser_2->setFixedHeight(100);  // room for the note and a long path
-        ui->retryBtn->setText(tr("Show in Folder"));
-        ui->retryBtn->show();
-        return;
-    }
     QTimer::singleShot(100, this, [this] {
         ui->retryBtn->setText(tr("Install"));
         ui->retryBtn->show();
@@ -187,10 +177,7 @@ void UpgradeProgressForce10Dlg::onDownloadFailed() {
 }
 
 void UpgradeProgressForce10Dlg::openInstaller() {
-    if (m_bVerified)
-        UpgradeInstaller::open(m_strInstallerPath);
-    else
-        UpgradeInstaller::showInFolder(m_strInstallerPath);
+    UpgradeInstaller::open(m_strInstallerPath);
     accept();
 }
 

@@ -46,7 +46,6 @@ private:
     Ui::UpgradeProgressForce10Dlg* ui;
     QString m_strInstallerPath;
     bool m_bFinished = false;
-    bool m_bVerified = false;
     QNetworkAccessManager* m_network = nullptr;
     QFile* m_file = nullptr;
     QPointer<QNetworkReply> m_reply;

@@ -68,6 +68,7 @@ struct Engine {
     std::string fixturePath;
     bool fixtureSet = false;
     std::atomic<long long> rate{0};
+    std::atomic<bool> lyricsConversion{true};
 };
 
 Engine& engine() {
@@ -346,7 +347,8 @@ void runDownload(std::shared_ptr<Download> d, bool resume) {
     if (cb.done)
         cb.done(d->id, -1);
     // Lyrics are made from the subtitle in place; the stand-in keeps the file as it is.
-    if (!d->parts.empty() && endsWith(d->parts[0].second, "lrc") && cb.subtitleToLyrics)
+    if (!d->parts.empty() && endsWith(d->parts[0].second, "lrc") && cb.subtitleToLyrics &&
+        engine().lyricsConversion.load())
         cb.subtitleToLyrics(d->id, d->parts[0].second.c_str());
     finishWork(d);
 }
@@ -658,5 +660,6 @@ void mmu_test_fire_sites_login(const char* json) {
     });
 }
 void mmu_test_set_rate(long long bytesPerSecond) { engine().rate = bytesPerSecond; }
+void mmu_test_set_lyrics_conversion(bool automatic) { engine().lyricsConversion = automatic; }
 
 }  // extern "C"

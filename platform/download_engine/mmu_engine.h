@@ -108,6 +108,9 @@ MMU_EXPORT void mmu_test_fire_sites_login(const char* json);
 /* Speed limit of the stand-in's transfers in bytes a second (0: none), so a test
  * can pause a download midway. */
 MMU_EXPORT void mmu_test_set_rate(long long bytesPerSecond);
+/* Whether a finished ".lrc" download is converted (its lyrics callback fired)
+ * at once, as by default; when off a test fires the conversion itself. */
+MMU_EXPORT void mmu_test_set_lyrics_conversion(bool automatic);
 
 #ifdef __cplusplus
 }

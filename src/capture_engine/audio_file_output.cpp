@@ -1,10 +1,12 @@
 #include "audio_file_output.h"
 
+#include "ff_audio_track.h"
 #include "ff_util.h"
 
 #include <obs-module.h>
 
 #include <atomic>
+#include <memory>
 #include <cstdlib>
 #include <mutex>
 #include <string>
@@ -12,10 +14,8 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
-#include <libavutil/audio_fifo.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/opt.h>
-#include <libswresample/swresample.h>
 }
 
 namespace audio_file_output_detail {
@@ -40,14 +40,8 @@ struct audio_file_writer {
     bool open = false;
     std::atomic<bool> paused{false};
     AVFormatContext* fmt = nullptr;
-    AVCodecContext* enc = nullptr;
     AVStream* stream = nullptr;
-    SwrContext* swr = nullptr;
-    AVAudioFifo* fifo = nullptr;
-    AVFrame* frame = nullptr;
-    AVPacket* packet = nullptr;
-    int64_t next_pts = 0;
-    int frame_size = 1024;
+    std::unique_ptr<ff_audio_track> track;
     uint64_t bytes = 0;
 };
 
@@ -56,49 +50,21 @@ void fail(audio_file_writer* w, const std::string& text) {
     obs_output_set_last_error(w->output, text.c_str());
 }
 
-
 void release(audio_file_writer* w) {
     ff::close_output(w->fmt);
     w->stream = nullptr;
-    avcodec_free_context(&w->enc);
-    swr_free(&w->swr);
-    if (w->fifo) av_audio_fifo_free(w->fifo);
-    w->fifo = nullptr;
-    av_frame_free(&w->frame);
-    av_packet_free(&w->packet);
+    w->track.reset();
 }
 
-bool drain_packets(audio_file_writer* w) {
-    for (;;) {
-        int ret = avcodec_receive_packet(w->enc, w->packet);
-        if (ret == AVERROR(EAGAIN) || ret == AVERROR_EOF) return true;
-        if (ret < 0) return false;
-        av_packet_rescale_ts(w->packet, w->enc->time_base, w->stream->time_base);
-        w->packet->stream_index = w->stream->index;
-        ret = av_interleaved_write_frame(w->fmt, w->packet);
-        if (ret < 0) return false;
+// Where the track's packets go.
+ff_audio_track::packet_sink file_sink(audio_file_writer* w) {
+    return [w](AVPacket* packet, AVRational time_base) {
+        av_packet_rescale_ts(packet, time_base, w->stream->time_base);
+        packet->stream_index = w->stream->index;
+        if (av_interleaved_write_frame(w->fmt, packet) < 0) return false;
         if (w->fmt->pb) w->bytes = uint64_t(avio_tell(w->fmt->pb));
-    }
-}
-
-// Encodes whole frames from the queue; with flush also the short remainder.
-bool encode_queued(audio_file_writer* w, bool flush) {
-    while (av_audio_fifo_size(w->fifo) >= w->frame_size || (flush && av_audio_fifo_size(w->fifo) > 0)) {
-        int n = std::min(av_audio_fifo_size(w->fifo), w->frame_size);
-        av_frame_unref(w->frame);
-        w->frame->nb_samples = n;
-        w->frame->format = w->enc->sample_fmt;
-        w->frame->sample_rate = w->enc->sample_rate;
-        av_channel_layout_copy(&w->frame->ch_layout, &w->enc->ch_layout);
-        if (av_frame_get_buffer(w->frame, 0) < 0) return false;
-        av_audio_fifo_read(w->fifo, reinterpret_cast<void**>(w->frame->data), n);
-        // Timestamps count samples, so a pause leaves no gap.
-        w->frame->pts = w->next_pts;
-        w->next_pts += n;
-        if (avcodec_send_frame(w->enc, w->frame) < 0) return false;
-        if (!drain_packets(w)) return false;
-    }
-    return true;
+        return true;
+    };
 }
 
 void mix_audio(void* data, size_t mix, audio_data* frames);
@@ -140,43 +106,15 @@ bool open_file(audio_file_writer* w, obs_data_t* settings) {
     int ret = avformat_alloc_output_context2(&w->fmt, nullptr, *format_name ? format_name : nullptr, url);
     if (ret < 0 || !w->fmt) return fail(w, std::string("no muxer for ") + format_name + ": " + ff::error_text(ret)), false;
 
-    const AVCodec* codec = nullptr;
-    if (encoder_name && *encoder_name) codec = avcodec_find_encoder_by_name(encoder_name);
-    if (!codec && encoder_id) codec = avcodec_find_encoder(AVCodecID(encoder_id));
-    if (!codec && w->fmt->oformat->audio_codec != AV_CODEC_ID_NONE)
-        codec = avcodec_find_encoder(w->fmt->oformat->audio_codec);
-    if (!codec) return fail(w, "no audio encoder found"), false;
-
-    w->enc = avcodec_alloc_context3(codec);
+    std::string error;
+    w->track = std::make_unique<ff_audio_track>();
+    if (!w->track->open(encoder_name, encoder_id, w->fmt->oformat->audio_codec, rate, bitrate,
+                        (w->fmt->oformat->flags & AVFMT_GLOBALHEADER) != 0, &error))
+        return fail(w, error), false;
     w->stream = avformat_new_stream(w->fmt, nullptr);
-    w->frame = av_frame_alloc();
-    w->packet = av_packet_alloc();
-    if (!w->enc || !w->stream || !w->frame || !w->packet) return fail(w, "out of memory"), false;
-
-    w->enc->sample_rate = audio_file_output_detail::pick_sample_rate(codec->supported_samplerates, rate);
-    w->enc->sample_fmt = codec->sample_fmts ? codec->sample_fmts[0] : AV_SAMPLE_FMT_FLTP;
-    av_channel_layout_default(&w->enc->ch_layout, 2);
-    if (bitrate > 0) w->enc->bit_rate = int64_t(bitrate) * 1000;
-    w->enc->time_base = AVRational{1, w->enc->sample_rate};
-    if (w->fmt->oformat->flags & AVFMT_GLOBALHEADER) w->enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    if (w->enc->sample_rate != rate)
-        blog(LOG_INFO, "[audio file output] %s takes %d Hz, not %d", codec->name, w->enc->sample_rate, rate);
-
-    ret = avcodec_open2(w->enc, codec, nullptr);
-    if (ret < 0) return fail(w, std::string("cannot open encoder ") + codec->name + ": " + ff::error_text(ret)), false;
-    avcodec_parameters_from_context(w->stream->codecpar, w->enc);
-    w->stream->time_base = w->enc->time_base;
-    w->frame_size = (codec->capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE) || w->enc->frame_size <= 0
-                        ? 1024
-                        : w->enc->frame_size;
-
-    AVChannelLayout stereo;
-    av_channel_layout_default(&stereo, 2);
-    ret = swr_alloc_set_opts2(&w->swr, &w->enc->ch_layout, w->enc->sample_fmt, w->enc->sample_rate, &stereo,
-                              AV_SAMPLE_FMT_FLTP, w->enc->sample_rate, 0, nullptr);
-    if (ret < 0 || swr_init(w->swr) < 0) return fail(w, "cannot convert the sound"), false;
-    w->fifo = av_audio_fifo_alloc(w->enc->sample_fmt, 2, w->frame_size * 4);
-    if (!w->fifo) return fail(w, "out of memory"), false;
+    if (!w->stream) return fail(w, "out of memory"), false;
+    avcodec_parameters_from_context(w->stream->codecpar, w->track->encoder());
+    w->stream->time_base = w->track->encoder()->time_base;
 
     if (!(w->fmt->oformat->flags & AVFMT_NOFILE)) {
         ret = avio_open(&w->fmt->pb, url, AVIO_FLAG_WRITE);
@@ -187,7 +125,6 @@ bool open_file(audio_file_writer* w, obs_data_t* settings) {
     w->fmt->flush_packets = 1;
     ret = avformat_write_header(w->fmt, nullptr);
     if (ret < 0) return fail(w, std::string("cannot write the header: ") + ff::error_text(ret)), false;
-    w->next_pts = 0;
     w->bytes = 0;
     return true;
 }
@@ -200,7 +137,7 @@ bool output_start(void* data) {
     bool ok = open_file(w, settings);
     if (ok) {
         audio_convert_info conv{};
-        conv.samples_per_sec = uint32_t(w->enc->sample_rate);
+        conv.samples_per_sec = uint32_t(w->track->sample_rate());
         conv.format = AUDIO_FORMAT_FLOAT_PLANAR;
         conv.speakers = SPEAKERS_STEREO;
         obs_output_set_audio_conversion(w->output, &conv);
@@ -237,8 +174,7 @@ void output_stop(void* data, uint64_t) {
         std::lock_guard<std::mutex> lock(w->mutex);
         if (w->open) {
             w->open = false;
-            bool ok = encode_queued(w, true);
-            ok = avcodec_send_frame(w->enc, nullptr) >= 0 && drain_packets(w) && ok;
+            const bool ok = w->track->finish(file_sink(w));
             int ret = av_write_trailer(w->fmt);
             if (!ok || ret < 0) blog(LOG_WARNING, "[audio file output] the end of the file may be missing");
             if (w->fmt->pb) w->bytes = uint64_t(avio_tell(w->fmt->pb));
@@ -255,15 +191,7 @@ void mix_audio(void* data, size_t, audio_data* frames) {
     {
         std::lock_guard<std::mutex> lock(w->mutex);
         if (!w->open || !frames->frames) return;
-        uint8_t** out = nullptr;
-        int out_count = swr_get_out_samples(w->swr, int(frames->frames));
-        if (av_samples_alloc_array_and_samples(&out, nullptr, 2, out_count, w->enc->sample_fmt, 0) < 0) return;
-        int got = swr_convert(w->swr, out, out_count, const_cast<const uint8_t**>(frames->data),
-                              int(frames->frames));
-        if (got > 0) av_audio_fifo_write(w->fifo, reinterpret_cast<void**>(out), got);
-        av_freep(&out[0]);
-        av_freep(&out);
-        if (!encode_queued(w, false)) {
+        if (!w->track->push(frames, file_sink(w))) {
             w->open = false;
             failed = true;
         }

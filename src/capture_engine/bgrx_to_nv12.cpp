@@ -18,11 +18,20 @@ constexpr int ur = fixed(-224.0 / 255 * kr / (2 * (1 - kb))), ub = fixed(224.0 /
 constexpr int vr = fixed(224.0 / 255 * 0.5), vb = fixed(-224.0 / 255 * kb / (2 * (1 - kr))), vg = -vr - vb;
 constexpr int half = 1 << (bits - 1);
 
-inline uint8_t luma(const uint8_t* p) { return uint8_t(16 + ((yr * p[2] + yg * p[1] + yb * p[0] + half) >> bits)); }
+// Byte offsets of red and blue in a pixel; green is 1.
+template <bool rgbx>
+constexpr int red_at = rgbx ? 0 : 2;
+template <bool rgbx>
+constexpr int blue_at = rgbx ? 2 : 0;
+
+template <bool rgbx>
+inline uint8_t luma(const uint8_t* p) {
+    return uint8_t(16 + ((yr * p[red_at<rgbx>] + yg * p[1] + yb * p[blue_at<rgbx>] + half) >> bits));
+}
 
 // Chroma from a 2x2 block's channel sums.
 inline uint8_t chroma(int cr, int cg, int cb, int r, int g, int b) {
-    return uint8_t(128 + ((cr * r + cg * g + cb * b + 2 * half) >> (bits + 2)));
+    return uint8_t(128 + ((cr * r + cg * g + cb * b + 4 * half) >> (bits + 2)));
 }
 
 #if defined(__SSE2__)
@@ -43,13 +52,19 @@ inline __m128i dot2(__m128i blocks, __m128i coef) {
 }
 
 // Eight pixels of two rows: both rows' luma, four chroma pairs.
+template <bool rgbx>
 inline void convert8(const uint8_t* s0, const uint8_t* s1, uint8_t* y0, uint8_t* y1, uint8_t* uv) {
     const __m128i zero = _mm_setzero_si128();
-    const __m128i ycoef = _mm_setr_epi16(yb, yg, yr, 0, yb, yg, yr, 0);
+    // Coefficients in the pixel's byte order.
+    auto coef = [](int r, int g, int b) {
+        return rgbx ? _mm_setr_epi16(short(r), short(g), short(b), 0, short(r), short(g), short(b), 0)
+                    : _mm_setr_epi16(short(b), short(g), short(r), 0, short(b), short(g), short(r), 0);
+    };
+    const __m128i ycoef = coef(yr, yg, yb);
     const __m128i yadd = _mm_set1_epi32(half + (16 << bits));
-    const __m128i ucoef = _mm_setr_epi16(ub, ug, ur, 0, ub, ug, ur, 0);
-    const __m128i vcoef = _mm_setr_epi16(vb, vg, vr, 0, vb, vg, vr, 0);
-    const __m128i cadd = _mm_set1_epi32(2 * half + (128 << (bits + 2)));
+    const __m128i ucoef = coef(ur, ug, ub);
+    const __m128i vcoef = coef(vr, vg, vb);
+    const __m128i cadd = _mm_set1_epi32(4 * half + (128 << (bits + 2)));
     auto luma8 = [&](__m128i lo, __m128i hi) {
         const __m128i a = _mm_srai_epi32(_mm_add_epi32(dot4(lo, ycoef), yadd), bits);
         const __m128i b = _mm_srai_epi32(_mm_add_epi32(dot4(hi, ycoef), yadd), bits);
@@ -77,10 +92,11 @@ inline void convert8(const uint8_t* s0, const uint8_t* s1, uint8_t* y0, uint8_t*
 }
 #endif
 
-}  // namespace
 
-void bgrx_to_nv12_709(const uint8_t* src, int src_stride, uint8_t* y, int y_stride, uint8_t* uv, int uv_stride,
-                      int width, int height) {
+template <bool rgbx>
+void to_nv12(const uint8_t* src, int src_stride, uint8_t* y, int y_stride, uint8_t* uv, int uv_stride, int width,
+             int height) {
+    constexpr int r = red_at<rgbx>, b = blue_at<rgbx>;
     for (int row = 0; row + 1 < height; row += 2) {
         const uint8_t* s0 = src + size_t(row) * size_t(src_stride);
         const uint8_t* s1 = s0 + src_stride;
@@ -89,18 +105,31 @@ void bgrx_to_nv12_709(const uint8_t* src, int src_stride, uint8_t* y, int y_stri
         uint8_t* d = uv + size_t(row / 2) * size_t(uv_stride);
         int x = 0;
 #if defined(__SSE2__)
-        for (; x + 8 <= width; x += 8) convert8(s0 + 4 * x, s1 + 4 * x, y0 + x, y1 + x, d + x);
+        for (; x + 8 <= width; x += 8) convert8<rgbx>(s0 + 4 * x, s1 + 4 * x, y0 + x, y1 + x, d + x);
 #endif
         for (; x + 1 < width; x += 2) {
             const uint8_t* a = s0 + 4 * x;
-            const uint8_t* b = s1 + 4 * x;
-            y0[x] = luma(a);
-            y0[x + 1] = luma(a + 4);
-            y1[x] = luma(b);
-            y1[x + 1] = luma(b + 4);
-            const int sb = a[0] + a[4] + b[0] + b[4], sg = a[1] + a[5] + b[1] + b[5], sr = a[2] + a[6] + b[2] + b[6];
+            const uint8_t* c = s1 + 4 * x;
+            y0[x] = luma<rgbx>(a);
+            y0[x + 1] = luma<rgbx>(a + 4);
+            y1[x] = luma<rgbx>(c);
+            y1[x + 1] = luma<rgbx>(c + 4);
+            const int sb = a[b] + a[4 + b] + c[b] + c[4 + b], sg = a[1] + a[5] + c[1] + c[5],
+                      sr = a[r] + a[4 + r] + c[r] + c[4 + r];
             d[x] = chroma(ur, ug, ub, sr, sg, sb);
             d[x + 1] = chroma(vr, vg, vb, sr, sg, sb);
         }
     }
+}
+
+}  // namespace
+
+void bgrx_to_nv12_709(const uint8_t* src, int src_stride, uint8_t* y, int y_stride, uint8_t* uv, int uv_stride,
+                      int width, int height) {
+    to_nv12<false>(src, src_stride, y, y_stride, uv, uv_stride, width, height);
+}
+
+void rgbx_to_nv12_709(const uint8_t* src, int src_stride, uint8_t* y, int y_stride, uint8_t* uv, int uv_stride,
+                      int width, int height) {
+    to_nv12<true>(src, src_stride, y, y_stride, uv, uv_stride, width, height);
 }

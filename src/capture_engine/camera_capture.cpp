@@ -42,6 +42,23 @@ inline void assign_text(QString& field, const QString& v) { field = v; }
 inline void assign_text(std::string& field, const QString& v) { field = v.toStdString(); }
 #endif
 
+// A machine without a camera (the test rig has none, and no kernel modules for
+// a loopback one) can be given one: REKORA_VIRTUAL_CAMERA names an FFmpeg lavfi
+// source ("testsrc2", "color=c=green"), listed as this camera and read at a
+// camera's pace.
+const char* const virtual_camera_name = "Virtual Camera";
+
+QString virtual_camera_source() {
+    return qEnvironmentVariable("REKORA_VIRTUAL_CAMERA");
+}
+
+// The lavfi graph of the virtual camera at that size and rate.
+QString virtual_camera_graph(const QString& source, const QString& size, int fps) {
+    return QStringLiteral("%1%2size=%3:rate=%4,realtime")
+        .arg(source, source.contains(QLatin1Char('=')) ? QStringLiteral(":") : QStringLiteral("="), size)
+        .arg(fps > 0 ? fps : 30);
+}
+
 }  // namespace
 
 // Everything the capture thread touches. close() frees it only after the thread
@@ -91,6 +108,12 @@ QList<stCameraInfo> get_camera_list() {
         record.description = info.description();
         record.size_map = camera_size_map(camera.supportedViewfinderSettings(QCameraViewfinderSettings()));
         camera.stop();
+        list.append(record);
+    }
+    if (!virtual_camera_source().isEmpty()) {
+        stCameraInfo record;
+        record.description = QLatin1String(virtual_camera_name);
+        record.size_map = {{QStringLiteral("640x480"), {30}}, {QStringLiteral("1280x720"), {30}}};
         list.append(record);
     }
     return list;
@@ -150,8 +173,15 @@ void camera_capture::open(const QString& name, QString size, int fps) {
     const std::string prefix = "open webcam name:" + name.toStdString();
     LOG(INFO) << prefix << " ,resolution:" << size.toStdString() << ",framerate:" << fps;
 
-    const AVInputFormat* format = av_find_input_format(m_input_format.toUtf8().constData());
-    const QByteArray device = device_for(name).toUtf8();
+    QString input_format = m_input_format;
+    QString input_device = device_for(name);
+    const QString virtual_source = virtual_camera_source();
+    if (m_input_device.isEmpty() && !virtual_source.isEmpty() && name == QLatin1String(virtual_camera_name)) {
+        input_format = QStringLiteral("lavfi");
+        input_device = virtual_camera_graph(virtual_source, size, fps);
+    }
+    const AVInputFormat* format = av_find_input_format(input_format.toUtf8().constData());
+    const QByteArray device = input_device.toUtf8();
     s->input = avformat_alloc_context();
     // Lets a read that waits on the device give up once close() asked to stop.
     s->input->interrupt_callback.callback = [](void* opaque) -> int {

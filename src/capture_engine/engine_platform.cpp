@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "audio_file_output.h"
+#include "video_file_output.h"
 #include "x11_window_query.h"
 
 namespace engine_platform {
@@ -84,6 +85,7 @@ int load_modules(const QString& app_dir) {
     obs_find_modules2(load_found_module, &loaded);
     obs_post_load_modules();
     register_audio_file_output();
+    register_video_file_output();
     LOG(INFO) << "engine modules loaded: " << loaded;
     return loaded;
 }
@@ -191,9 +193,9 @@ bool is_loopback_device(const char* type, const char* name, const char* id) {
 }
 
 const char* output_type(const char* type, obs_data_t* settings) {
-    if (is(type, "ffmpeg_output") && settings && obs_data_get_int(settings, "only_record_audio") == 1)
-        return audio_file_output_id;
-    return type;
+    if (!is(type, "ffmpeg_output")) return type;
+    if (settings && obs_data_get_int(settings, "only_record_audio") == 1) return audio_file_output_id;
+    return video_file_output_id;
 }
 
 void translate_output_settings(obs_data_t* settings) {
@@ -206,14 +208,11 @@ void translate_output_settings(obs_data_t* settings) {
     }
     QString options = QString::fromUtf8(obs_data_get_string(settings, "video_settings"));
     if (encoder == QLatin1String("libx264")) {
-        // Without it the file output drops the encoder's delayed frames at stop.
-        if (!options.contains(QLatin1String("tune="))) options = (options + " tune=zerolatency").trimmed();
-        // One slice thread per core wakes a dozen threads a frame for little
-        // work: four cost measurably less CPU, with no frame lagging.
-        if (!options.contains(QLatin1String("threads="))) options += QLatin1String(" threads=4");
+        // One thread per core wakes a dozen threads a frame for little work:
+        // four cost measurably less CPU, with no frame lagging.
+        if (!options.contains(QLatin1String("threads="))) options = (options + " threads=4").trimmed();
     } else if (encoder == QLatin1String("libvpx-vp9") && !options.contains(QLatin1String("deadline="))) {
-        // The default "good" deadline cannot keep up with a live canvas, and
-        // frames held for look-ahead are lost at stop as with x264.
+        // The default "good" deadline, and looking ahead, cannot keep up with a live canvas.
         options = (options + " deadline=realtime cpu-used=8 lag-in-frames=0").trimmed();
     }
     obs_data_set_string(settings, "video_settings", options.toUtf8().constData());
@@ -250,7 +249,8 @@ bool video_warm_up::wait(int limit_ms) {
 }
 
 void quiesce_output(obs_output_t* output) {
-    if (!is(obs_output_get_id(output), "ffmpeg_output") || !obs_output_active(output)) return;
+    const char* id = obs_output_get_id(output);
+    if ((!is(id, "ffmpeg_output") && !is(id, video_file_output_id)) || !obs_output_active(output)) return;
     // The engine's own picture, or one the output was given.
     video_t* video = obs_output_video(output);
     const bool own_video = video && video != obs_get_video();

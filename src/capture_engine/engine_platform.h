@@ -53,8 +53,8 @@ QPoint screen_origin(obs_source_t* screen_source, int index);
 // the default output. Input lists skip it.
 bool is_loopback_device(const char* type, const char* name, const char* id);
 
-// Output type for a recording with these settings: sound-only recordings go
-// to the program's own audio file output.
+// Output type for a recording with these settings: the program's own file
+// outputs, for sound alone and for picture and sound.
 const char* output_type(const char* type, obs_data_t* settings);
 // Encoder names and options this OS needs; every other key stays.
 void translate_output_settings(obs_data_t* settings);

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <QThread>
+#include <QTimer>
 
 #include <glog/logging.h>
 
@@ -24,7 +25,9 @@ extern "C" {
 #include "engine_platform.h"
 #include "obs_record_handle.h"
 #include "obs_screenshot.h"
+#include "camera_feed.h"
 #include "screen_feed.h"
+#include "window_feed.h"
 #include "x11_window_query.h"
 #include "record_config.h"
 
@@ -133,6 +136,7 @@ void obs_manage::uninit() {
     // everything that feeds or follows them goes first, then the engine.
     if (is_recording())
         stop_record();
+    end_picture_feed();
     close_camera();
     for (auto [meter, level] : {std::pair{m_mic_meter, microphone_volume_level},
                                 std::pair{m_speaker_meter, speaker_volume_level}}) {
@@ -161,6 +165,8 @@ void obs_manage::uninit() {
     obs_shutdown();
     m_started = false;
     m_core_started = false;
+    m_canvas = m_applied = {};
+    m_renders = false;
 }
 
 int obs_manage::reset_video(int width, int height) {
@@ -177,7 +183,61 @@ int obs_manage::reset_video(int width, int height) {
     ovi.range = VIDEO_RANGE_PARTIAL;
     ovi.scale_type = OBS_SCALE_BICUBIC;
     LOG(INFO) << "reset_video width:" << width << ",height:" << height;
-    return obs_reset_video(&ovi);
+    // What the engine accepts as a canvas, as it would align it.
+    if (width < 2 || height < 2 || width > 32768 || height > 32768) return OBS_VIDEO_INVALID_PARAM;
+    if (!obs_initialized()) return OBS_VIDEO_FAIL;
+    ovi.output_width &= 0xFFFFFFFC;
+    ovi.output_height &= 0xFFFFFFFE;
+    const obs_video_info before = m_canvas;
+    m_canvas = ovi;
+    const int result = apply_video();
+    if (result != OBS_VIDEO_SUCCESS) m_canvas = before;
+    return result;
+}
+
+bool obs_manage::picture_needed() const { return m_picture_holds > 0 || m_screenshots > 0 || bool(m_video_cb); }
+
+void obs_manage::hold_engine_picture(bool hold) {
+    m_picture_holds += hold ? 1 : -1;
+    apply_video();
+}
+
+int obs_manage::apply_video() {
+    if (!m_canvas.base_width || !obs_initialized()) return OBS_VIDEO_FAIL;
+    const bool renders = picture_needed();
+    obs_video_info ovi = m_canvas;
+    if (!renders) {
+        ovi.base_width = ovi.output_width = rest_size;
+        ovi.base_height = ovi.output_height = rest_size;
+        // The file output times a feed's frames by the engine's own rate.
+        if (!m_feed) {
+            ovi.fps_num = rest_fps;
+            ovi.fps_den = 1;
+        }
+    }
+    auto same = [](const obs_video_info& a, const obs_video_info& b) {
+        return a.base_width == b.base_width && a.base_height == b.base_height && a.output_width == b.output_width &&
+               a.output_height == b.output_height && a.fps_num == b.fps_num && a.fps_den == b.fps_den;
+    };
+    int result = OBS_VIDEO_SUCCESS;
+    if (!same(ovi, m_applied) || !obs_get_video()) {
+        result = obs_reset_video(&ovi);
+        if (result != OBS_VIDEO_SUCCESS) {
+            LOG(INFO) << "engine video not " << (renders ? "woken" : "rested") << " at " << ovi.base_width << "x"
+                      << ovi.base_height << ": " << result;
+            return result;
+        }
+        m_applied = ovi;
+    }
+    m_renders = renders;
+    // Off the output, the scene's sources are not shown: the screen source stops grabbing.
+    if (m_scene) {
+        obs_source_t* shown = obs_get_output_source(0);
+        obs_source_t* scene = obs_scene_get_source(m_scene);
+        if ((shown == scene) != renders) obs_set_output_source(0, renders ? scene : nullptr);
+        obs_source_release(shown);
+    }
+    return result;
 }
 
 int obs_manage::reset_audio() {
@@ -190,7 +250,8 @@ int obs_manage::reset_audio() {
 void obs_manage::create_scene() {
     if (m_scene) return;
     m_scene = obs_scene_create("test_scene");
-    obs_set_output_source(0, obs_scene_get_source(m_scene));
+    // The engine's output channel 0 while it renders (see apply_video).
+    if (m_renders) obs_set_output_source(0, obs_scene_get_source(m_scene));
 }
 
 void obs_manage::create_source() {
@@ -208,7 +269,16 @@ void obs_manage::get_source_width_height(obs_source_t* source, int& width, int& 
     height = source ? int(obs_source_get_height(source)) : 0;
 }
 
-bool obs_manage::get_obs_video_info(obs_video_info& info) { return obs_get_video_info(&info); }
+bool obs_manage::get_obs_video_info(obs_video_info& info) {
+    if (!obs_get_video_info(&info)) return false;
+    info.base_width = m_canvas.base_width;
+    info.base_height = m_canvas.base_height;
+    info.output_width = m_canvas.output_width;
+    info.output_height = m_canvas.output_height;
+    info.fps_num = m_canvas.fps_num;
+    info.fps_den = m_canvas.fps_den;
+    return true;
+}
 
 // ---------------------------------------------------------------- lists
 
@@ -322,32 +392,66 @@ void obs_manage::open_monitor(int origin_mode, int screen_index, QRect region) {
 
     if (reset_video(region.width(), region.height()) != 0) return;
 
-    if (origin_mode == 0) {
-        // The region is in global coordinates; the chosen screen's picture starts at its own origin.
-        const QPoint origin = engine_platform::screen_origin(m_display_source, screen_index);
-        vec2 pos;
-        vec2_set(&pos, float(origin.x() - region.left()), float(origin.y() - region.top()));
-        obs_sceneitem_set_pos(m_screen_item, &pos);
-    }
-
     m_screen_index = screen_index;
     m_screen_cursor = record_config::instance()->mouse_is_show;
+    // The region is in global coordinates; the chosen screen's picture starts at its own origin.
+    m_screen_origin = engine_platform::screen_origin(m_display_source, screen_index);
+    m_screen_cut = QPoint(0, 0);
     obs_data_t* settings = obs_data_create();
     obs_data_set_int(settings, "display", screen_index);
     obs_data_set_bool(settings, "show_cursor", m_screen_cursor);
+    if (origin_mode == 0) {
+        cut_screen_to(settings, region.topLeft());
+    } else {
+        set_screen_cut(settings, QMargins());
+    }
     engine_platform::update_source(m_display_source, "display_capture", settings);
     obs_data_release(settings);
+}
+
+QRect obs_manage::screen_geometry() const {
+    const auto monitors = x11_query::monitors();
+    if (m_screen_index >= 0 && m_screen_index < monitors.size()) return monitors[m_screen_index].geometry;
+    return QRect();
+}
+
+void obs_manage::set_screen_cut(obs_data_t* settings, QMargins cut) {
+    obs_data_set_int(settings, "cut_left", cut.left());
+    obs_data_set_int(settings, "cut_top", cut.top());
+    obs_data_set_int(settings, "cut_right", cut.right());
+    obs_data_set_int(settings, "cut_bot", cut.bottom());
+    m_screen_cut = QPoint(cut.left(), cut.top());
+}
+
+void obs_manage::cut_screen_to(obs_data_t* settings, QPoint top_left) {
+    // The screen source grabs only what the canvas shows of it: the region's
+    // part of the screen (a 720p region of a large screen costs what a 720p
+    // screen does), placed where the region has it.
+    const QRect screen = screen_geometry();
+    QMargins cut;
+    if (screen.isValid()) {
+        const QRect part = QRect(top_left, QSize(int(m_canvas.base_width), int(m_canvas.base_height))) & screen;
+        if (!part.isEmpty())
+            cut = QMargins(part.left() - screen.left(), part.top() - screen.top(), screen.right() - part.right(),
+                           screen.bottom() - part.bottom());
+    }
+    set_screen_cut(settings, cut);
+    vec2 pos;
+    vec2_set(&pos, float(m_screen_origin.x() + m_screen_cut.x() - top_left.x()),
+             float(m_screen_origin.y() + m_screen_cut.y() - top_left.y()));
+    obs_sceneitem_set_pos(m_screen_item, &pos);
 }
 
 void obs_manage::close_monitor() { remove_item(m_screen_item); }
 
 void obs_manage::set_monitor_pos(int x, int y) {
-    if (m_screen_item) {
-        vec2 pos;
-        vec2_set(&pos, float(-x), float(-y));
-        obs_sceneitem_set_pos(m_screen_item, &pos);
+    if (m_screen_item && m_display_source) {
+        obs_data_t* settings = obs_data_create();
+        cut_screen_to(settings, m_screen_origin + QPoint(x, y));
+        obs_source_update(m_display_source, settings);
+        obs_data_release(settings);
     }
-    if (m_screen_feed) m_screen_feed->move_to(m_feed_origin + QPoint(x, y));
+    if (screen_feed* feed = current_screen_feed()) feed->move_to(m_screen_origin + QPoint(x, y));
     qDebug() << "set_monitor_pos:" << x << "," << y;
 }
 
@@ -374,6 +478,16 @@ void obs_manage::open_window(QString window_name, int window_id, bool capture_cu
     obs_data_set_bool(settings, "capture_cursor", capture_cursor);
     engine_platform::update_source(m_window_source, "window_capture", settings);
     obs_data_release(settings);
+    m_window_id = uint32_t(window_id);
+    m_window_cursor = capture_cursor;
+}
+
+QSize obs_manage::window_picture_size() {
+    int width = 0, height = 0;
+    get_source_width_height(m_window_source, width, height);
+    if (width > 0 && height > 0) return QSize(width, height);
+    if (!m_feeds_allowed || !m_window_item || !m_window_id) return QSize();
+    return window_feed::window_size(m_window_id);
 }
 
 void obs_manage::close_window() { remove_item(m_window_item); }
@@ -416,7 +530,7 @@ void obs_manage::open_camera(QString camera_name, QString size, int fps) {
 void obs_manage::source_full_screen(obs_sceneitem_t* item) {
     if (!item) return;
     obs_video_info ovi = {};
-    obs_get_video_info(&ovi);
+    get_obs_video_info(ovi);
     vec2 pos, scale, bounds;
     vec2_set(&pos, 0, 0);
     vec2_set(&scale, 1, 1);
@@ -445,6 +559,10 @@ void obs_manage::register_camera_cb(frame_cb cb) {
 }
 
 void obs_manage::camera_data_callback(unsigned char* data, int width, int height) {
+    {
+        QMutexLocker lock(&m_cb_mutex);
+        if (m_camera_feed) m_camera_feed->push(data, width, height);
+    }
     if (m_camera_source) {
         obs_source_frame2 frame = {};
         frame.data[0] = data;
@@ -643,7 +761,7 @@ void obs_manage::start_record(video_quality quality, int audio_bitrate, QString 
         return;
     }
     connect(m_record_handle, &obs_record_handle::sig_record_file_size, this, &obs_manage::sig_record_file_size);
-    m_record_handle->start_record(quality, audio_bitrate, path, begin_screen_feed());
+    m_record_handle->start_record(quality, audio_bitrate, path, begin_picture_feed());
     suppress_hotkeys();
 }
 
@@ -686,15 +804,18 @@ void obs_manage::stop_record() {
             LOG(INFO) << "obs manage call stop record";
             // Returns once the engine has finished the file (or the wait ran out).
             m_record_handle->stop_record();
-            if (m_screen_feed && m_record_handle->is_recording()) {
+            if (m_feed && m_record_handle->is_recording()) {
                 // The output still reads the feed's video: it stays with it.
-                LOG(INFO) << "recording output still active; the screen feed stays open";
-                m_screen_feed = nullptr;
+                LOG(INFO) << "recording output still active; the picture feed stays open";
+                QMutexLocker lock(&m_cb_mutex);
+                m_feed = nullptr;
+                m_camera_feed = nullptr;
             }
-            end_screen_feed();
+            end_picture_feed();
             delete m_record_handle;
             m_record_handle = nullptr;
             LOG(INFO) << "obs manage delete m_record_handle";
+            apply_video();
         }
     } else {
         stop_audio_record();
@@ -742,80 +863,120 @@ bool obs_manage::is_recording() {
 }
 
 void obs_manage::screenshot(QString path) {
-    if (m_screen_feed) {
-        // The scene has no picture while the feed records the screen.
-        m_screen_feed->grab_next([path](QImage image) {
+    if (m_feed) {
+        // The scene has no picture while a feed records.
+        m_feed->grab_next([path](QImage image) {
             QMetaObject::invokeMethod(
                 qApp, [image, path] { obs_screenshot::save(image, path); }, Qt::QueuedConnection);
         });
         return;
     }
     if (!m_scene) return;
-    new obs_screenshot(obs_scene_get_source(m_scene), path);
+    const bool woken = !m_renders;
+    ++m_screenshots;
+    apply_video();
+    auto take = [this, path] {
+        auto* shot = new obs_screenshot(obs_scene_get_source(m_scene), path);
+        connect(shot, &QObject::destroyed, this, [this] {
+            --m_screenshots;
+            apply_video();
+        });
+    };
+    if (!woken) {
+        take();
+        return;
+    }
+    // A woken engine shows its sources' newest pictures from its next frames on.
+    const int frame_ms = m_canvas.fps_num ? int(1000 * m_canvas.fps_den / m_canvas.fps_num) : 40;
+    QTimer::singleShot(3 * frame_ms, this, take);
 }
 
-video_t* obs_manage::begin_screen_feed() {
-    end_screen_feed();
-    if (!m_screen_feed_allowed || !m_scene || !m_screen_item || !m_display_source || m_camera_item || m_window_item)
-        return nullptr;
-    if (!obs_sceneitem_visible(m_screen_item) || obs_source_filter_count(m_display_source) > 0) return nullptr;
-    // The screen alone, drawn one to one.
+screen_feed* obs_manage::current_screen_feed() const { return dynamic_cast<screen_feed*>(m_feed); }
+
+namespace {
+
+// The item alone and visible in the scene, drawn as it is (no filters,
+// rotation or crop), at scale one unless it is stretched over the canvas.
+bool item_alone(obs_scene_t* scene, obs_sceneitem_t* item, obs_source_t* source, bool stretched) {
+    if (!scene || !item || !source || !obs_sceneitem_visible(item) || obs_source_filter_count(source) > 0)
+        return false;
     int visible = 0;
     obs_scene_enum_items(
-        m_scene,
-        [](obs_scene_t*, obs_sceneitem_t* item, void* count) {
-            if (obs_sceneitem_visible(item)) ++*static_cast<int*>(count);
+        scene,
+        [](obs_scene_t*, obs_sceneitem_t* each, void* count) {
+            if (obs_sceneitem_visible(each)) ++*static_cast<int*>(count);
             return true;
         },
         &visible);
-    if (visible != 1) return nullptr;
-    vec2 scale, pos;
-    obs_sceneitem_get_scale(m_screen_item, &scale);
-    obs_sceneitem_get_pos(m_screen_item, &pos);
+    if (visible != 1) return false;
+    vec2 scale;
+    obs_sceneitem_get_scale(item, &scale);
     obs_sceneitem_crop crop = {};
-    obs_sceneitem_get_crop(m_screen_item, &crop);
-    if (scale.x != 1.0f || scale.y != 1.0f || obs_sceneitem_get_rot(m_screen_item) != 0.0f ||
-        obs_sceneitem_get_bounds_type(m_screen_item) != OBS_BOUNDS_NONE || crop.left || crop.top || crop.right ||
-        crop.bottom)
-        return nullptr;
-    obs_video_info ovi = {};
-    if (!obs_get_video_info(&ovi) || ovi.base_width != ovi.output_width || ovi.base_height != ovi.output_height)
-        return nullptr;
-
-    m_feed_origin = engine_platform::screen_origin(m_display_source, m_screen_index);
-    const QPoint origin = m_feed_origin;
-    const QRect rect(origin - QPoint(int(pos.x), int(pos.y)), QSize(int(ovi.base_width), int(ovi.base_height)));
-    QRect screen(origin, QSize(int(obs_source_get_width(m_display_source)), int(obs_source_get_height(m_display_source))));
-    const auto monitors = x11_query::monitors();
-    if (m_screen_index >= 0 && m_screen_index < monitors.size()) screen = monitors[m_screen_index].geometry;
-    std::unique_ptr<screen_feed> feed = screen_feed::open(rect, screen, m_screen_cursor, ovi.fps_num, ovi.fps_den);
-    if (!feed) return nullptr;
-    m_screen_feed = feed.release();
-    // Hidden, the screen source stops grabbing. The renderer still clears its
-    // canvas every frame although nothing reads it: a small one costs next to
-    // nothing (a fifth of the recording's CPU at 1080p on software GL).
-    obs_sceneitem_set_visible(m_screen_item, false);
-    m_feed_canvas = ovi;
-    obs_video_info small = ovi;
-    small.base_width = small.output_width = feed_canvas_size;
-    small.base_height = small.output_height = feed_canvas_size;
-    m_feed_canvas_small = obs_reset_video(&small) == OBS_VIDEO_SUCCESS;
-    if (!m_feed_canvas_small) {
-        LOG(INFO) << "screen feed: the engine's canvas stays " << ovi.base_width << "x" << ovi.base_height;
-        obs_reset_video(&m_feed_canvas);
-    }
-    return m_screen_feed->video();
+    obs_sceneitem_get_crop(item, &crop);
+    if (obs_sceneitem_get_rot(item) != 0.0f || crop.left || crop.top || crop.right || crop.bottom) return false;
+    if (stretched) return obs_sceneitem_get_bounds_type(item) == OBS_BOUNDS_STRETCH;
+    return scale.x == 1.0f && scale.y == 1.0f && obs_sceneitem_get_bounds_type(item) == OBS_BOUNDS_NONE;
 }
 
-void obs_manage::end_screen_feed() {
-    delete m_screen_feed;
-    m_screen_feed = nullptr;
+}  // namespace
+
+video_t* obs_manage::begin_picture_feed() {
+    end_picture_feed();
+    const obs_video_info& ovi = m_canvas;
+    if (!m_feeds_allowed || !ovi.base_width || ovi.base_width != ovi.output_width ||
+        ovi.base_height != ovi.output_height)
+        return nullptr;
+    const QSize canvas(int(ovi.base_width), int(ovi.base_height));
+    if (item_alone(m_scene, m_screen_item, m_display_source, false)) {
+        vec2 pos;
+        obs_sceneitem_get_pos(m_screen_item, &pos);
+        const QRect rect(m_screen_origin + m_screen_cut - QPoint(int(pos.x), int(pos.y)), canvas);
+        QRect screen = screen_geometry();
+        if (!screen.isValid()) screen = QRect(m_screen_origin, QSize(16384, 16384));
+        std::unique_ptr<screen_feed> feed = screen_feed::open(rect, screen, m_screen_cursor, ovi.fps_num, ovi.fps_den);
+        if (!feed) return nullptr;
+        m_feed = feed.release();
+        // Hidden, the screen source stops grabbing.
+        obs_sceneitem_set_visible(m_screen_item, false);
+        apply_video();
+        return m_feed->video();
+    }
+    if (m_window_id && item_alone(m_scene, m_window_item, m_window_source, false)) {
+        std::unique_ptr<window_feed> feed =
+            window_feed::open(m_window_id, canvas, m_window_cursor, ovi.fps_num, ovi.fps_den);
+        if (feed) {
+            m_feed = feed.release();
+            // Hidden, the window source stops drawing.
+            obs_sceneitem_set_visible(m_window_item, false);
+            apply_video();
+            return m_feed->video();
+        }
+    }
+    if (item_alone(m_scene, m_camera_item, m_camera_source, true)) {
+        std::unique_ptr<camera_feed> feed = camera_feed::open(canvas, ovi.fps_num, ovi.fps_den);
+        if (!feed) return nullptr;
+        QMutexLocker lock(&m_cb_mutex);
+        m_camera_feed = feed.get();
+        m_feed = feed.release();
+        lock.unlock();
+        apply_video();
+        return m_feed->video();
+    }
+    return nullptr;
+}
+
+void obs_manage::end_picture_feed() {
+    picture_feed* feed = nullptr;
+    {
+        QMutexLocker lock(&m_cb_mutex);
+        feed = m_feed;
+        m_feed = nullptr;
+        m_camera_feed = nullptr;
+    }
+    delete feed;
     if (m_screen_item) obs_sceneitem_set_visible(m_screen_item, true);
-    if (!m_feed_canvas_small) return;
-    m_feed_canvas_small = false;
-    if (obs_reset_video(&m_feed_canvas) != OBS_VIDEO_SUCCESS)
-        LOG(INFO) << "screen feed: the engine's canvas not restored to " << m_feed_canvas.base_width << "x"
-                  << m_feed_canvas.base_height;
+    if (m_window_item) obs_sceneitem_set_visible(m_window_item, true);
+    if (feed) apply_video();
 }
 
 // ---------------------------------------------------------------- available operations
@@ -826,8 +987,11 @@ int obs_manage::get_disk_free_size(QString path) {
 }
 
 void obs_manage::register_video_cb(frame_cb cb) {
-    QMutexLocker lock(&m_cb_mutex);
-    m_video_cb = std::move(cb);
+    {
+        QMutexLocker lock(&m_cb_mutex);
+        m_video_cb = std::move(cb);
+    }
+    apply_video();
 }
 
 void obs_manage::video_callback(video_data* frame) {

@@ -5,6 +5,7 @@
 // where a function says otherwise.
 
 #include <QList>
+#include <QMargins>
 #include <QMap>
 #include <QMutex>
 #include <QRect>
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <atomic>
 #include <functional>
 
 #include <obs.h>
@@ -19,8 +21,10 @@
 #include "device_config.h"
 
 class camera_capture;
+class camera_feed;
 class audio_record;
 class obs_record_handle;
+class picture_feed;
 class screen_feed;
 
 class obs_manage : public QWidget {
@@ -32,7 +36,11 @@ public:
     // On the main thread, makes a start left for later first (defer_init).
     static obs_manage* instance();
 
-    // Engine start-up and video.
+    // Engine start-up and video. The canvas reset_video asks for is what the
+    // engine renders while something takes its picture (a recording through
+    // the renderer, an engine screenshot, a video receiver); otherwise the
+    // engine rests on a tiny canvas at a few frames a second, which costs next
+    // to nothing, and get_obs_video_info still tells the canvas asked for.
     void init();
     // The program's start leaves the engine for after its first picture: the
     // first caller on the main thread that asks for the engine starts it.
@@ -63,6 +71,10 @@ public:
     void open_monitor(int origin_mode, int screen_index, QRect region);
     void close_monitor();
     void open_window(QString window_name, int window_id, bool capture_cursor);
+    // The size of the window's picture: the window source's once it has one,
+    // else the window's own when its picture can be read straight from the X
+    // server; empty while there is neither.
+    QSize window_picture_size();
     void close_window();
     void reset_window_source();
     void open_camera(QString camera_name, QString size, int fps);
@@ -94,15 +106,21 @@ public:
     void stop_record_at_exit();
     bool is_recording();
     void screenshot(QString path);
-    // The screen's picture for the next recording straight from the X server
-    // when the scene is the screen alone (the engine's renderer stays out of
-    // it); null otherwise, and the engine renders the scene. Ended by the
-    // recording's stop.
-    video_t* begin_screen_feed();
-    void end_screen_feed();
-    screen_feed* current_screen_feed() const { return m_screen_feed; }
-    // The benchmark measures both roads.
-    void allow_screen_feed(bool allow) { m_screen_feed_allowed = allow; }
+    // The picture for the next recording made on the CPU when the scene is
+    // the screen alone or a window alone (straight from the X server) or the
+    // webcam alone (its frames); the engine's renderer stays out of it and rests. Null
+    // otherwise, and the engine renders the scene. Ended by the recording's stop.
+    video_t* begin_picture_feed();
+    void end_picture_feed();
+    picture_feed* current_feed() const { return m_feed; }
+    screen_feed* current_screen_feed() const;
+    // The benchmark and the tests measure both roads.
+    void allow_picture_feeds(bool allow) { m_feeds_allowed = allow; }
+    // Whether the engine renders the canvas now (and not its rest).
+    bool engine_renders() const { return m_renders; }
+    // A recording of the engine's own picture holds it rendering from before
+    // its start until after its stop.
+    void hold_engine_picture(bool hold);
 
     // Available operations the recording flow does not use.
     void uninit();
@@ -160,6 +178,15 @@ private:
     void replace_filter(obs_source_t* source, obs_source_t*& current, const char* type, const char* name,
                         const char* key, int value);
     void suppress_hotkeys();
+    // Brings the engine's video to the canvas or to its rest, as what needs
+    // its picture says; the engine's result.
+    int apply_video();
+    bool picture_needed() const;
+    // The recorded screen's rectangle, invalid when the screen is not known.
+    QRect screen_geometry() const;
+    // The screen source's grab cut to the canvas at global top_left, and its item placed for it.
+    void cut_screen_to(obs_data_t* settings, QPoint top_left);
+    void set_screen_cut(obs_data_t* settings, QMargins cut);
 
     camera_capture* m_camera_capture = nullptr;
     obs_scene_t* m_scene = nullptr;
@@ -191,12 +218,21 @@ private:
     bool m_started = false;
     bool m_core_started = false;
     int m_screen_index = 0;
+    uint32_t m_window_id = 0;
+    bool m_window_cursor = true;
     bool m_screen_cursor = true;
-    screen_feed* m_screen_feed = nullptr;
-    bool m_screen_feed_allowed = true;
-    QPoint m_feed_origin;  // of the recorded screen, in root-window coordinates
-    // The engine's canvas while the feed records, and the one it had.
-    static constexpr uint32_t feed_canvas_size = 64;
-    obs_video_info m_feed_canvas = {};
-    bool m_feed_canvas_small = false;
+    picture_feed* m_feed = nullptr;
+    camera_feed* m_camera_feed = nullptr;  // m_feed when it is the webcam's; read under m_cb_mutex
+    bool m_feeds_allowed = true;
+    QPoint m_screen_origin;  // of the recorded screen, in root-window coordinates
+    QPoint m_screen_cut;     // where the screen source's cut picture starts on the screen
+    obs_video_info m_canvas = {};   // as reset_video asked
+    obs_video_info m_applied = {};  // as the engine has it
+    std::atomic<bool> m_renders{false};  // read on the webcam thread
+    int m_picture_holds = 0;
+    int m_screenshots = 0;  // engine screenshots not yet taken
+    // The engine's video while nothing takes its picture: a quarter of a
+    // second is what a recording's start may wait for the engine to wake.
+    static constexpr uint32_t rest_size = 64;
+    static constexpr uint32_t rest_fps = 4;
 };

@@ -123,12 +123,14 @@ obs_record_handle::obs_record_handle(const record_options& options) : m_options(
 obs_record_handle::~obs_record_handle() {
     m_stop = true;
     m_size_task.waitForFinished();
-    if (!m_output) return;
-    signal_handler_t* sh = obs_output_get_signal_handler(m_output);
-    signal_handler_disconnect(sh, "start", on_output_start, this);
-    signal_handler_disconnect(sh, "stop", on_output_stop, this);
-    // A stopped output is the engine's no more; one still writing stays with it.
-    if (!obs_output_active(m_output)) obs_output_release(m_output);
+    if (m_output) {
+        signal_handler_t* sh = obs_output_get_signal_handler(m_output);
+        signal_handler_disconnect(sh, "start", on_output_start, this);
+        signal_handler_disconnect(sh, "stop", on_output_stop, this);
+        // A stopped output is the engine's no more; one still writing stays with it.
+        if (!obs_output_active(m_output)) obs_output_release(m_output);
+    }
+    if (m_holds_picture) obs_manage::instance()->hold_engine_picture(false);
 }
 
 QString obs_record_handle::format_mime_type(bool video) const {
@@ -203,6 +205,10 @@ bool obs_record_handle::start_output(obs_data_t* settings, const char* banner, c
 void obs_record_handle::start_record(video_quality quality_level, int audio_bitrate, QString path, video_t* video) {
     obs_manage::instance()->support_hardware_type();
     m_video = video;
+    if (!video && !m_holds_picture) {
+        m_holds_picture = true;
+        obs_manage::instance()->hold_engine_picture(true);
+    }
     obs_video_info ovi = {};
     obs_get_video_info(&ovi);
     int width = int(ovi.output_width), height = int(ovi.output_height);

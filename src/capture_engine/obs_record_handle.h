@@ -96,6 +96,7 @@ private:
     record_options m_options;
     obs_output_t* m_output = nullptr;
     video_t* m_video = nullptr;
+    bool m_holds_picture = false;  // records the engine's own picture
     fragmented_recording::finish_job m_finish;
     qint64 m_finish_ms = 0;
     QFuture<void> m_size_task;

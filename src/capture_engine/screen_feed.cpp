@@ -1,163 +1,29 @@
 #include "screen_feed.h"
 
-#include "bgrx_to_nv12.h"
-
-#include <pthread.h>
-#include <sys/ipc.h>
-#include <sys/shm.h>
-
-#include <xcb/shm.h>
-#include <xcb/xcb.h>
-#include <xcb/xfixes.h>
-
-#include <chrono>
-#include <cstdlib>
-#include <algorithm>
 #include <cstring>
-#include <vector>
 
 #include <glog/logging.h>
-#include <media-io/video-frame.h>
-#include <media-io/video-io.h>
-#include <util/platform.h>
-
-// One connection of the feed's own (xcb is safe to use from its thread) and
-// one shared-memory segment the size of the recorded rectangle.
-struct screen_feed::x11 {
-    xcb_connection_t* c = nullptr;
-    xcb_window_t root = 0;
-    QSize root_size;
-    int shmid = -1;
-    uint8_t* mem = nullptr;
-    xcb_shm_seg_t seg = 0;
-    bool fixes = false;
-    // The frame when part of the rectangle lies off the screen.
-    std::vector<uint8_t> canvas;
-    bool failed_once = false;
-
-    ~x11() {
-        if (seg) xcb_shm_detach(c, seg);
-        if (mem) shmdt(mem);
-        if (shmid >= 0) shmctl(shmid, IPC_RMID, nullptr);
-        if (c) xcb_disconnect(c);
-    }
-};
-
-namespace {
-
-// The root window's pixels must come as 32-bit BGRX for the conversion.
-bool root_is_bgrx(const xcb_setup_t* setup, const xcb_screen_t* screen) {
-    if (screen->root_depth != 24 && screen->root_depth != 32) return false;
-    for (auto it = xcb_setup_pixmap_formats_iterator(setup); it.rem; xcb_format_next(&it))
-        if (it.data->depth == screen->root_depth) return it.data->bits_per_pixel == 32;
-    return false;
-}
-
-std::chrono::steady_clock::time_point steady_at(uint64_t ns) {
-    // Both clocks are CLOCK_MONOTONIC here.
-    return std::chrono::steady_clock::time_point(std::chrono::nanoseconds(ns));
-}
-
-}  // namespace
 
 std::unique_ptr<screen_feed> screen_feed::open(QRect rect, QRect screen, bool cursor, uint32_t fps_num,
                                                uint32_t fps_den) {
-    // NV12 halves both axes.
-    if (rect.width() <= 0 || rect.height() <= 0 || rect.width() % 2 || rect.height() % 2 || !fps_num || !fps_den)
-        return nullptr;
+    if (rect.width() <= 0 || rect.height() <= 0) return nullptr;
     std::unique_ptr<screen_feed> feed(new screen_feed);
-    feed->m_x = std::make_unique<x11>();
-    x11& x = *feed->m_x;
-    int screen_number = 0;
-    x.c = xcb_connect(nullptr, &screen_number);
-    if (xcb_connection_has_error(x.c)) {
-        LOG(INFO) << "screen feed: no X connection";
-        return nullptr;
-    }
-    const xcb_setup_t* setup = xcb_get_setup(x.c);
-    auto screens = xcb_setup_roots_iterator(setup);
-    for (int i = 0; i < screen_number && screens.rem; ++i) xcb_screen_next(&screens);
-    if (!screens.rem || !root_is_bgrx(setup, screens.data)) {
-        LOG(INFO) << "screen feed: the screen's pixels are not 32-bit";
-        return nullptr;
-    }
-    x.root = screens.data->root;
-    x.root_size = QSize(screens.data->width_in_pixels, screens.data->height_in_pixels);
-
-    xcb_shm_query_version_reply_t* shm = xcb_shm_query_version_reply(x.c, xcb_shm_query_version(x.c), nullptr);
-    if (!shm) {
-        LOG(INFO) << "screen feed: the X server has no shared memory";
-        return nullptr;
-    }
-    std::free(shm);
-    const size_t bytes = size_t(rect.width()) * size_t(rect.height()) * 4;
-    x.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-    if (x.shmid < 0) {
-        LOG(INFO) << "screen feed: no shared memory segment of " << bytes << " bytes";
-        return nullptr;
-    }
-    void* mem = shmat(x.shmid, nullptr, 0);
-    if (mem == reinterpret_cast<void*>(-1)) {
-        LOG(INFO) << "screen feed: shared memory not attached";
-        return nullptr;
-    }
-    x.mem = static_cast<uint8_t*>(mem);
-    x.seg = xcb_generate_id(x.c);
-    if (xcb_generic_error_t* err = xcb_request_check(x.c, xcb_shm_attach_checked(x.c, x.seg, uint32_t(x.shmid), 0))) {
-        std::free(err);
-        x.seg = 0;
-        LOG(INFO) << "screen feed: the X server cannot attach the shared memory";
-        return nullptr;
-    }
-    // Both sides hold it now; it goes when both let go, also after a crash.
-    shmctl(x.shmid, IPC_RMID, nullptr);
-    x.shmid = -1;
-
-    if (cursor) {
-        auto* fixes = xcb_xfixes_query_version_reply(x.c, xcb_xfixes_query_version(x.c, 4, 0), nullptr);
-        x.fixes = fixes != nullptr;
-        std::free(fixes);
-        if (!x.fixes) LOG(INFO) << "screen feed: no cursor image from the X server; recording without the cursor";
-    }
-
-    video_output_info info = {};
-    info.name = "screen feed";
-    info.format = VIDEO_FORMAT_NV12;
-    info.fps_num = fps_num;
-    info.fps_den = fps_den;
-    info.width = uint32_t(rect.width());
-    info.height = uint32_t(rect.height());
-    info.cache_size = 8;
-    // As the engine's renderer writes its pictures.
-    info.colorspace = VIDEO_CS_709;
-    info.range = VIDEO_RANGE_PARTIAL;
-    if (video_output_open(&feed->m_video, &info) != VIDEO_OUTPUT_SUCCESS) {
-        LOG(INFO) << "screen feed: video not opened";
-        feed->m_video = nullptr;
-        return nullptr;
-    }
+    feed->m_x = x11_shm_image::open(size_t(rect.width()) * size_t(rect.height()) * 4, cursor, "screen feed");
+    if (!feed->m_x) return nullptr;
     feed->m_size = rect.size();
-    feed->m_screen = screen & QRect(QPoint(0, 0), x.root_size);
-    feed->m_cursor = cursor && x.fixes;
+    feed->m_screen = screen & QRect(QPoint(0, 0), feed->m_x->root_size);
+    feed->m_cursor = feed->m_x->cursor;
     feed->m_x_pos = rect.x();
     feed->m_y_pos = rect.y();
-    feed->m_thread = std::thread([f = feed.get()] { f->run(); });
+    if (!feed->start("screen feed", rect.size(), fps_num, fps_den)) return nullptr;
     LOG(INFO) << "screen feed: " << rect.width() << "x" << rect.height() << " at " << rect.x() << "," << rect.y()
               << (feed->m_cursor ? " with" : " without") << " the cursor";
     return feed;
 }
 
-screen_feed::~screen_feed() {
-    {
-        std::lock_guard<std::mutex> lock(m_wake_mutex);
-        m_stop = true;
-    }
-    m_wake.notify_all();
-    if (m_thread.joinable()) m_thread.join();
-    if (m_video) video_output_close(m_video);
-    std::lock_guard<std::mutex> lock(m_request_mutex);
-    if (m_request) m_request(QImage());
-}
+screen_feed::screen_feed() = default;
+
+screen_feed::~screen_feed() { stop(); }
 
 QRect screen_feed::rect() const { return QRect(QPoint(m_x_pos, m_y_pos), m_size); }
 
@@ -166,30 +32,17 @@ void screen_feed::move_to(QPoint top_left) {
     m_y_pos = top_left.y();
 }
 
-void screen_feed::grab_next(std::function<void(QImage)> done) {
-    std::lock_guard<std::mutex> lock(m_request_mutex);
-    if (m_request) m_request(QImage());
-    m_request = std::move(done);
-}
-
 bool screen_feed::grab(uint8_t** bgra, int* stride) {
-    x11& x = *m_x;
+    x11_shm_image& x = *m_x;
     const QRect want = rect();
     const QRect on_screen = want & m_screen;
     auto get = [&](const QRect& r) {
-        xcb_generic_error_t* err = nullptr;
-        auto* reply = xcb_shm_get_image_reply(
-            x.c,
-            xcb_shm_get_image(x.c, x.root, int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()), uint16_t(r.height()),
-                              ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, x.seg, 0),
-            &err);
-        std::free(err);
-        std::free(reply);
-        if (!reply && !x.failed_once) {
+        const bool ok = x.get(x.root, r);
+        if (!ok && !x.failed_once) {
             x.failed_once = true;
             LOG(INFO) << "screen feed: grab refused by the X server; black instead";
         }
-        return reply != nullptr;
+        return ok;
     };
     *stride = m_size.width() * 4;
     if (on_screen == want && get(want)) {
@@ -207,72 +60,11 @@ bool screen_feed::grab(uint8_t** bgra, int* stride) {
     return true;
 }
 
-void screen_feed::draw_cursor(uint8_t* bgra, int stride, QPoint origin) {
-    x11& x = *m_x;
-    auto* cursor = xcb_xfixes_get_cursor_image_reply(x.c, xcb_xfixes_get_cursor_image(x.c), nullptr);
-    if (!cursor) return;
-    const uint32_t* pixels = xcb_xfixes_get_cursor_image_cursor_image(cursor);
-    const int left = cursor->x - cursor->xhot - origin.x();
-    const int top = cursor->y - cursor->yhot - origin.y();
-    for (int cy = 0; cy < cursor->height; ++cy) {
-        const int y = top + cy;
-        if (y < 0 || y >= m_size.height()) continue;
-        auto* row = reinterpret_cast<uint32_t*>(bgra + size_t(y) * size_t(stride));
-        for (int cx = 0; cx < cursor->width; ++cx) {
-            const int px = left + cx;
-            if (px < 0 || px >= m_size.width()) continue;
-            // Premultiplied ARGB over the screen.
-            const uint32_t src = pixels[cy * cursor->width + cx];
-            const uint32_t a = src >> 24;
-            if (a == 0) continue;
-            if (a == 255) {
-                row[px] = src;
-                continue;
-            }
-            const uint32_t dst = row[px];
-            uint32_t out = 0xff000000u;
-            for (int shift = 0; shift < 24; shift += 8) {
-                const uint32_t c = ((src >> shift) & 0xff) + ((dst >> shift) & 0xff) * (255 - a) / 255;
-                out |= std::min<uint32_t>(c, 255) << shift;
-            }
-            row[px] = out;
-        }
-    }
-    std::free(cursor);
-}
-
-void screen_feed::run() {
-    pthread_setname_np(pthread_self(), "screen feed");
-    const uint64_t interval = video_output_get_frame_time(m_video);
-    uint64_t tick = os_gettime_ns();
-    std::unique_lock<std::mutex> lock(m_wake_mutex);
-    while (!m_stop) {
-        lock.unlock();
-        uint8_t* bgra = nullptr;
-        int stride = 0;
-        const QRect at = rect();
-        if (grab(&bgra, &stride) && m_cursor) draw_cursor(bgra, stride, at.topLeft());
-        {
-            std::lock_guard<std::mutex> request(m_request_mutex);
-            if (m_request) {
-                QImage image(bgra, m_size.width(), m_size.height(), stride, QImage::Format_RGB32);
-                auto done = std::move(m_request);
-                m_request = nullptr;
-                done(image.copy());
-            }
-        }
-        // A late frame stands for every tick it ran past, so no time is lost.
-        const uint64_t now = os_gettime_ns();
-        const uint32_t count = 1 + uint32_t(now > tick ? (now - tick) / interval : 0);
-        video_frame frame;
-        if (video_output_lock_frame(m_video, &frame, int(count), tick)) {
-            bgrx_to_nv12_709(bgra, stride, frame.data[0], int(frame.linesize[0]), frame.data[1],
-                             int(frame.linesize[1]), m_size.width(), m_size.height());
-            video_output_unlock_frame(m_video);
-        }
-        m_lagged += count - 1;
-        tick += uint64_t(count) * interval;
-        lock.lock();
-        m_wake.wait_until(lock, steady_at(tick), [this] { return m_stop; });
-    }
+picture_feed::picture screen_feed::take() {
+    picture p;
+    uint8_t* bgra = nullptr;
+    const QRect at = rect();
+    if (grab(&bgra, &p.stride) && m_cursor) m_x->draw_cursor(bgra, p.stride, m_size, at.topLeft());
+    p.pixels = bgra;
+    return p;
 }

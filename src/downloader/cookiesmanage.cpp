@@ -104,7 +104,6 @@ bool CookiesManage::domainMatches(const QString& host, const QString& hostKey) {
 QString CookiesManage::hostOf(const QString& urlOrHost) {
     QString host = urlOrHost.contains("://") ? QUrl::fromEncoded(urlOrHost.toUtf8()).host(QUrl::FullyDecoded)
                                              : urlOrHost;
-    host.remove(QRegularExpression("www\\.", QRegularExpression::CaseInsensitiveOption));
     while (host.startsWith('.'))
         host.remove(0, 1);
     return host.toLower();
@@ -112,7 +111,7 @@ QString CookiesManage::hostOf(const QString& urlOrHost) {
 
 CookiesManage::DomaionInfoPtr CookiesManage::getCookieInfo(const QString& domain) {
     qDebug() << "getCookieInfo: " << domain;
-    // Filed by the exact host: two sites never share a record.
+    // Filed by the full host: two hosts never share a record, nor its cookies.
     const QString key = hostOf(domain);
     QMutexLocker lock(&m_mutex);
     DomaionInfoPtr info = m_sites.value(key);
@@ -153,7 +152,8 @@ bool CookiesManage::checkCookies(const QString& url, QString& cookies, const QSt
     }
     if (!openDatabase())
         return false;
-    // Matched here, not by LIKE: "%ample.com" would take example.com's cookies.
+    // Matched here, not by LIKE: "%ample.com" would take example.com's cookies,
+    // and the host-only ones of other hosts would come along.
     QSqlQuery query(m_db);
     if (!query.exec(QStringLiteral("SELECT host_key, name, value FROM cookies")))
         return false;
@@ -215,9 +215,23 @@ void CookiesManage::onSitesLoginUrlInfo(QString json) {
     }
 }
 
+QList<CookiesManage::DomaionInfoPtr> CookiesManage::recordsFor(const QString& cookieDomain) {
+    getCookieInfo(cookieDomain);  // the domain's own record
+    QList<DomaionInfoPtr> records;
+    QMutexLocker lock(&m_mutex);
+    for (const DomaionInfoPtr& info : qAsConst(m_sites))
+        if (domainMatches(info->key, cookieDomain))
+            records << info;
+    return records;
+}
+
 void CookiesManage::onCookieAdded(QNetworkCookie cookie) {
     qDebug() << "onCookieAdded" << cookie.domain() << cookie.name();  // never the value
-    DomaionInfoPtr info = getCookieInfo(cookie.domain());
+    for (const DomaionInfoPtr& info : recordsFor(cookie.domain()))
+        onCookieAddedTo(info, cookie);
+}
+
+void CookiesManage::onCookieAddedTo(const DomaionInfoPtr& info, const QNetworkCookie& cookie) {
     info->pushCookies(QString::fromUtf8(cookie.name()), QString::fromUtf8(cookie.value()));
     if (!info->login || info->op == OP_NONE || info->webUrl.isEmpty())
         return;
@@ -236,5 +250,6 @@ void CookiesManage::onCookieAdded(QNetworkCookie cookie) {
 }
 
 void CookiesManage::onCookieRemoved(QNetworkCookie cookie) {
-    getCookieInfo(cookie.domain())->removeCookies(QString::fromUtf8(cookie.name()));
+    for (const DomaionInfoPtr& info : recordsFor(cookie.domain()))
+        info->removeCookies(QString::fromUtf8(cookie.name()));
 }

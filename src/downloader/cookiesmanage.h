@@ -3,6 +3,10 @@
 // engine's cookie database and kept per host, so the bridge can hand a site's
 // cookies to the engine with each request. Also holds one waiting request per
 // site, replayed when its login completes. Main thread.
+//
+// Cookies go where RFC 6265 lets them: a host-only cookie to its own host
+// alone (www.example.com is not example.com), a domain cookie (".example.com")
+// to the domain and every host below it. So a record is filed by the full host.
 
 #include <QMap>
 #include <QMutex>
@@ -55,7 +59,7 @@ public:
     static QString siteKey(const QString& host);
     // Whether a cookie filed for hostKey may go to host (RFC 6265 domain match).
     static bool domainMatches(const QString& host, const QString& hostKey);
-    // The record key of an address or host: host without "www." or a leading dot.
+    // The record key of an address or host: the host in lower case, without a leading dot.
     static QString hostOf(const QString& urlOrHost);
 
 public slots:
@@ -75,6 +79,9 @@ private:
     explicit CookiesManage(QObject* parent);
     bool openDatabase();
     bool isLoginCookie(const QString& host, const QString& name) const;
+    // The records of every host a cookie of that domain (a leading dot: a domain cookie) goes to.
+    QList<DomaionInfoPtr> recordsFor(const QString& cookieDomain);
+    void onCookieAddedTo(const DomaionInfoPtr& info, const QNetworkCookie& cookie);
 
     QSqlDatabase m_db;
     QMutex m_mutex;

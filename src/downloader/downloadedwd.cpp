@@ -22,7 +22,7 @@
 namespace {
 const char* const kClearMarker = "clear";
 const char* const kCountOn = "color: #FF7D38; font-family: Poppins; font-size: 14px;  font-weight: 500;";
-const char* const kCountOff = "color: #9C9C9C; font-family: Poppins; font-size: 14px;  font-weight: 500;";
+const char* const kCountOff = "color: #5C5C5C; font-family: Poppins; font-size: 14px;  font-weight: 500;";
 }  // namespace
 
 DownloadedWd::DownloadedWd(QWidget* parent) : QWidget(parent), ui(new Ui::DownloadedWdClass) {
@@ -34,6 +34,8 @@ DownloadedWd::DownloadedWd(QWidget* parent) : QWidget(parent), ui(new Ui::Downlo
     ui->aListwidget->setSpacing(0);
     showStepTwo();
     loadDbMedia();
+    // Both tabs read their counts from the start, not blank until the timer.
+    showCounts();
     checkTab(video);
     QTimer::singleShot(1000, this, &DownloadedWd::showCounts);
     connect(ui->video_btn, &QPushButton::clicked, this, &DownloadedWd::onCheckTab);
@@ -197,9 +199,11 @@ int DownloadedWd::fuzzySearch(QString text, QListWidget* lw) {
         } else {
             ui->stacked_wgt->setCurrentWidget(ui->search_guid_page);
             ui->lab_search_result->setText(
+                // The runs of blanks between the three parts show as the spaces around the term.
                 tr("<font color='#9C9C9C' font-family= 'Poppins' font-size ='12px'>We couldn't find a match for "
-                   "\"</font><font font color='#FF7D38' font-family= 'Poppins' font-size ='12px'>%1</font><font font "
-                   "color='#9C9C9C' font-family= 'Poppins' font-size ='12px'>\"</font>")
+                   "\"</font>                                 <font font color='#FF7D38' font-family= 'Poppins' "
+                   "font-size ='12px'>%1</font>                                 <font font color='#9C9C9C' "
+                   "font-family= 'Poppins' font-size ='12px'>\"</font>")
                     .arg(text.toHtmlEscaped()));
         }
     } else {

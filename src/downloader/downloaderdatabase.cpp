@@ -34,6 +34,7 @@ const UpdateColumn kUpdateColumns[] = {
     {LibraryItem::SpecQuality, "spec_quality"},  {LibraryItem::HasCc, "has_cc"},
     {LibraryItem::Filetype, "filetype"},         {LibraryItem::DisplayState, "display_state"},
     {LibraryItem::DownloadedPath, "downloaded_path"}, {LibraryItem::DownloadState, "download_state"},
+    {LibraryItem::StoragePath, "storage_path"},
 };
 
 QVariant columnValue(const LibraryItem& item, int bit) {
@@ -52,6 +53,7 @@ QVariant columnValue(const LibraryItem& item, int bit) {
     case LibraryItem::DisplayState: return item.display_state;
     case LibraryItem::DownloadedPath: return item.downloaded_path;
     case LibraryItem::DownloadState: return item.download_state;
+    case LibraryItem::StoragePath: return item.storage_path;
     }
     return QVariant();
 }
@@ -106,6 +108,7 @@ void DownloaderDatabase::init(QString path) {
         exec(CREATE_LIBRARY);
         exec(CREATE_DOWNLOADED_SUBTITLES);
         upsertConfig("dbversion", "5");
+        addStoragePathColumn();
         return;
     }
     // Each step advances the version whatever its statement did: a table that
@@ -122,6 +125,22 @@ void DownloaderDatabase::init(QString path) {
         exec(CREATE_DOWNLOADED_SUBTITLES);
         upsertConfig("dbversion", "5");
     }
+    addStoragePathColumn();
+}
+
+void DownloaderDatabase::addStoragePathColumn() {
+    // Each record keeps the record folder it was downloaded into. Added to the
+    // library table as it is, whatever its version: older rows read empty.
+    QSqlQuery columns(m_db);
+    if (!columns.exec(QStringLiteral("PRAGMA table_info(library)")))
+        return;
+    bool present = false, table = false;
+    while (columns.next()) {
+        table = true;
+        present = present || columns.value(1).toString() == QLatin1String("storage_path");
+    }
+    if (table && !present)
+        exec(QStringLiteral("ALTER TABLE library ADD COLUMN storage_path TEXT"));
 }
 
 int DownloaderDatabase::configVersion() {
@@ -322,6 +341,7 @@ LibraryItemPtr DownloaderDatabase::queryToLibraryItemPtr(const QSqlQuery& query)
     item->show_snapshot = v("show_snapshot").toInt();
     item->is_batch = v("is_batch").toInt();
     item->download_state = v("download_state").toInt();
+    item->storage_path = v("storage_path").toString();
     return item;
 }
 

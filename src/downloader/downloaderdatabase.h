@@ -63,6 +63,7 @@ private:
     LibraryItemPtr libraryItemGet(const QString& sql);
     LibraryItemPtr queryToLibraryItemPtr(const QSqlQuery& query);
     int configVersion();
+    void addStoragePathColumn();
 
     QSqlDatabase m_db;
     QMutex m_mutex;

@@ -68,17 +68,32 @@ DownloaderDataManage::DownloaderDataManage() : m_db(DownloaderDatabase::Instance
     m_cleanTimer.start();
 }
 
-bool DownloaderDataManage::isInsideSectionFolders(const QString& path) {
+namespace {
+bool isInside(const QString& path, const QStringList& roots) {
     if (path.isEmpty())
         return false;
     const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    const QString roots[] = {QDir::cleanPath(DownloaderStoragePath::defaultDownloadingPath()),
-                             QDir::cleanPath(DownloaderStoragePath::storagePath() + "download")};
     for (const QString& root : roots) {
-        if (clean.startsWith(root + "/"))
+        if (clean.startsWith(QDir::cleanPath(root) + "/"))
             return true;
     }
     return false;
+}
+
+QStringList currentRoots() {
+    return {DownloaderStoragePath::defaultDownloadingPath(), DownloaderStoragePath::storagePath() + "/download"};
+}
+}  // namespace
+
+bool DownloaderDataManage::isInsideSectionFolders(const QString& path) {
+    return isInside(path, currentRoots());
+}
+
+bool DownloaderDataManage::isInsideSectionFolders(const QString& path, const LibraryItem& record) {
+    QStringList roots = currentRoots();
+    if (!record.storage_path.isEmpty())
+        roots << record.storage_path + "/download";
+    return isInside(path, roots);
 }
 
 QString DownloaderDataManage::loggableUrl(const QString& url) {
@@ -88,10 +103,10 @@ QString DownloaderDataManage::loggableUrl(const QString& url) {
     return u.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString();
 }
 
-bool DownloaderDataManage::removeInside(const QString& path) {
+bool DownloaderDataManage::removeInside(const QString& path, const LibraryItem& record) {
     if (path.isEmpty() || !QFileInfo::exists(path))
         return false;
-    if (!isInsideSectionFolders(path)) {
+    if (!isInsideSectionFolders(path, record)) {
         qWarning() << "[DownloaderDataManage] refusing to delete a file outside the download folders:" << path;
         return false;
     }
@@ -105,7 +120,13 @@ LibraryItemPtr DownloaderDataManage::insertLibrary(LibraryItem record) {
         item->filesize = 0;
     }
     item->display_state = 1;
+    // The folder the record is downloaded into goes with it: the user may
+    // choose another record folder before it ends or is deleted.
+    if (item->storage_path.isEmpty())
+        item->storage_path = DownloaderStoragePath::storagePath();
     item->fileId = m_db->libraryInsert(*item);
+    if (item->fileId > 0)
+        m_db->libraryUpdate(*item, LibraryItem::StoragePath);
     item->setProgressState(TavloDownloader::Waiting);
     item->setAutoRetryParsed();
     {
@@ -128,11 +149,11 @@ void DownloaderDataManage::removeLibrary(int fileId, bool deleteFile) {
     }
     m_db->libraryForceRemove(fileId);
     if (item->download_state == 0)
-        removeInside(item->downloading_path);
+        removeInside(item->downloading_path, *item);
     else if (item->download_state == 1 && deleteFile)
-        removeInside(item->downloaded_path);
+        removeInside(item->downloaded_path, *item);
     for (const QString& path : m_db->getDownloadedSubtitles(fileId))
-        removeInside(path);
+        removeInside(path, *item);
     m_db->removeDownloadedSubtitles(fileId);
     emit sRemoveLibraryItem(item);
     QMutexLocker lock(&m_mutex);
@@ -449,7 +470,7 @@ void DownloaderDataManage::download(LibraryItemPtr item) {
         return;
     }
     if (!item->download_url.isEmpty()) {
-        if (!isInsideSectionFolders(item->downloading_path)) {
+        if (!isInsideSectionFolders(item->downloading_path, *item)) {
             qWarning() << "[DownloaderDataManage] refused to download to a path outside the download folders:"
                        << item->downloading_path;
             item->setHttpCode(23);  // WRITE ERROR
@@ -524,14 +545,16 @@ LibraryItemPtr DownloaderDataManage::archiveLibrary(int fileId) {
     LibraryItemPtr item = getLibraryItemPtr(fileId, true);
     if (!item || item->filetype == 0 || item->download_state != 0)
         return item;
+    QString storage;
     {
         QMutexLocker lock(&m_mutex);
         QString folder, ext;
+        storage = DownloaderStoragePath::storagePath();
         if (item->isMusic()) {
-            folder = DownloaderStoragePath::storagePath() + "/download/audio/";
+            folder = storage + "/download/audio/";
             ext = "mp3";
         } else {
-            folder = DownloaderStoragePath::storagePath() + "/download/video/";
+            folder = storage + "/download/video/";
             ext = item->isVideo() ? "mp4" : item->isSubtitles() ? "vtt" : (item->filetype & LibraryItem::Photo) ? "png" : "";
         }
         item->downloaded_path =
@@ -549,13 +572,15 @@ LibraryItemPtr DownloaderDataManage::archiveLibrary(int fileId) {
         item->setProgressState(kFailed);
         return item;
     }
+    // The finished file lies under the record folder of today.
+    item->storage_path = storage;
     if (item->title.isEmpty())
         item->title = "unknown";
     item->filesize = QFileInfo(item->downloaded_path).size();
     item->fixMediaMetaInfo();
     item->setProgressState(TavloDownloader::Idle);
     item->download_state = 1;
-    updateLibrary(item, 0x308d);
+    updateLibrary(item, LibraryItem::FieldToUpdate(0x308d | LibraryItem::StoragePath));
     {
         QMutexLocker lock(&m_mutex);
         m_downloads.remove(item->getCallbackId());
@@ -571,7 +596,7 @@ LibraryItemPtr DownloaderDataManage::archiveLibrary(int fileId) {
 
 void DownloaderDataManage::moveMediaFileToArchivesDir(LibraryItemPtr item) {
     item->downloaded_path = converter::generate_not_duplication_filename(item->downloaded_path);
-    if (!isInsideSectionFolders(item->downloaded_path) || !isInsideSectionFolders(item->downloading_path)) {
+    if (!isInsideSectionFolders(item->downloaded_path) || !isInsideSectionFolders(item->downloading_path, *item)) {
         qWarning() << "[DownloaderDataManage] refused a move outside the download folders";
         return;
     }

@@ -52,8 +52,11 @@ public:
 
     // Whether a path lies inside the section's own folders (the downloading
     // folder, the storage folder's "download" tree): the only places the
-    // manager writes, renames or deletes.
+    // manager writes, renames or deletes. A record's paths may also lie in the
+    // "download" tree of the storage folder it was downloaded into (the user
+    // may have chosen another record folder since).
     static bool isInsideSectionFolders(const QString& path);
+    static bool isInsideSectionFolders(const QString& path, const LibraryItem& record);
     // An address fit for a log line: without its query and fragment.
     static QString loggableUrl(const QString& url);
 
@@ -79,7 +82,7 @@ public slots:
 
 private:
     DownloaderDataManage();
-    bool removeInside(const QString& path);
+    bool removeInside(const QString& path, const LibraryItem& record);
     QString sourceAddress(int fileId);
 
     DownloaderDatabase* m_db;

@@ -163,20 +163,19 @@ void DownloadingListItemWidget::setFavicon(QString address) {
 void DownloadingListItemWidget::onDownloadDone(int callbackId, int threadIdx) {
     if (threadIdx != -1)
         return;
+    // Shown as it arrived, not yet marked shown: the next update of the row
+    // finds the picture in the cache and shows it rounded (the icon as it is).
     if (callbackId == m_snapshot.id && !m_snapshot.file.isEmpty()) {
         const QImage image = cropTo124x70(m_snapshot.file);
         if (!image.isNull()) {
             ui->downloadingSnapshot->setPixmap(QPixmap::fromImage(image));
             ui->downloadingSnapshot->setStyleSheet("QLabel#downloadingSnapshot{border-radius:4px;}");
-            m_snapshot.shown = true;
         }
         m_snapshot.file.clear();
     } else if (callbackId == m_favicon.id && !m_favicon.file.isEmpty()) {
         const QPixmap icon(m_favicon.file);
-        if (!icon.isNull()) {
+        if (!icon.isNull())
             ui->downloadingFavicon->setPixmap(icon);
-            m_favicon.shown = true;
-        }
         m_favicon.file.clear();
     }
 }

@@ -40,6 +40,7 @@ public:
         DisplayState = 0x800,
         DownloadState = 0x1000,
         DownloadedPath = 0x2000,
+        StoragePath = 0x4000,
     };
     // Kind bits of filetype.
     enum FileType {
@@ -127,6 +128,8 @@ public:
     QString format;
     QString downloaded_path;
     QString downloading_path;
+    // The record folder (storage folder) the record was downloaded into.
+    QString storage_path;
     QString alternative_video_url;
     QString meta_text;
     int download_state = 0;

@@ -12,6 +12,7 @@ StdDeleteFileQuestionDialog::StdDeleteFileQuestionDialog(QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    setProperty("shapedWindow", true);  // its rounded panel, without a compositor too
     m_close = new QPushButton(this);
     m_close->setObjectName("btnClose");
     m_close->setFixedSize(40, 40);
@@ -25,15 +26,13 @@ StdDeleteFileQuestionDialog::StdDeleteFileQuestionDialog(QWidget* parent)
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->btnDelete, &QPushButton::clicked, this, &QDialog::accept);
-    ui->btnDelete->setAutoDefault(false);
-    ui->btnCancel->setAutoDefault(false);
 }
 
 StdDeleteFileQuestionDialog::~StdDeleteFileQuestionDialog() { delete ui; }
 
-bool StdDeleteFileQuestionDialog::isAlsoDeleteFile() const { return ui->chkDeleteFile->isChecked(); }
-void StdDeleteFileQuestionDialog::setDeleteFileCheckboxText(const QString& text) { ui->chkDeleteFile->setText(text); }
-void StdDeleteFileQuestionDialog::setAlsoDeleteFile(bool on) { ui->chkDeleteFile->setChecked(on); }
+bool StdDeleteFileQuestionDialog::isAlsoDeleteFile() const { return ui->checkBox_alsoDeleteFile->isChecked(); }
+void StdDeleteFileQuestionDialog::setDeleteFileCheckboxText(const QString& text) { ui->checkBox_alsoDeleteFile->setText(text); }
+void StdDeleteFileQuestionDialog::setAlsoDeleteFile(bool on) { ui->checkBox_alsoDeleteFile->setChecked(on); }
 
 void StdDeleteFileQuestionDialog::setTitle(const QString& text) {
     ui->lblTitle->setText(text);

@@ -14,11 +14,14 @@
 
 #include "custom_question_dialog.h"
 #include "deferred_startup.h"
+#include "marlo_file_utils.h"
+#include "marlomobileutil.h"
 #include "record_config.h"
 #include "record_control_bar.h"
 #include "record_file_manage.h"
 #include "record_main_frame.h"
 #include "record_webcam_frame.h"
+#include "storagepath.h"
 
 namespace {
 
@@ -157,4 +160,15 @@ bool record_gmain::jude_directx_components() {
     return false;
 }
 
-void record_gmain::init_downloader() {}
+void record_gmain::init_downloader() {
+    // Once per process: the bridge lives until the end, and the engine is never told to stop.
+    if (Marlomobileutil::Instance())
+        return;
+    StoragePath::defaultMarloPath();  // makes the engine's folder
+    auto* bridge = new Marlomobileutil();
+    bridge->CheckUpdateYoutbueDl(StoragePath::defaultAppDataPath() + QLatin1Char('"') +
+                                 QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources/python3.zip"));
+    QString server, credentials;
+    if (system_proxy_server(server, credentials))
+        bridge->SetProxyServer(server, credentials);
+}

@@ -26,10 +26,10 @@
 #include "cjson.h"
 #include "custom_event.h"
 #include "cwgt_utils.h"
-#include "hotkey_mng.h"
 #include "output_device_setting.h"
 #include "record_config.h"
 #include "recording_journal.h"
+#include "record_page_kit.h"
 #include "record_road.h"
 #include "record_task_bar.h"
 #include "spotlight_settting.h"
@@ -179,10 +179,10 @@ void record_control_bar::adjust_settting_and_spotlight_pos() {
 }
 
 void record_control_bar::enable_hotkeys(bool enable) {
-    hotkey_mng* mng = hotkey_mng::instance();
-    QObject::disconnect(mng, &hotkey_mng::sig_global_key_event, nullptr, nullptr);
     if (enable)
-        connect(mng, &hotkey_mng::sig_global_key_event, this, &record_control_bar::on_global_key_event);
+        record_page_kit::take_hotkeys(this, &record_control_bar::on_global_key_event);
+    else
+        record_page_kit::release_hotkeys();
 }
 
 void record_control_bar::reset_btn_point(bool collapsed) {
@@ -343,9 +343,10 @@ void record_control_bar::mousePressEvent(QMouseEvent* event) {
 }
 
 void record_control_bar::mouseMoveEvent(QMouseEvent* event) {
-    // The base moves the bar when dragging is enabled; the bar keeps it on the screen vertically.
+    // The base moves the bar when dragging is enabled; a floating bar stays on the screen
+    // vertically. Inside the webcam window the drag moves the window, not the bar.
     base_wgt::mouseMoveEvent(event);
-    if (m_dragging) {
+    if (m_dragging && isWindow()) {
         const int screen_height = cwgt_utils::get_default_screen_rect(false).height();
         int top = qMax(y(), 10);
         if (top + height() > screen_height)
@@ -366,7 +367,7 @@ void record_control_bar::mouseReleaseEvent(QMouseEvent* event) {
     show_spotlight_settting(true);
     adjust_settting_and_spotlight_pos();
     const int right = mapToGlobal(QPoint(width() - 1, 0)).x();
-    if (!m_collapsed && right + 20 >= cwgt_utils::get_default_screen_rect(false).width()) {
+    if (isWindow() && !m_collapsed && right + 20 >= cwgt_utils::get_default_screen_rect(false).width()) {
         m_spotlight->hide();
         ui->btn_setting->setChecked(false);
         m_device->hide();
@@ -403,7 +404,10 @@ void record_control_bar::showEvent(QShowEvent* event) {
 }
 
 void record_control_bar::hideEvent(QHideEvent* event) {
-    QObject::disconnect(hotkey_mng::instance(), &hotkey_mng::sig_global_key_event, nullptr, nullptr);
+    // A hide the window system sends (its window minimised) leaves the bar shown to Qt:
+    // the recording must still stop and pause by its keys.
+    if (!event->spontaneous())
+        enable_hotkeys(false);
     base_wgt::hideEvent(event);
 }
 

@@ -32,11 +32,6 @@ QString crop_filter(const QRect& r) {
     return QString("crop=%1:%2:%3:%4").arg(r.width()).arg(r.height()).arg(r.left()).arg(r.top());
 }
 
-// Long enough for a slow machine, never for ever.
-int timeout_for(const crop_export_request& request) {
-    const int range = qMax(1, request.end_s - request.start_s);
-    return qBound(60, range * 20 + 60, 6 * 3600) * 1000;
-}
 }  // namespace
 
 crop_export::crop_export(QString program, QObject* parent)
@@ -76,7 +71,12 @@ QStringList crop_export::arguments(const crop_export_request& request) {
     QStringList args = base_args();
     switch (kind_of(request.source)) {
     case kind_video:
-        args << "-i" << request.source << "-ss" << S << "-t" << D;
+        // The seek goes before the input: ffmpeg jumps to the keyframe before S
+        // and decodes from there instead of decoding the whole file up to S.
+        // The output's own "-ss 0" drops the copied sound before the cut, which
+        // most containers (not MP4) would otherwise keep from that keyframe on:
+        // the result is the one of seeking after the input, frame for frame.
+        args << "-ss" << S << "-i" << request.source << "-ss" << "0" << "-t" << D;
         if (request.crop_applied && request.crop.isValid())
             args << "-vf" << crop_filter(request.crop);
         args << "-c:a" << "copy" << request.destination;
@@ -116,7 +116,7 @@ void crop_export::cancel() {
         m_process->kill();
 }
 
-bool crop_export::run_ffmpeg(const QStringList& args, int start_s, int end_s, bool report, int timeout_ms) {
+bool crop_export::run_ffmpeg(const QStringList& args, int start_s, int end_s, bool report) {
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.setStandardInputFile(QProcess::nullDevice());
@@ -128,16 +128,21 @@ bool crop_export::run_ffmpeg(const QStringList& args, int start_s, int end_s, bo
         process.start(m_program, args);
     }
     bool ok = process.waitForStarted(10000);
-    const QDeadlineTimer deadline(timeout_ms);
+    // No limit on the run itself (the user can cancel it); only an ffmpeg that
+    // stops reporting anything for a long time is ended.
+    QDeadlineTimer silence(m_stall_ms);
     QByteArray pending;
     while (ok && process.state() != QProcess::NotRunning) {
-        if (deadline.hasExpired()) {
-            LOG(INFO) << "ffmpeg took too long, stopped";
+        if (silence.hasExpired()) {
+            LOG(INFO) << "ffmpeg stopped answering, ended";
             process.kill();
             break;
         }
         process.waitForReadyRead(200);
-        pending += process.readAllStandardError();
+        const QByteArray chunk = process.readAllStandardError();
+        if (!chunk.isEmpty())
+            silence.setRemainingTime(m_stall_ms);
+        pending += chunk;
         // ffmpeg ends its status lines with a carriage return.
         const int last = qMax(pending.lastIndexOf('\r'), pending.lastIndexOf('\n'));
         if (last < 0)
@@ -161,7 +166,7 @@ bool crop_export::run_ffmpeg(const QStringList& args, int start_s, int end_s, bo
     return exited && !m_cancelled;
 }
 
-bool crop_export::flac_reset_encoder(const QString& destination, int timeout_ms) {
+bool crop_export::flac_reset_encoder(const QString& destination) {
     if (QFileInfo(destination).suffix().toLower() != "flac")
         return true;
     const QFileInfo info(destination);
@@ -171,7 +176,7 @@ bool crop_export::flac_reset_encoder(const QString& destination, int timeout_ms)
         return false;
     tmp.close();
     QStringList args{"-nostdin", "-hide_banner", "-y", "-i", destination, "-c:a", "flac", tmp.fileName()};
-    if (!run_ffmpeg(args, 0, 0, false, timeout_ms) || QFileInfo(tmp.fileName()).size() == 0)
+    if (!run_ffmpeg(args, 0, 0, false) || QFileInfo(tmp.fileName()).size() == 0)
         return false;  // the stream copy stays
     if (cfile::remove(destination) != 0 || !QFile::rename(tmp.fileName(), destination))
         return false;
@@ -202,9 +207,9 @@ crop_export::result crop_export::run(crop_export_request& request) {
         if (ok)
             emit sig_progress(100);
     } else {
-        ok = run_ffmpeg(args, request.start_s, request.end_s, kind != kind_picture, timeout_for(request));
+        ok = run_ffmpeg(args, request.start_s, request.end_s, kind != kind_picture);
         if (ok && kind == kind_sound)
-            flac_reset_encoder(request.destination, timeout_for(request));
+            flac_reset_encoder(request.destination);
         if (ok && kind == kind_picture)
             emit sig_progress(100);
     }

@@ -43,10 +43,14 @@ public:
     // Right and bottom pulled inside a frame of that size; the rectangle never reaches outside it.
     static QRect clamp_crop(const QRect& crop, int width, int height);
 
-    // Runs the export; a failed or cancelled run leaves no output behind.
+    // Runs the export; a failed or cancelled run leaves no output behind. The
+    // crop rectangle of request comes back clamped to the source's frame.
     result run(crop_export_request& request);
     void cancel();
     bool is_cancelled() const { return m_cancelled; }
+    // An ffmpeg run that reports nothing for this long has stopped answering and is ended.
+    static constexpr int default_stall_ms = 120000;
+    void set_stall_limit(int ms) { m_stall_ms = ms; }
 
     // Writes the new file's MEDIA row (and a video's cover) and returns the library row object.
     static QJsonObject crop_file_save_db(const QString& path);
@@ -55,10 +59,11 @@ signals:
     void sig_progress(int progress);
 
 private:
-    bool run_ffmpeg(const QStringList& args, int start_s, int end_s, bool report, int timeout_ms);
-    bool flac_reset_encoder(const QString& destination, int timeout_ms);
+    bool run_ffmpeg(const QStringList& args, int start_s, int end_s, bool report);
+    bool flac_reset_encoder(const QString& destination);
 
     QString m_program;
+    int m_stall_ms = default_stall_ms;
     std::atomic<bool> m_cancelled{false};
     QMutex m_process_mutex;
     QProcess* m_process = nullptr;

@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QLabel>
@@ -496,18 +497,22 @@ void record_crop::change_crop_duration_page() {
     ui->widget_3->show();
 }
 
+void record_crop::set_crop_rect(const QRect& source_rect) {
+    if (source_rect.isValid()) {
+        QMutexLocker hold(&m_frame_mutex);
+        m_crop = source_rect;
+    }
+    m_crop_applied = source_rect.isValid();
+}
+
 void record_crop::apply_crop() {
     if (!m_container)
         return;
     const QRect on_display = m_container->getResizeWidgetGeometry();
     const QRect mapped =
         map_to_source(on_display, ui->display->size(), QSize(m_source_width, m_source_height));
-    if (mapped.isValid()) {
-        QMutexLocker hold(&m_frame_mutex);
-        m_crop = mapped;
-    }
+    set_crop_rect(mapped);
     on_resize(on_display.width(), on_display.height());
-    m_crop_applied = mapped.isValid();
     change_crop_duration_page();
     if (is_picture_file())
         render_picture();
@@ -604,14 +609,21 @@ void record_crop::on_export_file(QString filename, QString folder) {
 bool record_crop::crop_ffmpeg_logic(const QString& destination) {
     m_export_path = destination;
     mask_wgt::instance()->setMainWidget(nullptr);
-    crop_export_request request{m_path, destination, start_seconds(), end_seconds(), m_crop_applied, m_crop};
+    QRect crop;
+    {
+        QMutexLocker hold(&m_frame_mutex);
+        crop = m_crop;
+    }
+    // Shared with the task, which clamps its crop rectangle to the frame.
+    auto request = std::make_shared<crop_export_request>(
+        crop_export_request{m_path, destination, start_seconds(), end_seconds(), m_crop_applied, crop});
     // Pictures have no range: the whole file.
     if (crop_export::kind_of(m_path) == crop_export::kind_picture)
-        request.end_s = request.start_s;
+        request->end_s = request->start_s;
     auto job = std::make_shared<crop_export>(m_ffmpeg);
+    job->set_stall_limit(m_stall_ms);
     m_export = job.get();
-    QFuture<crop_export::result> future =
-        QtConcurrent::run([job, request]() mutable { return job->run(request); });
+    QFuture<crop_export::result> future = QtConcurrent::run([job, request]() { return job->run(*request); });
 
     crop_wait_widget wait(window());
     wait.move(mapToGlobal(QPoint(width() / 2 - wait.width() / 2, height() / 2 - wait.height() / 2)));
@@ -626,14 +638,27 @@ bool record_crop::crop_ffmpeg_logic(const QString& destination) {
         if (box.exec() == 1)
             job->cancel();
     });
+    // Closed by the window manager: that is the user's cancel.
+    connect(&wait, &QDialog::rejected, this, [job]() { job->cancel(); });
     connect(job.get(), &crop_export::sig_progress, &wait, &crop_wait_widget::on_set_progress,
             Qt::BlockingQueuedConnection);
     connect(job.get(), &crop_export::sig_progress, this, &record_crop::sig_progress, Qt::DirectConnection);
     if (!future.isFinished())
         wait.exec();
-    future.waitForFinished();
+    // The box can be gone while the task runs on (hidden by its Cancel, closed):
+    // the rest is waited for with events flowing, so its progress is still taken.
+    if (!future.isFinished()) {
+        QEventLoop loop;
+        connect(&watcher, &QFutureWatcher<crop_export::result>::finished, &loop, &QEventLoop::quit);
+        if (!future.isFinished())
+            loop.exec();
+    }
     disconnect(job.get(), nullptr, &wait, nullptr);
     m_export = nullptr;
+    {
+        QMutexLocker hold(&m_frame_mutex);
+        m_crop = request->crop;
+    }
     const crop_export::result result = future.result();
     if (result == crop_export::done)
         export_sucess_msgbox(destination);

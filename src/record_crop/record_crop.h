@@ -14,6 +14,7 @@
 #include <atomic>
 #include <memory>
 
+#include "crop_export.h"
 #include "crop_export_options.h"
 #include "vlc_player.h"
 
@@ -53,10 +54,14 @@ public:
 
     bool crop_applied() const { return m_crop_applied; }
     QRect crop_rect() const { return m_crop; }
+    // Confirms a crop rectangle in source pixels (inclusive corners), as the crop box's OK does.
+    void set_crop_rect(const QRect& source_rect);
     ResizableWidgetContainer* crop_container() const { return m_container; }
     crop_export_options* export_options() const { return m_export_options; }
     // Tests point the export at another program.
     void set_ffmpeg_program(const QString& program) { m_ffmpeg = program; }
+    // How long an ffmpeg run may report nothing before it counts as hung.
+    void set_stall_limit(int ms) { m_stall_ms = ms; }
 
 signals:
     void sig_close();
@@ -122,5 +127,6 @@ private:
     QString m_export_path;
     crop_export* m_export = nullptr;
     QString m_ffmpeg;
+    int m_stall_ms = crop_export::default_stall_ms;
     QMutex m_frame_mutex;
 };

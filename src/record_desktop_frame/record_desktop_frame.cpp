@@ -11,7 +11,6 @@
 #include <glog/logging.h>
 
 #include "YImageDrawer.h"
-#include "audio_advanced_options.h"
 #include "capture_range_box.h"
 #include "cfile.h"
 #include "custom_question_dialog.h"
@@ -19,12 +18,12 @@
 #include "desktop_webcam_preview.h"
 #include "dotted_range_ctrl.h"
 #include "full_screen_ontop_hint.h"
-#include "hotkey_mng.h"
 #include "mask_wgt.h"
 #include "record_box_engine.h"
 #include "record_config.h"
 #include "record_media_road.h"
 #include "record_music_frame.h"
+#include "record_page_kit.h"
 #include "record_road.h"
 #include "select_dev_menu.h"
 #include "spotlight_widget.h"
@@ -207,50 +206,22 @@ void record_desktop_frame::on_change_dotted_size(int w, int h) {
 // ---- audio options ---------------------------------------------------------------
 
 void record_desktop_frame::on_3a_option() {
-    record_road* road = record_road::current();
-    QWidget* inner = road->main_inner_frame();
-    mask_wgt* mask = inner ? new mask_wgt({QStringLiteral("record_main_frame")}, inner) : nullptr;
-    auto* dialog = new audio_advanced_options(window());
-    connect(
-        dialog, &audio_advanced_options::sig_clicked, this,
-        [this, dialog, mask](bool ok) {
-            if (ok) {
-                QString mic_id, sound_id;
-                float mic_volume = 0, sound_volume = 0;
-                dialog->get_param(mic_id, sound_id, mic_volume, sound_volume);
-                ui->sound_box->set_current_devid_and_volume(sound_id, sound_volume);
-                ui->mic_box->set_current_devid_and_volume(mic_id, mic_volume);
-            }
-            if (mask)
-                mask->deleteLater();
-            dialog->deleteLater();
-        },
-        Qt::DirectConnection);
-    QString mic_id, sound_id;
-    float mic_volume = 0, sound_volume = 0;
-    ui->sound_box->get_current_devid_and_volume(sound_id, sound_volume);
-    ui->mic_box->get_current_devid_and_volume(mic_id, mic_volume);
-    dialog->reset_devices(mic_id, sound_id, mic_volume, sound_volume);
-    dialog->show();
+    record_page_kit::open_audio_options(this, ui->mic_box, ui->sound_box);
 }
 
 // ---- hotkeys and page switches ---------------------------------------------------
 
 void record_desktop_frame::enable_hotkeys(bool enable) {
-    hotkey_mng* mng = hotkey_mng::instance();
-    QObject::disconnect(mng, &hotkey_mng::sig_global_key_event, nullptr, nullptr);
-    // Bound to the page, so a page that is gone is never called.
     if (enable)
-        connect(mng, &hotkey_mng::sig_global_key_event, this, &record_desktop_frame::on_global_key_event,
-                Qt::DirectConnection);
+        record_page_kit::take_hotkeys(this, &record_desktop_frame::on_global_key_event);
+    else
+        record_page_kit::release_hotkeys();
 }
 
 void record_desktop_frame::on_global_key_event(const QString& event) {
     if (event == QLatin1String("hotkey_start_or_stop_record")) {
-        if (record_readiness()) {
-            enable_hotkeys(false);
+        if (record_readiness())
             start_record();
-        }
     } else if (event == QLatin1String("hotkey_screenshot")) {
         record_road::current()->region_screenshot();
     } else if (event == QLatin1String("hotkey_webcam")) {
@@ -297,6 +268,7 @@ void record_desktop_frame::changeEvent(QEvent* event) {
 // ---- start -----------------------------------------------------------------------
 
 bool record_desktop_frame::start_record() {
+    enable_hotkeys(false);
     record_config::instance()->record_is_running = true;
     record_road::current()->set_main_visible(false);
     cfile::open_record_animation_and_music();
@@ -313,18 +285,7 @@ bool record_desktop_frame::start_record() {
 }
 
 void record_desktop_frame::save_device_state() {
-    record_box_engine* engine = record_box_engine::current();
-    device_config* devices = device_config::instance();
-    QString id;
-    float volume = 0;
-    devices->microphone_present = !engine->enum_audio_device_list(QLatin1String(microphone_source_type)).isEmpty();
-    devices->microphone_open = ui->mic_box->is_open();
-    ui->mic_box->get_current_devid_and_volume(id, volume);
-    devices->microphone_volume = volume;
-    devices->speaker_present = !engine->enum_audio_device_list(QLatin1String(speaker_source_type)).isEmpty();
-    devices->speaker_open = ui->sound_box->is_open();
-    ui->sound_box->get_current_devid_and_volume(id, volume);
-    devices->speaker_volume = volume;
+    record_page_kit::publish_device_state(ui->mic_box, ui->sound_box);
 }
 
 video_quality record_desktop_frame::quality_level(const QString& text) {

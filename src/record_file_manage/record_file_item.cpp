@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QImageReader>
 #include <QPainter>
 #include <QRegularExpressionValidator>
 
@@ -12,6 +13,7 @@
 #include "cjson.h"
 #include "cwgt_utils.h"
 #include "sqlite.h"
+#include "tile_cache.h"
 
 namespace {
 const char* const look_normal = "QWidget#main_wgt{background:white;border-radius: 4px;border:0px;}";
@@ -52,7 +54,7 @@ void record_file_item::show_name(const QString& base, const QString& suffix, con
     ui->lab_name->setText(cwgt_utils::elided_text(base, font, width) + "." + suffix);
 }
 
-void record_file_item::set_param_info(const QJsonObject& row, bool checked) {
+void record_file_item::set_param_info(const QJsonObject& row, bool checked, bool defer_tile) {
     set_check(checked);
     m_path = row.value("record_path").toString();
     const QJsonObject extend = cjson::string_to_json(row.value("extend").toString());
@@ -65,17 +67,22 @@ void record_file_item::set_param_info(const QJsonObject& row, bool checked) {
     const QString duration = duration_text(extend.value("duration").toInt(0));
 
     if (m_type != 0 && m_type != 1) {
-        set_pixmap(m_path, m_type);
+        m_tile_source = m_path;
         ui->lab_size->hide();
         ui->lab_time->setText(size);
-        return;
+    } else {
+        m_tile_source = m_type == 0 ? cover : QString();
+        ui->lab_time->setText(duration);
+        ui->lab_size->setText(size);
     }
-    ui->lab_time->setText(duration);
-    ui->lab_size->setText(size);
     if (m_type == 1)
         grey_tile(28, ":/image/icon_bg_music.png");
-    else
-        set_pixmap(cover, 0);
+    else if (!defer_tile)
+        set_pixmap(m_tile_source, m_type);
+}
+
+QSize record_file_item::tile_size() const {
+    return ui->lab_bg->size();
 }
 
 void record_file_item::grey_tile(int icon_size, const QString& icon) {
@@ -89,34 +96,58 @@ void record_file_item::grey_tile(int icon_size, const QString& icon) {
 }
 
 void record_file_item::set_pixmap(const QString& path, int kind) {
-    const QImage image(path);
-    if (image.isNull() || image.height() == 0) {
-        QString icon;
-        if (kind == 2)
-            icon = ":/image/icon_bg_picture.png";
-        else if (kind == 0)
-            icon = ":/image/icon_file_video.png";
-        grey_tile(22, icon);
-        return;
-    }
-    const QSize tile = ui->lab_bg->size();
-    const double r = double(image.width()) / image.height();
+    m_tile_source = path;
+    m_type = kind;
+    set_tile(make_tile(path, tile_size()));
+}
+
+QImage record_file_item::make_tile(const QString& path, QSize tile) {
+    if (path.isEmpty() || tile.isEmpty())
+        return QImage();
+    const QImage kept = tile_cache::load(path, tile);
+    if (!kept.isNull())
+        return kept;
+    QImageReader reader(path);
+    const QSize full = reader.size();
+    if (!full.isValid() || full.height() == 0)
+        return QImage();
+    const double r = double(full.width()) / full.height();
     QSize fit;
     if (r > double(tile.width()) / tile.height())
         fit = QSize(tile.width(), int(tile.width() / r));
     else
         fit = QSize(int(tile.height() * r), tile.height());
     fit = fit.expandedTo(QSize(1, 1));
+    // Scaled while it is read: a cover is a full frame, the tile a few thousand pixels.
+    reader.setScaledSize(fit);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return QImage();
     QImage canvas(tile, QImage::Format_RGB32);
     canvas.fill(Qt::black);
-    {
-        QPainter painter(&canvas);
-        painter.drawImage((tile.width() - fit.width()) / 2, (tile.height() - fit.height()) / 2,
-                          image.scaled(fit, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    QPainter painter(&canvas);
+    painter.drawImage((tile.width() - fit.width()) / 2, (tile.height() - fit.height()) / 2,
+                      image.size() == fit ? image : image.scaled(fit, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    painter.end();
+    tile_cache::store(path, tile, canvas);
+    return canvas;
+}
+
+void record_file_item::set_tile(const QImage& tile) {
+    if (m_type == 1)
+        return;  // sound keeps its grey tile
+    if (tile.isNull()) {
+        QString icon;
+        if (m_type == 2)
+            icon = ":/image/icon_bg_picture.png";
+        else if (m_type == 0)
+            icon = ":/image/icon_file_video.png";
+        grey_tile(22, icon);
+        return;
     }
     ui->lab_icon->hide();
     ui->lab_bg->setStyleSheet(QString());
-    ui->lab_bg->setPixmap(QPixmap::fromImage(canvas));
+    ui->lab_bg->setPixmap(QPixmap::fromImage(tile));
 }
 
 void record_file_item::set_check(bool on) {

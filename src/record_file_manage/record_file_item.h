@@ -2,6 +2,7 @@
 // One row of the library list: thumbnail tile, name, duration or size, menu
 // button and an inline rename editor that renames the file and its library row.
 
+#include <QImage>
 #include <QJsonObject>
 #include <QString>
 
@@ -17,13 +18,22 @@ public:
     explicit record_file_item(QWidget* parent = nullptr);
     ~record_file_item() override;
 
-    void set_param_info(const QJsonObject& row, bool checked);
+    // With defer_tile the thumbnail is left to set_tile: a page of entries
+    // decodes its pictures together, off the main thread.
+    void set_param_info(const QJsonObject& row, bool checked, bool defer_tile = false);
     void set_check(bool on);
     bool is_checked() const { return m_checked; }
     QString record_path() const { return m_path; }
     int get_media_type() const { return m_type; }
     void set_rename_edit_visible(bool visible);
     void set_pixmap(const QString& path, int kind);
+    // The picture the tile shows (a video's cover, a picture itself); empty for sound.
+    QString tile_source() const { return m_tile_source; }
+    QSize tile_size() const;
+    // The tile for a picture file, letterboxed on black; null when it cannot be read. Any thread.
+    static QImage make_tile(const QString& path, QSize tile);
+    // Shows a tile made by make_tile (a null one: the kind's grey tile).
+    void set_tile(const QImage& tile);
 
     // "%02d:%02d:%02d", hours unbounded.
     static QString duration_text(int seconds);
@@ -48,6 +58,7 @@ private:
 
     Ui::record_file_item* ui;
     QString m_path;
+    QString m_tile_source;
     int m_type = 0;
     bool m_checked = false;
     bool m_skip_press = false;

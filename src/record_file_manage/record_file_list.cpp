@@ -9,6 +9,10 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QUrl>
+#include <QtConcurrent>
+
+#include <functional>
+#include <limits>
 
 #include "cfile.h"
 #include "cjson.h"
@@ -21,12 +25,6 @@
 #include "sqlite.h"
 
 #include <glog/logging.h>
-
-namespace {
-int row_type(const QString& extend) {
-    return cjson::string_to_json(extend).value("type").toInt(0);
-}
-}  // namespace
 
 record_file_list::record_file_list(QWidget* parent) : base_wgt(parent), ui(new Ui::record_file_list) {
     ui->setupUi(this);
@@ -46,7 +44,6 @@ record_file_list::record_file_list(QWidget* parent) : base_wgt(parent), ui(new U
     qss_settings::setScrollBarQss(bar, "white", "#D9D9D9", "#D9D9D9", "#D9D9D9", 6, 3, 6);
 
     total_media_cnt();
-    split_kinds();
     insert_media_to_playlist(0, media_all);
 
     const std::pair<QPushButton*, int> tabs[] = {
@@ -63,18 +60,6 @@ record_file_list::record_file_list(QWidget* parent) : base_wgt(parent), ui(new U
 record_file_list::~record_file_list() {
     delete m_menu;
     delete ui;
-}
-
-QStringList& record_file_list::kind_paths(int kind) {
-    return kind >= 0 && kind <= 2 ? m_paths[kind] : m_all_paths;
-}
-
-QStringList& record_file_list::kind_extends(int kind) {
-    return kind >= 0 && kind <= 2 ? m_extends[kind] : m_all_extends;
-}
-
-int& record_file_list::page_counter(int kind) {
-    return m_pages[kind >= 0 && kind <= 2 ? kind + 1 : 0];
 }
 
 QLabel* record_file_list::count_label(int kind) {
@@ -97,70 +82,73 @@ QList<record_file_item*> record_file_list::entries() const {
 }
 
 void record_file_list::total_media_cnt() {
-    sqlite::instance()->output_media_table(m_all_paths, m_all_extends);
     int counts[3] = {0, 0, 0};
-    for (const QString& extend : qAsConst(m_all_extends)) {
-        const int type = row_type(extend);
-        if (type >= 0 && type <= 2)
-            ++counts[type];
-    }
-    ui->lab_all->setText(QString::number(m_all_paths.size()));
+    int total = 0;
+    sqlite::instance()->count_media_kinds(counts, &total);
+    m_counts[0] = total;
+    for (int kind = 0; kind < 3; ++kind)
+        m_counts[kind + 1] = counts[kind];
+    ui->lab_all->setText(QString::number(total));
     ui->lab_video->setText(QString::number(counts[0]));
     ui->lab_music->setText(QString::number(counts[1]));
     ui->lab_picture->setText(QString::number(counts[2]));
 }
 
 void record_file_list::get_diff_media_type_list(int kind, QStringList& paths, QStringList& extends) {
-    paths.clear();
-    extends.clear();
-    sqlite::instance()->output_media_table(m_all_paths, m_all_extends);
-    for (int i = 0; i < m_all_paths.size(); ++i) {
-        if (row_type(m_all_extends.at(i)) == kind) {
-            paths << m_all_paths.at(i);
-            extends << m_all_extends.at(i);
-        }
-    }
+    QList<qint64> ids;
+    sqlite::instance()->read_media_page(kind, std::numeric_limits<qint64>::max(), -1, ids, paths, extends);
 }
 
-void record_file_list::split_kinds() {
-    // One read of the table serves the three kinds.
-    for (int kind = 0; kind < 3; ++kind) {
-        m_paths[kind].clear();
-        m_extends[kind].clear();
-    }
-    sqlite::instance()->output_media_table(m_all_paths, m_all_extends);
-    for (int i = 0; i < m_all_paths.size(); ++i) {
-        const int type = row_type(m_all_extends.at(i));
-        if (type >= 0 && type <= 2) {
-            m_paths[type] << m_all_paths.at(i);
-            m_extends[type] << m_all_extends.at(i);
-        }
-    }
+int record_file_list::tab_index(int kind) {
+    return kind >= 0 && kind <= 2 ? kind + 1 : 0;
 }
 
 void record_file_list::insert_media_to_playlist(int page, int kind) {
-    const QStringList& paths = kind_paths(kind);
-    const QStringList& extends = kind_extends(kind);
-    const int n = paths.size();
-    const int pages = (n + page_size - 1) / page_size;
+    const int tab = tab_index(kind);
+    const int pages = (m_counts[tab] + page_size - 1) / page_size;
     if (page > pages)
         return;
+    // Each page continues below the oldest row shown: rows deleted or added
+    // meanwhile neither repeat nor hide one.
+    QList<qint64> ids;
+    QStringList paths, extends;
+    sqlite::instance()->read_media_page(kind, m_cursor[tab], page_size, ids, paths, extends);
     qDebug().noquote() << QString(64, '-');
-    for (int i = page * page_size; i < page * page_size + page_size && i < n; ++i) {
+    QVector<record_file_item*> made;
+    for (int i = 0; i < paths.size(); ++i) {
         QJsonObject row{{"record_path", paths.at(i)}, {"extend", extends.at(i)}};
         qDebug().noquote() << "record_path:" << cjson::json_to_string(row);
-        push_back_item(row, false, true);
+        made << add_entry(row, false, true, true);
     }
     qDebug().noquote() << QString(64, '-');
-    ++page_counter(kind);
+    // Covers are full frames: the page's are decoded side by side, not one after another.
+    if (!made.isEmpty()) {
+        const QSize tile = made.first()->tile_size();
+        QStringList sources;
+        for (record_file_item* entry : qAsConst(made))
+            sources << entry->tile_source();
+        const std::function<QImage(const QString&)> decode = [tile](const QString& source) {
+            return record_file_item::make_tile(source, tile);
+        };
+        const QList<QImage> tiles = QtConcurrent::blockingMapped<QList<QImage>>(sources, decode);
+        for (int i = 0; i < made.size(); ++i)
+            made[i]->set_tile(tiles.at(i));
+    }
+    if (!ids.isEmpty())
+        m_cursor[tab] = ids.last();
+    ++m_pages[tab];
 }
 
 void record_file_list::load_next_page() {
-    insert_media_to_playlist(page_counter(m_kind), m_kind);
+    insert_media_to_playlist(m_pages[tab_index(m_kind)], m_kind);
     ui->all_list_wgt->update();
 }
 
 void record_file_list::push_back_item(const QJsonObject& row, bool checked, bool append) {
+    add_entry(row, checked, append, false);
+}
+
+record_file_item* record_file_list::add_entry(const QJsonObject& row, bool checked, bool append, bool defer_tile) {
     auto* entry = new record_file_item(this);
     connect(entry, &record_file_item::sig_raname, this,
             [this, entry](bool finish) { emit sig_rename_media(entry->record_path(), finish); });
@@ -177,9 +165,10 @@ void record_file_list::push_back_item(const QJsonObject& row, bool checked, bool
         ui->all_list_wgt->addItem(item);
     else
         ui->all_list_wgt->insertItem(0, item);
-    entry->set_param_info(row, checked);
+    entry->set_param_info(row, checked, defer_tile);
     item->setSizeHint(entry->size());
     ui->all_list_wgt->setItemWidget(item, entry);
+    return entry;
 }
 
 void record_file_list::select_entry(record_file_item* entry) {
@@ -318,7 +307,8 @@ void record_file_list::on_del_item(QString path, QPoint pos, record_file_item* w
 }
 
 void record_file_list::on_delete_diff_all_media() {
-    if (kind_paths(m_kind).isEmpty())
+    total_media_cnt();
+    if (m_counts[tab_index(m_kind)] == 0)
         return;
     QWidget* frame = parentWidget() && parentWidget()->parentWidget() ? parentWidget()->parentWidget() : window();
     mask_wgt mask(QStringList{"record_file_manageClass"}, frame);
@@ -341,13 +331,13 @@ void record_file_list::delete_list(int kind) {
         delete list->takeItem(0);
     }
     // Every file of the kind goes, loaded or not.
-    const QStringList paths = kind_paths(kind);
-    for (const QString& path : paths) {
+    QStringList paths, extends;
+    get_diff_media_type_list(kind, paths, extends);
+    for (const QString& path : qAsConst(paths)) {
         sqlite::instance()->remove_media_path(path);
         cfile::remove(path);
     }
     total_media_cnt();
-    split_kinds();
     if (kind == media_all)
         emit sig_clear_playlist();
 }
@@ -363,7 +353,6 @@ void record_file_list::check_tabpage(int kind) {
     default: ui->btn_all->setChecked(true); break;
     }
     total_media_cnt();
-    split_kinds();
     QListWidget* list = ui->all_list_wgt;
     while (list->count() > 0) {
         delete list->itemWidget(list->item(0));
@@ -372,6 +361,8 @@ void record_file_list::check_tabpage(int kind) {
     ui->lineEdit->clear();
     for (int& page : m_pages)
         page = 0;
+    for (qint64& cursor : m_cursor)
+        cursor = std::numeric_limits<qint64>::max();
     insert_media_to_playlist(0, kind);
     list->update();
 }
@@ -398,17 +389,17 @@ void record_file_list::on_add_picture(QString path) {
     cfile::get_file_size(path, size);
     const QString extend = cjson::json_to_string(QJsonObject{{"size", size}, {"type", media_picture}});
     sqlite::instance()->insert_media(path, extend);
-    m_paths[media_picture].prepend(path);
-    m_extends[media_picture].prepend(extend);
     if (m_kind == media_picture || m_kind == media_all)
         push_back_item(QJsonObject{{"record_path", path}, {"extend", extend}}, false, false);
     total_media_cnt();
 }
 
 void record_file_list::play_default_media() {
-    if (m_all_paths.isEmpty())
-        return;
-    emit sig_play_media(m_all_paths.first(), true);
+    QList<qint64> ids;
+    QStringList paths, extends;
+    sqlite::instance()->read_media_page(media_all, std::numeric_limits<qint64>::max(), 1, ids, paths, extends);
+    if (!paths.isEmpty())
+        emit sig_play_media(paths.first(), true);
 }
 
 bool record_file_list::eventFilter(QObject* obj, QEvent* e) {

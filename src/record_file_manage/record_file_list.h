@@ -1,11 +1,14 @@
 #pragma once
 // The library's list column: kind tabs with counts, the entries newest first in
 // pages of eight, search over the loaded rows, the entry menu and the deletes.
-// It plays nothing itself: it tells the player through its signals.
+// Counts and pages are read from the database as they are needed, never the
+// whole table. It plays nothing itself: it tells the player through its signals.
 
 #include <QJsonObject>
 #include <QPointer>
 #include <QStringList>
+
+#include <limits>
 
 #include "base_wgt.h"
 
@@ -55,11 +58,13 @@ protected:
 
 private:
     void total_media_cnt();
-    void split_kinds();
+    // 0 All, 1 Video, 2 Audio, 3 Picture.
+    static int tab_index(int kind);
     void insert_media_to_playlist(int page, int kind);
     void check_tabpage(int kind);
     void fuzzy_seacher(const QString& text, int kind);
     void delete_list(int kind);
+    record_file_item* add_entry(const QJsonObject& row, bool checked, bool append, bool defer_tile);
     void select_entry(record_file_item* entry);
     void on_item_dclicked(record_file_item* entry);
     void on_popup_menu(record_file_item* entry);
@@ -68,16 +73,15 @@ private:
     // Drops the path's rows, the entry's list row and lowers the counts.
     void forget_entry(const QString& path, QPoint global_pos, record_file_item* entry);
     void lower_counts(int kind);
-    QStringList& kind_paths(int kind);
-    QStringList& kind_extends(int kind);
-    int& page_counter(int kind);
     QLabel* count_label(int kind);
     QList<record_file_item*> entries() const;
 
     Ui::record_file_list* ui;
     int m_kind = media_all;
-    QStringList m_all_paths, m_all_extends;
-    QStringList m_paths[3], m_extends[3];
+    int m_counts[4] = {0, 0, 0, 0};  // per tab, as of the last recount
     int m_pages[4] = {0, 0, 0, 0};
+    // Per tab: the ID of the oldest row shown; the next page starts below it.
+    qint64 m_cursor[4] = {std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max(),
+                          std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()};
     QPointer<play_list_menu> m_menu;
 };

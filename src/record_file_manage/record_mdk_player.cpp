@@ -2,7 +2,6 @@
 #include "ui_record_mdk_player.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -25,6 +24,7 @@
 #include "cwgt_utils.h"
 #include "global_filter.h"
 #include "music_background.h"
+#include "picture_conversion.h"
 #include "play_volume.h"
 #include "record_config.h"
 #include "video_display.h"
@@ -123,26 +123,9 @@ record_mdk_player::~record_mdk_player() {
     delete ui;
 }
 
-QString record_mdk_player::playable_path(const QString& path) const {
-    const QFileInfo info(path);
-    const QString suffix = info.suffix().toLower();
-    if (suffix != "tiff" && suffix != "bmp")
-        return path;
-    // The PNG goes to the cache: a file of that name beside the source may be
-    // the user's own picture.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/player";
-    QDir().mkpath(folder);
-    const QByteArray key = QCryptographicHash::hash(info.absoluteFilePath().toUtf8(), QCryptographicHash::Md5).toHex();
-    const QString png = folder + "/" + info.baseName() + "_" + QString::fromLatin1(key.left(12)) + ".png";
-    QImage picture(path);
-    if (!picture.isNull())
-        picture.save(png, "png");
-    return png;
-}
-
 void record_mdk_player::play(QString path, bool start_paused, bool show_display) {
     m_first_frame = false;
-    path = playable_path(path);
+    path = picture_conversion::playable_path(path);
     m_follow = !start_paused;
     m_pending_pause = start_paused;
     m_error_label->hide();
@@ -433,6 +416,7 @@ void record_mdk_player::entry_going_away(bool reset_progress) {
 void record_mdk_player::on_delete_media(QString path) {
     if (path == m_media_path && m_engine)
         entry_going_away(true);
+    picture_conversion::forget(path);
 }
 
 void record_mdk_player::on_rename_media(QString path, bool finish) {

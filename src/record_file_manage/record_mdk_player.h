@@ -74,7 +74,6 @@ private:
     void set_volume_look(bool muted);
     void apply_speed(const QString& text);
     void entry_going_away(bool reset_progress);
-    QString playable_path(const QString& path) const;
     bool wants_sound_cover() const;
 
     Ui::record_mdk_playerClass* ui;

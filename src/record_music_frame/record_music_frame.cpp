@@ -6,14 +6,11 @@
 #include <glog/logging.h>
 #include <limits>
 
-#include "audio_advanced_options.h"
 #include "cfile.h"
 #include "cwgt_utils.h"
-#include "hotkey_mng.h"
-#include "mask_wgt.h"
-#include "record_box_engine.h"
 #include "record_config.h"
 #include "record_media_road.h"
+#include "record_page_kit.h"
 #include "record_road.h"
 
 record_music_frame::record_music_frame(QWidget* parent)
@@ -143,46 +140,20 @@ void record_music_frame::go_back() {
 }
 
 void record_music_frame::on_more_options() {
-    QWidget* inner = record_road::current()->main_inner_frame();
-    mask_wgt* mask = inner ? new mask_wgt({QStringLiteral("record_main_frame")}, inner) : nullptr;
-    auto* dialog = new audio_advanced_options(window());
-    connect(
-        dialog, &audio_advanced_options::sig_clicked, this,
-        [this, dialog, mask](bool ok) {
-            if (ok) {
-                QString mic_id, sound_id;
-                float mic_volume = 0, sound_volume = 0;
-                dialog->get_param(mic_id, sound_id, mic_volume, sound_volume);
-                ui->wgt_speaker->set_current_devid_and_volume(sound_id, sound_volume);
-                ui->wgt_mic->set_current_devid_and_volume(mic_id, mic_volume);
-            }
-            if (mask)
-                mask->deleteLater();
-            dialog->deleteLater();
-        },
-        Qt::DirectConnection);
-    QString mic_id, sound_id;
-    float mic_volume = 0, sound_volume = 0;
-    ui->wgt_mic->get_current_devid_and_volume(mic_id, mic_volume);
-    ui->wgt_speaker->get_current_devid_and_volume(sound_id, sound_volume);
-    dialog->reset_devices(mic_id, sound_id, mic_volume, sound_volume);
-    dialog->show();
+    record_page_kit::open_audio_options(this, ui->wgt_mic, ui->wgt_speaker);
 }
 
 // ---- hotkeys -----------------------------------------------------------------------
 
 void record_music_frame::enable_hotkeys(bool enable) {
-    hotkey_mng* mng = hotkey_mng::instance();
-    QObject::disconnect(mng, &hotkey_mng::sig_global_key_event, nullptr, nullptr);
-    // Bound to the page, so a page that is gone is never called.
     if (enable)
-        connect(mng, &hotkey_mng::sig_global_key_event, this, &record_music_frame::on_global_key_event,
-                Qt::DirectConnection);
+        record_page_kit::take_hotkeys(this, &record_music_frame::on_global_key_event);
+    else
+        record_page_kit::release_hotkeys();
 }
 
 void record_music_frame::on_global_key_event(const QString& event) {
     if (event == QLatin1String("hotkey_start_or_stop_record")) {
-        enable_hotkeys(false);
         start_record();
     } else if (event == QLatin1String("hotkey_screenshot")) {
         record_media_road::current()->screenshot(record_road::current()->main_window());
@@ -201,6 +172,7 @@ int record_music_frame::kbps_of(QString bitrate) {
 }
 
 void record_music_frame::start_record() {
+    enable_hotkeys(false);
     record_config* config = record_config::instance();
     record_road* road = record_road::current();
     config->record_is_running = true;
@@ -229,20 +201,7 @@ void record_music_frame::start_record() {
 }
 
 void record_music_frame::save_device_state() {
-    record_box_engine* engine = record_box_engine::current();
-    device_config* devices = device_config::instance();
-    QString id;
-    float volume = 0;
-    const int inputs = engine->enum_audio_device_list(QLatin1String(microphone_source_type)).size();
-    LOG(INFO) << "microphone devices: " << inputs;
-    devices->microphone_present = inputs > 0;
-    devices->microphone_open = ui->wgt_mic->is_open();
-    ui->wgt_mic->get_current_devid_and_volume(id, volume);
-    devices->microphone_volume = volume;
-    devices->speaker_present = !engine->enum_audio_device_list(QLatin1String(speaker_source_type)).isEmpty();
-    devices->speaker_open = ui->wgt_speaker->is_open();
-    ui->wgt_speaker->get_current_devid_and_volume(id, volume);
-    devices->speaker_volume = volume;
+    record_page_kit::publish_device_state(ui->wgt_mic, ui->wgt_speaker);
 }
 
 void record_music_frame::on_ctrl_operator_type(record_control_type type) {

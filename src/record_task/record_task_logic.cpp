@@ -92,7 +92,7 @@ void record_task_logic::start_record() {
     m_drawer->setGeometry_(m_record_area);
     m_drawer->hide();
     config->record_is_running = true;
-    config->record_is_task = true;
+    config->record_by_task = true;
 
     m_host = new full_screen_ontop_hint(m_drawer);
     connect(m_host, &full_screen_ontop_hint::sig_darw_shape_option, m_drawer, &YImageDrawer::setDarwShapeOption);
@@ -212,6 +212,9 @@ void record_task_logic::judge_stop_timer() {
 void record_task_logic::on_record_ctrlbar_event(record_control_type type) {
     if (type != record_control_stop)
         return;
+    record_config* config = record_config::instance();
+    // The task's recording has ended, whatever follows.
+    config->record_by_task = false;
     if (m_dotted)
         m_dotted->visible_dotted(false);
     if (m_host) {
@@ -238,7 +241,6 @@ void record_task_logic::on_record_ctrlbar_event(record_control_type type) {
     device_config* devices = device_config::instance();
     emit devices->sig_open_webcam(false, devices->webcam_name);
 
-    record_config* config = record_config::instance();
     if (record_task::instance()->end_option == 1) {
         // The file and its library row are saved by now.
         record_task_road::current()->exit_program(0);
@@ -250,7 +252,6 @@ void record_task_logic::on_record_ctrlbar_event(record_control_type type) {
         record_task_road::current()->set_desktop_dotted_visible(m_dotted_visible);
         record_road::current()->change_wgt(home_frame);
     }
-    config->record_is_task = false;
 }
 
 void record_task_logic::on_visible_spotlight(bool visible, float ratio) {

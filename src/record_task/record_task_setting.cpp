@@ -406,8 +406,10 @@ bool record_task_setting::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::Leave) {
             m_tip->hide();
         } else if (event->type() == QEvent::Enter) {
+            // The bubble is a window of its own, so it is placed in screen coordinates: its
+            // arrow (7 px right of its middle) over the icon's middle, its tip on the icon's top.
             const QPoint at = ui->label_9->mapToGlobal(QPoint(0, 0));
-            m_tip->move(mapFromGlobal(QPoint(at.x() - m_tip->width() / 2, at.y() - 25)));
+            m_tip->move(at.x() - m_tip->width() / 2, at.y() - m_tip->height());
             m_tip->show();
             m_tip->raise();
         }

@@ -3,20 +3,19 @@
 
 #include <QDateTime>
 #include <QFileDialog>
+#include <QLabel>
 #include <QListView>
 #include <QMouseEvent>
 #include <algorithm>
 #include <glog/logging.h>
 
-#include "audio_advanced_options.h"
 #include "cfile.h"
 #include "cwgt_utils.h"
-#include "hotkey_mng.h"
-#include "mask_wgt.h"
 #include "record_box_engine.h"
 #include "record_config.h"
 #include "record_desktop_frame.h"
 #include "record_media_road.h"
+#include "record_page_kit.h"
 #include "record_road.h"
 #include "recording_webcam.h"
 #include "webcam_display.h"
@@ -73,6 +72,17 @@ record_webcam_frame::record_webcam_frame(QWidget* parent)
     m_preview = new webcam_display(false, ui->display);
     m_preview->enable_move(false);
     m_preview->setGeometry(0, 0, 512, 287);
+    // Where the preview would be when there is no camera to show.
+    m_no_webcam = new QLabel(ui->display);
+    m_no_webcam->setObjectName(QStringLiteral("lab_no_webcam"));
+    m_no_webcam->setGeometry(0, 0, 512, 287);
+    m_no_webcam->setAlignment(Qt::AlignCenter);
+    m_no_webcam->setWordWrap(true);
+    m_no_webcam->setContentsMargins(40, 0, 40, 0);
+    m_no_webcam->setStyleSheet(QStringLiteral(
+        "QLabel{background:transparent;color:#FFFFFF;font-family:Poppins;font-weight:400;font-size:16px;}"));
+    m_no_webcam->setText(tr("No webcam was found. Connect one and open this page again."));
+    m_no_webcam->hide();
 
     ui->btn_path->setToolTips(tr("Change File Location"));
     connect(ui->btn_path, &QPushButton::clicked, this, &record_webcam_frame::on_choose_path);
@@ -153,6 +163,10 @@ void record_webcam_frame::enum_webcam_list() {
         choose_middle_resolution(sorted);
     }
     ui->com_webcam->setEnabled(!m_cameras.isEmpty());
+    // Without a camera there is nothing to record: no black recording, and the page says why.
+    m_preview->setVisible(!m_cameras.isEmpty());
+    m_no_webcam->setVisible(m_cameras.isEmpty());
+    ui->btn_start->setEnabled(!m_cameras.isEmpty());
 }
 
 void record_webcam_frame::choose_middle_resolution(QStringList list) {
@@ -289,36 +303,30 @@ void record_webcam_frame::on_sound_chosen(int index) {
 }
 
 void record_webcam_frame::adido_advance_option() {
-    auto* mask = new mask_wgt({QStringLiteral("record_webcam_frame")}, ui->main_wgt);
-    auto* dialog = new audio_advanced_options(window());
-    connect(
-        dialog, &audio_advanced_options::sig_clicked, this,
-        [this, dialog, mask](bool ok) {
-            if (ok) {
-                QString mic_id, sound_id;
-                float mic_volume = 0, sound_volume = 0;
-                dialog->get_param(mic_id, sound_id, mic_volume, sound_volume);
-                {
-                    const QSignalBlocker block(ui->com_sound);
-                    const int row = row_of(ui->com_sound, sound_id);
-                    if (row >= 0)
-                        ui->com_sound->setCurrentIndex(row);
-                    setProperty("pre_com_sound_dev", sound_id);
-                }
-                {
-                    const QSignalBlocker block(ui->com_mic);
-                    setProperty("pre_com_mic_dev", mic_id);
-                    const int row = row_of(ui->com_mic, mic_id);
-                    if (row >= 0)
-                        ui->com_mic->setCurrentIndex(row);
-                }
-            }
-            mask->deleteLater();
-            dialog->deleteLater();
-        },
-        Qt::DirectConnection);
-    dialog->reset_devices(ui->com_mic->currentData().toString(), ui->com_sound->currentData().toString(), 4096, 4096);
-    dialog->show();
+    record_page_kit::audio_choice current;
+    current.microphone_id = ui->com_mic->currentData().toString();
+    current.speaker_id = ui->com_sound->currentData().toString();
+    current.microphone_volume = current.speaker_volume = 4096;
+    record_page_kit::open_audio_options(this, ui->main_wgt, QStringLiteral("record_webcam_frame"), current,
+                                        [this](const record_page_kit::audio_choice& choice) {
+                                            show_audio_choice(choice.microphone_id, choice.speaker_id);
+                                        });
+}
+
+void record_webcam_frame::show_audio_choice(const QString& microphone_id, const QString& speaker_id) {
+    // The lists show the choice; the engine devices stay as they are.
+    {
+        const QSignalBlocker block(ui->com_sound);
+        const int row = row_of(ui->com_sound, speaker_id);
+        if (row >= 0)
+            ui->com_sound->setCurrentIndex(row);
+        setProperty("pre_com_sound_dev", speaker_id);
+    }
+    const QSignalBlocker block(ui->com_mic);
+    setProperty("pre_com_mic_dev", microphone_id);
+    const int row = row_of(ui->com_mic, microphone_id);
+    if (row >= 0)
+        ui->com_mic->setCurrentIndex(row);
 }
 
 // ---- folder, back and hotkeys ------------------------------------------------------
@@ -349,13 +357,11 @@ void record_webcam_frame::on_back() {
 }
 
 void record_webcam_frame::enable_hotkeys(bool on) {
-    hotkey_mng* mng = hotkey_mng::instance();
-    QObject::disconnect(mng, &hotkey_mng::sig_global_key_event, nullptr, nullptr);
     m_hotkeys = on;
-    // Bound to the page, so a page that is gone is never called.
     if (on)
-        connect(mng, &hotkey_mng::sig_global_key_event, this, &record_webcam_frame::on_global_key_event,
-                Qt::DirectConnection);
+        record_page_kit::take_hotkeys(this, &record_webcam_frame::on_global_key_event);
+    else
+        record_page_kit::release_hotkeys();
 }
 
 void record_webcam_frame::on_global_key_event(const QString& event) {
@@ -376,6 +382,10 @@ void record_webcam_frame::active_webcam_wgt() {
 // ---- recording ------------------------------------------------------------------------
 
 void record_webcam_frame::start_record() {
+    if (m_cameras.isEmpty()) {
+        LOG(INFO) << "webcam page: no webcam, nothing to record";
+        return;
+    }
     if (record_media_road::current()->is_await_record_task(ui->main_wgt))
         return;
     // The countdown pumps events: a second start key meanwhile must not start another recording.
@@ -415,14 +425,7 @@ void record_webcam_frame::start_record() {
 }
 
 void record_webcam_frame::save_device_state() {
-    record_box_engine* engine = record_box_engine::current();
-    device_config* devices = device_config::instance();
-    devices->microphone_present = !engine->enum_audio_device_list(QLatin1String(microphone_source_type)).isEmpty();
-    devices->microphone_open = true;
-    devices->microphone_volume = 4096;
-    devices->speaker_present = !engine->enum_audio_device_list(QLatin1String(speaker_source_type)).isEmpty();
-    devices->speaker_open = true;
-    devices->speaker_volume = 4096;
+    record_page_kit::publish_device_state(true, 4096, true, 4096);
 }
 
 // ---- window ------------------------------------------------------------------------------

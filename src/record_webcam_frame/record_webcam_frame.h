@@ -18,6 +18,7 @@ namespace Ui {
 class record_webcam_frame;
 }
 class QComboBox;
+class QLabel;
 class recording_webcam;
 class webcam_display;
 
@@ -65,6 +66,7 @@ private:
     void on_global_key_event(const QString& event);
     void fill_audio_list(bool microphone);
     void show_previous_choice(QComboBox* combo, const char* property_name);
+    void show_audio_choice(const QString& microphone_id, const QString& speaker_id);
     void set_path_text(const QString& path);
 
     // What the camera thread reaches; the page leaves it before it goes.
@@ -78,6 +80,7 @@ private:
     QPoint m_press_point;
     QList<stCameraInfo> m_cameras;
     webcam_display* m_preview = nullptr;
+    QLabel* m_no_webcam = nullptr;
     // Changed only under m_target's lock: the camera thread reads it.
     recording_webcam* m_recording = nullptr;
     std::shared_ptr<frame_target> m_target;

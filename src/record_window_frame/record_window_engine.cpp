@@ -20,12 +20,7 @@ public:
         obs_manage::instance()->open_window(name, id, cursor);
     }
     void close_window() override { obs_manage::instance()->close_window(); }
-    QSize window_source_size() override {
-        obs_manage* engine = obs_manage::instance();
-        int width = 0, height = 0;
-        engine->get_source_width_height(engine->m_window_source, width, height);
-        return QSize(width, height);
-    }
+    QSize window_source_size() override { return obs_manage::instance()->window_picture_size(); }
     int reset_video(int width, int height) override { return obs_manage::instance()->reset_video(width, height); }
     void set_monitor_pos(int x, int y) override { obs_manage::instance()->set_monitor_pos(x, y); }
     int window_process(int id) override { return getProcessIDForWindowId(id); }

@@ -10,17 +10,15 @@
 
 #include <memory>
 
-#include "audio_advanced_options.h"
 #include "cfile.h"
 #include "custom_question_dialog.h"
 #include "cwgt_utils.h"
 #include "dotted_range_line.h"
-#include "hotkey_mng.h"
 #include "mask_wgt.h"
 #include "messagedialog.h"
-#include "record_box_engine.h"
 #include "record_config.h"
 #include "record_desktop_frame.h"
+#include "record_page_kit.h"
 #include "record_road.h"
 #include "record_window_engine.h"
 #include "window_select_list.h"
@@ -120,27 +118,7 @@ void record_window_frame::reset_logic(bool leaving) {
 }
 
 void record_window_frame::on_audio_more_option() {
-    QWidget* inner = record_road::current()->main_inner_frame();
-    mask_wgt* mask = inner ? new mask_wgt({QStringLiteral("record_main_frame")}, inner) : nullptr;
-    auto* dialog = new audio_advanced_options(window());
-    connect(dialog, &audio_advanced_options::sig_clicked, this, [this, dialog, mask](bool ok) {
-        if (ok) {
-            QString mic_id, sound_id;
-            float mic_volume = 0, sound_volume = 0;
-            dialog->get_param(mic_id, sound_id, mic_volume, sound_volume);
-            ui->sound_box->set_current_devid_and_volume(sound_id, sound_volume);
-            ui->mic_box->set_current_devid_and_volume(mic_id, mic_volume);
-        }
-        if (mask)
-            mask->deleteLater();
-        dialog->deleteLater();
-    });
-    QString mic_id, sound_id;
-    float mic_volume = 0, sound_volume = 0;
-    ui->sound_box->get_current_devid_and_volume(sound_id, sound_volume);
-    ui->mic_box->get_current_devid_and_volume(mic_id, mic_volume);
-    dialog->reset_devices(mic_id, sound_id, mic_volume, sound_volume);
-    dialog->show();
+    record_page_kit::open_audio_options(this, ui->mic_box, ui->sound_box);
 }
 
 // ---- choosing a window -----------------------------------------------------------
@@ -181,12 +159,10 @@ void record_window_frame::on_popup_window_list() {
 // ---- hotkeys ---------------------------------------------------------------------
 
 void record_window_frame::enable_hotkeys(bool on) {
-    hotkey_mng* mng = hotkey_mng::instance();
-    QObject::disconnect(mng, &hotkey_mng::sig_global_key_event, nullptr, nullptr);
-    // Bound to the page, so a page that is gone is never called.
     if (on)
-        connect(mng, &hotkey_mng::sig_global_key_event, this, &record_window_frame::on_global_key_event,
-                Qt::DirectConnection);
+        record_page_kit::take_hotkeys(this, &record_window_frame::on_global_key_event);
+    else
+        record_page_kit::release_hotkeys();
 }
 
 void record_window_frame::on_global_key_event(const QString& event) {
@@ -337,18 +313,7 @@ bool record_window_frame::is_resume_record(QString text) {
 // ---- control bar and stop --------------------------------------------------------
 
 void record_window_frame::save_device_state() {
-    record_box_engine* engine = record_box_engine::current();
-    device_config* devices = device_config::instance();
-    QString id;
-    float volume = 0;
-    devices->microphone_present = !engine->enum_audio_device_list(QLatin1String(microphone_source_type)).isEmpty();
-    devices->microphone_open = ui->mic_box->is_open();
-    ui->mic_box->get_current_devid_and_volume(id, volume);
-    devices->microphone_volume = volume;
-    devices->speaker_present = !engine->enum_audio_device_list(QLatin1String(speaker_source_type)).isEmpty();
-    devices->speaker_open = ui->sound_box->is_open();
-    ui->sound_box->get_current_devid_and_volume(id, volume);
-    devices->speaker_volume = volume;
+    record_page_kit::publish_device_state(ui->mic_box, ui->sound_box);
 }
 
 void record_window_frame::create_record_ctrl_bar(QString path) {

@@ -81,13 +81,14 @@ public:
     qint64 record_duration = 0;
     bool record_is_one_time = true;
     bool record_is_running = false;
-    // Runtime only: the running recording was started by the schedule.
-    bool record_is_task = false;
     int record_cutdown_time = 3;
     bool record_is_cutdown = false;
     bool is_open_agc = false;
     bool is_open_ans = false;
     bool is_hwrdware = false;
+    // Runtime only: the running recording was started by the schedule (set by its
+    // runner, cleared when that recording ends); the control bar then leaves the
+    // auto stop alone.
     bool record_by_task = false;
     bool first_download_video = true;
     bool capture_tool_messagebox = true;

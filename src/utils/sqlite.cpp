@@ -58,6 +58,7 @@ bool sqlite::connect_db(QString path) {
     m_retries.erase("tables");
     m_retries.erase("lock");
     m_lock_seen = false;
+    m_kinds_indexed.clear();
     if (!m_db.open()) {
         m_last_error = m_db.lastError().text();
         LOG(INFO) << "database " << path.toStdString() << " cannot be opened: " << m_last_error.toStdString();
@@ -146,6 +147,8 @@ bool sqlite::create_media_table() {
     if (!ok)
         note_error(query.lastError());
     log_table_creation(ok);
+    if (ok)
+        index_media_kinds();
     return ok;
 }
 
@@ -504,11 +507,80 @@ bool sqlite::output_media_table(QStringList& paths, QStringList& extends) {
     return true;
 }
 
+namespace {
+// The row's kind as the library reads it (a missing, non-numeric or broken
+// "type" is 0), in SQL so that counting and paging stay in the database.
+const char* const kKindOf =
+    "(CASE WHEN json_valid(EXTEND) THEN (CASE json_type(EXTEND,'$.type') "
+    "WHEN 'integer' THEN json_extract(EXTEND,'$.type') "
+    "WHEN 'real' THEN (CASE WHEN json_extract(EXTEND,'$.type') = CAST(json_extract(EXTEND,'$.type') AS INTEGER) "
+    "THEN CAST(json_extract(EXTEND,'$.type') AS INTEGER) ELSE 0 END) "
+    "ELSE 0 END) ELSE 0 END)";
+}  // namespace
+
+void sqlite::index_media_kinds() {
+    if (m_kinds_indexed == m_db.databaseName())
+        return;
+    // Counting and paging by kind read this index instead of every row's JSON.
+    // Made once per file (a moment for a large table); a locked file is indexed later.
+    QSqlQuery query(m_db);
+    if (query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS MEDIA_KIND ON MEDIA(%1)").arg(kKindOf)))
+        m_kinds_indexed = m_db.databaseName();
+}
+
+bool sqlite::count_media_kinds(int counts[3], int* total) {
+    counts[0] = counts[1] = counts[2] = 0;
+    *total = 0;
+    index_media_kinds();
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT %1 AS kind, COUNT(*) FROM MEDIA GROUP BY kind").arg(kKindOf)))
+        return false;
+    while (query.next()) {
+        const qint64 kind = query.value(0).toLongLong();
+        const int n = query.value(1).toInt();
+        if (kind >= 0 && kind <= 2)
+            counts[kind] += n;
+        *total += n;
+    }
+    return true;
+}
+
+bool sqlite::read_media_page(int kind, qint64 before_id, int limit, QList<qint64>& ids, QStringList& paths,
+                             QStringList& extends) {
+    ids.clear();
+    paths.clear();
+    extends.clear();
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    QString sql = QStringLiteral("SELECT ID, PATH, EXTEND FROM MEDIA WHERE ID < :before");
+    if (kind >= 0)
+        sql += QStringLiteral(" AND %1 = :kind").arg(kKindOf);
+    sql += QStringLiteral(" ORDER BY ID DESC");
+    if (limit >= 0)
+        sql += QStringLiteral(" LIMIT :limit");
+    query.prepare(sql);
+    query.bindValue(QStringLiteral(":before"), before_id);
+    if (kind >= 0)
+        query.bindValue(QStringLiteral(":kind"), kind);
+    if (limit >= 0)
+        query.bindValue(QStringLiteral(":limit"), limit);
+    if (!query.exec())
+        return false;
+    while (query.next()) {
+        ids.append(query.value(0).toLongLong());
+        paths.append(query.value(1).toString());
+        extends.append(query.value(2).toString());
+    }
+    return true;
+}
+
 bool sqlite::delete_table(const QString& name) {
     const QString upper = name.toUpper();
     if (upper != QLatin1String("RECORD") && upper != QLatin1String("MEDIA"))
         return false;
     QSqlQuery query(m_db);
+    m_kinds_indexed.clear();  // dropped with its table
     return query.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(upper));
 }
 

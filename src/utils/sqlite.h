@@ -74,6 +74,12 @@ public:
     // database; the next start takes them and applies them to the stored row.
     void keep_settings_changes(const QJsonObject& changes);
     QJsonObject take_kept_settings_changes();
+    // Rows per kind ("type" 0, 1, 2 of EXTEND; a row without a numeric type is 0) and in all.
+    bool count_media_kinds(int counts[3], int* total);
+    // Up to limit rows of one kind (-1: every kind) older than before_id, newest first;
+    // ids runs beside paths and extends. Pages are read without reading the table.
+    bool read_media_page(int kind, qint64 before_id, int limit, QList<qint64>& ids, QStringList& paths,
+                         QStringList& extends);
 
     // Only "RECORD" and "MEDIA" may be dropped.
     bool delete_table(const QString& name);
@@ -103,6 +109,7 @@ private:
     void load_kept();
     void save_kept();
     void arm_retry();
+    void index_media_kinds();
 
     QSqlDatabase m_db;
     QString m_last_error;
@@ -112,4 +119,5 @@ private:
     std::map<std::string, std::function<bool()>> m_retries;
     QJsonObject m_kept_settings;
     QTimer* m_retry_timer = nullptr;
+    QString m_kinds_indexed;  // the file whose MEDIA table has its kind index
 };

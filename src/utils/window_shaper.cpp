@@ -13,11 +13,12 @@
 
 namespace {
 
-// The frameless kinds of this program that paint rounded panels.
+// The frameless kinds of this program that paint rounded panels (or bubbles),
+// and any other window that asks for it with the property "shapedWindow".
 bool is_shaped_kind(const QWidget* w) {
     return w->isWindow() && w->testAttribute(Qt::WA_TranslucentBackground) &&
            (w->inherits("BaseDialog") || w->inherits("base_dlg") || w->inherits("base_wgt") ||
-            w->inherits("QMenu"));
+            w->inherits("QMenu") || w->inherits("arrow_tip_wgt") || w->property("shapedWindow").toBool());
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include "capturescreen_messagebox.h"
 #include "cjson.h"
 #include "marlo_translator_manage.h"
+#include "marlomobileutil.h"
+#include "mmu_engine.h"
 #include "record_config.h"
 #include "record_file_manage.h"
 #include "record_gmain.h"
@@ -113,6 +115,7 @@ private slots:
 
     void pending_task_question();
     void tray_icon_menu_and_show_window();
+    void downloader_start_sets_up_the_engine();
 
 private:
     record_gmain* gm = nullptr;
@@ -461,6 +464,34 @@ void GmainTest::tray_icon_menu_and_show_window() {
     menu->actions().first()->trigger();
     QVERIFY(!main->isVisible());
     record_config::instance()->record_is_running = false;
+}
+
+// The download section's start, called directly (nothing in the program
+// calls it): the engine's folder, one bridge, the engine's set-up text and the
+// system proxy handed over; a second call changes nothing.
+void GmainTest::downloader_start_sets_up_the_engine() {
+    const QString marlo = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/.marlo";
+    QDir(marlo).removeRecursively();
+    QVERIFY(!Marlomobileutil::Instance());
+    mmu_test_clear_calls();
+    qputenv("https_proxy", "socks5h://someone:secret@127.0.0.1:1080");
+    gm->init_downloader();
+    qunsetenv("https_proxy");
+    Marlomobileutil* bridge = Marlomobileutil::Instance();
+    QVERIFY(bridge);
+    QVERIFY(QFileInfo(marlo).isDir());
+    QByteArray calls(mmu_test_calls(nullptr, 0) + 1, '\0');
+    mmu_test_calls(calls.data(), calls.size());
+    const QStringList lines = QString::fromUtf8(calls.constData()).split('\n', Qt::SkipEmptyParts);
+    const QString setup = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/\"" +
+                          QCoreApplication::applicationDirPath() + "/../Resources/python3.zip";
+    QVERIFY2(lines.contains("checkUpdateYoutbueDl\t" + setup), qPrintable(lines.join(" | ")));
+    QVERIFY2(lines.contains("setProxyServer\tsocks5h://127.0.0.1:1080\tcredentials"), qPrintable(lines.join(" | ")));
+
+    mmu_test_clear_calls();
+    gm->init_downloader();
+    QCOMPARE(Marlomobileutil::Instance(), bridge);
+    QCOMPARE(mmu_test_calls(nullptr, 0), 0);
 }
 
 REKORA_TEST_MAIN(GmainTest)

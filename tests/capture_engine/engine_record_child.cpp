@@ -39,7 +39,7 @@ int main(int argc, char* argv[]) {
 
     obs_manage* m = obs_manage::instance();
     m->init();
-    m->allow_screen_feed(!renderer);
+    m->allow_picture_feeds(!renderer);
     m->change_speaker("default");
     m->set_speaker_volume(4096);
     m->open_monitor(0, 0, QRect(0, 0, width, height));

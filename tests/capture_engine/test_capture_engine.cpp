@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
@@ -25,9 +26,12 @@
 #include "obs_record_handle.h"
 #include "record_config.h"
 #include "record_file_check.h"
+#include "camera_feed.h"
 #include "screen_feed.h"
 #include "sqlite.h"
 #include "testkit/sandbox.h"
+#include "testkit/xdo.h"
+#include "window_feed.h"
 
 using namespace engine_probe;
 
@@ -407,15 +411,19 @@ private slots:
     // The screen alone is recorded straight from the X server: the picture is
     // what the screen shows where it shows it, the cursor only when asked,
     // black off the screen; the engine's own screen capture rests meanwhile, a
-    // screenshot comes from the same picture and the canvas is the region again after.
+    // screenshot comes from the same picture and the canvas is the region again
+    // after. Through the renderer the screen source grabs the region alone.
     void screen_feed_records_the_screen_data() {
         QTest::addColumn<bool>("cursor");
-        QTest::newRow("with the cursor") << true;
-        QTest::newRow("without the cursor") << false;
+        QTest::addColumn<bool>("feed");
+        QTest::newRow("with the cursor") << true << true;
+        QTest::newRow("without the cursor") << false << true;
+        QTest::newRow("through the renderer") << true << false;
     }
 
     void screen_feed_records_the_screen() {
         QFETCH(bool, cursor);
+        QFETCH(bool, feed);
         const QRect region(300, 200, 640, 360);
         QWidget quadrants[4];
         const QColor colours[4] = {Qt::red, Qt::green, Qt::blue, Qt::white};
@@ -431,22 +439,31 @@ private slots:
         m->open_monitor(0, 0, region);
         record_config::instance()->mouse_is_show = true;
 
-        const QString file = path(QString("feed-%1.mp4").arg(cursor));
-        const QString shot = path(QString("feed-%1.png").arg(cursor));
+        const QString file = path(QString("feed-%1-%2.mp4").arg(cursor).arg(feed));
+        const QString shot = path(QString("feed-%1-%2.png").arg(cursor).arg(feed));
+        m->allow_picture_feeds(feed);
         m->start_record(quality_720p, 128, file);
         QTRY_VERIFY_WITH_TIMEOUT(m->is_recording(), 5000);
-        QVERIFY(m->current_screen_feed());
-        QCOMPARE(m->current_screen_feed()->rect(), region);
-        QVERIFY(!obs_source_showing(m->m_display_source));
+        if (feed) {
+            QVERIFY(m->current_screen_feed());
+            QCOMPARE(m->current_screen_feed()->rect(), region);
+            QVERIFY(!obs_source_showing(m->m_display_source));
+        } else {
+            QVERIFY(!m->current_feed());
+            QCOMPARE(QSize(int(obs_source_get_width(m->m_display_source)),
+                           int(obs_source_get_height(m->m_display_source))),
+                     region.size());
+        }
         QTest::qWait(800);
         m->screenshot(shot);
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(shot), 5000);
         QTest::qWait(700);
         m->stop_record();
+        m->allow_picture_feeds(true);
         QVERIFY(!m->current_screen_feed());
-        QVERIFY(obs_source_showing(m->m_display_source));
+        QVERIFY(!m->engine_renders());
         obs_video_info ovi = {};
-        QVERIFY(obs_get_video_info(&ovi));
+        QVERIFY(m->get_obs_video_info(ovi));
         QCOMPARE(QSize(int(ovi.base_width), int(ovi.base_height)), region.size());
 
         const QJsonObject info = probe(file);
@@ -489,6 +506,79 @@ private slots:
         QVERIFY(near_colour(frame.pixel(160, 90), Qt::red, 16));
         QVERIFY(near_colour(frame.pixel(480, 90), Qt::black, 16));
         QVERIFY(near_colour(frame.pixel(160, 270), Qt::black, 16));
+    }
+
+    // A window of another program, covered by one of ours: the recording of
+    // that window shows the window itself, from its own picture.
+    void window_feed_records_a_covered_window() {
+        const QString ffplay = QStandardPaths::findExecutable("ffplay");
+        QVERIFY2(!ffplay.isEmpty(), "ffplay comes with ffmpeg");
+        QProcess player;
+        player.start(ffplay, {"-v", "quiet", "-an", "-noborder", "-left", "200", "-top", "150", "-window_title",
+                              "covered_window", "-f", "lavfi", "-i", "color=c=0x20C040:size=320x240:rate=10"});
+        QVERIFY(player.waitForStarted(5000));
+        QString id;
+        QTRY_VERIFY_WITH_TIMEOUT(!(id = testkit::xdotool({"search", "--name", "^covered_window$"})).isEmpty(), 10000);
+        id = id.section('\n', 0, 0);
+        QTest::qWait(500);
+        QWidget cover;
+        show_colour_window(cover, QRect(100, 100, 600, 400), Qt::red);
+        m->close_monitor();
+        m->reset_window_source();
+        m->open_window("covered_window", id.toInt(), false);
+        const auto closed = qScopeGuard([this] { m->close_window(); });
+        QTRY_COMPARE_WITH_TIMEOUT(m->window_picture_size(), QSize(320, 240), 5000);
+        QCOMPARE(m->reset_video(320, 240), 0);
+        const QString file = path("covered-window.mp4");
+        m->start_record(quality_720p, 128, file);
+        QTRY_VERIFY_WITH_TIMEOUT(m->is_recording(), 5000);
+        QVERIFY(dynamic_cast<window_feed*>(m->current_feed()));
+        QVERIFY(!m->engine_renders());
+        QTest::qWait(1500);
+        m->stop_record();
+        player.kill();
+        player.waitForFinished(5000);
+        const QImage frame = frame_at(file, 0.8);
+        QCOMPARE(frame.size(), QSize(320, 240));
+        for (const QPoint at : {QPoint(160, 120), QPoint(10, 10), QPoint(310, 230)})
+            QVERIFY2(near_colour(frame.pixel(at), QColor(0x20, 0xC0, 0x40), 16),
+                     qPrintable(QColor(frame.pixel(at)).name()));
+    }
+
+    // The encoder looks ahead (macroblock tree, a key frame a second as the
+    // settings ask) and its held-back frames reach the file at the stop: the
+    // picture of the last moments before the stop is the file's last.
+    void last_moments_reach_the_file() {
+        const QRect region(300, 200, 640, 360);
+        QWidget picture;
+        show_colour_window(picture, region, Qt::red);
+        QCursor::setPos(10, 10);
+        m->open_monitor(0, 0, region);
+        const QString file = path("last-moments.mp4");
+        m->start_record(quality_720p, 128, file);
+        QTRY_VERIFY_WITH_TIMEOUT(m->is_recording(), 5000);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::qWait(1500);
+        QPalette blue = picture.palette();
+        blue.setColor(QPalette::Window, Qt::blue);
+        picture.setPalette(blue);
+        picture.repaint();
+        QTest::qWait(600);
+        const double recorded = clock.elapsed() / 1000.0;
+        m->stop_record();
+        const decoded_track video = decode(file, "video");
+        QVERIFY2(video.end >= recorded - 0.2, qPrintable(QString("video ends at %1 s of %2 s").arg(video.end).arg(recorded)));
+        const QImage last = frame_at(file, video.end - 0.05);
+        QVERIFY2(near_colour(last.pixel(320, 180), Qt::blue, 24), qPrintable(QColor(last.pixel(320, 180)).name()));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray head = f.read(1 << 20);
+        const int at = head.indexOf("x264 - core");
+        QVERIFY(at >= 0);
+        const QString options = QString::fromLatin1(head.mid(at, head.indexOf('\0', at) - at));
+        for (const char* option : {"mbtree=1", "bframes=0", "keyint=24", "crf=23.0"})
+            QVERIFY2(options.contains(option), qPrintable(options));
     }
 
     void audio_formats_data() {
@@ -535,25 +625,44 @@ private slots:
         QVERIFY2(std::abs(duration(probe(file)) - 2.0) <= 0.3, qPrintable(QString::number(duration(probe(file)))));
     }
 
+    void webcam_frames_reach_the_recording_data() {
+        QTest::addColumn<bool>("feed");
+        QTest::newRow("the webcam's own frames") << true;
+        QTest::newRow("through the renderer") << false;
+    }
+
+    // The webcam alone: its frames, stretched over the canvas as the scene
+    // stretches its item, with the colours they had; recorded from the frames
+    // themselves while the engine rests, or through the renderer.
     void webcam_frames_reach_the_recording() {
+        QFETCH(bool, feed);
         m->close_monitor();
         m->open_camera("no such camera", "640x360", 24);
         QImage pattern(320, 180, QImage::Format_RGBA8888);
-        pattern.fill(Qt::green);
+        const QColor left(40, 200, 60), right(210, 40, 190);
+        pattern.fill(left);
         for (int y = 0; y < 180; ++y)
-            for (int x = 160; x < 320; ++x) pattern.setPixelColor(x, y, Qt::magenta);
+            for (int x = 160; x < 320; ++x) pattern.setPixelColor(x, y, right);
         std::atomic<int> previews{0};
         m->register_camera_cb([&](unsigned char*, int w, int h) {
             if (w == 320 && h == 180) ++previews;
         });
+        m->allow_picture_feeds(feed);
         {
             frame_pusher pusher(pattern);
-            const QString file = path("webcam.mp4");
-            QVERIFY(record(file, quality_720p, 2.0) > 0);
+            const QString file = path(QString("webcam-%1.mp4").arg(feed));
+            m->start_record(quality_720p, 128, file);
+            QTRY_VERIFY_WITH_TIMEOUT(m->is_recording(), 5000);
+            QCOMPARE(dynamic_cast<camera_feed*>(m->current_feed()) != nullptr, feed);
+            QCOMPARE(m->engine_renders(), !feed);
+            QTest::qWait(2000);
+            m->stop_record();
+            m->allow_picture_feeds(true);
+            QVERIFY(!m->engine_renders());
             const QImage frame = frame_at(file, 1.0);
             QCOMPARE(frame.size(), QSize(640, 360));
-            QVERIFY(near_colour(frame.pixel(100, 180), Qt::green));
-            QVERIFY(near_colour(frame.pixel(540, 180), Qt::magenta));
+            QVERIFY2(near_colour(frame.pixel(100, 180), left, 12), qPrintable(QColor(frame.pixel(100, 180)).name()));
+            QVERIFY2(near_colour(frame.pixel(540, 180), right, 12), qPrintable(QColor(frame.pixel(540, 180)).name()));
         }
         m->register_camera_cb(nullptr);
         QVERIFY(previews > 10);
@@ -587,15 +696,47 @@ private slots:
         m->close_camera();
     }
 
+    // Nothing takes the engine's picture while nothing records: it rests on a
+    // tiny canvas at a few frames a second, and the canvas asked for is what
+    // it renders again for a recording through it.
+    void engine_rests_while_nothing_takes_its_picture() {
+        m->open_monitor(0, 0, QRect(0, 0, 1280, 720));
+        obs_video_info engine = {}, asked = {};
+        QVERIFY(obs_get_video_info(&engine));
+        QVERIFY(m->get_obs_video_info(asked));
+        QVERIFY(!m->engine_renders());
+        QVERIFY(engine.base_width < 128 && engine.fps_num < 10);
+        // Nothing shows the screen source: it does not grab.
+        QTRY_VERIFY(!obs_source_showing(m->m_display_source));
+        QCOMPARE(QSize(int(asked.base_width), int(asked.base_height)), QSize(1280, 720));
+        m->allow_picture_feeds(false);
+        const QString file = path("renderer.mp4");
+        m->start_record(quality_720p, 128, file);
+        QTRY_VERIFY_WITH_TIMEOUT(m->is_recording(), 5000);
+        QVERIFY(m->engine_renders());
+        QVERIFY(obs_source_showing(m->m_display_source));
+        QVERIFY(obs_get_video_info(&engine));
+        QCOMPARE(QSize(int(engine.base_width), int(engine.base_height)), QSize(1280, 720));
+        QCOMPARE(engine.fps_num, asked.fps_num);
+        QTest::qWait(1000);
+        m->stop_record();
+        m->allow_picture_feeds(true);
+        QVERIFY(!m->engine_renders());
+        QVERIFY(obs_get_video_info(&engine));
+        QVERIFY(engine.base_width < 128);
+        QCOMPARE(stream(probe(file), "video").value("width").toInt(), 1280);
+        m->close_monitor();
+    }
+
     void stop_without_recording_does_nothing() {
         m->stop_record();
         m->pause_record(true);
         QVERIFY(!m->is_recording());
         obs_video_info before{};
-        QVERIFY(obs_get_video_info(&before));
+        QVERIFY(m->get_obs_video_info(before));
         m->open_camera("x", "1280", 30);  // a size without "x" opens nothing and keeps the canvas
         obs_video_info after{};
-        QVERIFY(obs_get_video_info(&after));
+        QVERIFY(m->get_obs_video_info(after));
         QCOMPARE(QSize(int(after.base_width), int(after.base_height)),
                  QSize(int(before.base_width), int(before.base_height)));
         m->close_microphone();

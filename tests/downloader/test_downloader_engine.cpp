@@ -66,7 +66,7 @@ private slots:
     void searchFiling();
     void deferredOperations();
     void batchParseTexts();
-    void cookiesForTheExactSite();
+    void cookiesByTheCookieRules();
     void siteLoginTable();
     void loginReplaysTheWaitingRequest();
     void subtitleRows();
@@ -349,7 +349,7 @@ void TestDownloaderEngine::batchParseTexts() {
     QCOMPARE(Marlomobileutil::remove_batch_parse_param_in_url("a\"Quality*1"), QString("a\"Quality*1"));
 }
 
-void TestDownloaderEngine::cookiesForTheExactSite() {
+void TestDownloaderEngine::cookiesByTheCookieRules() {
     const QString path = DownloaderStoragePath::cookiesPath();
     QDir().mkpath(QFileInfo(path).path());
     {
@@ -358,10 +358,12 @@ void TestDownloaderEngine::cookiesForTheExactSite() {
         QVERIFY(db.open());
         QSqlQuery q(db);
         QVERIFY(q.exec("CREATE TABLE cookies (host_key TEXT, name TEXT, value TEXT)"));
+        // Host-only cookies have no leading dot, domain cookies one.
         const char* rows[][3] = {
             {"example.com", "SID", "e1"},    {".example.com", "pref", "e2"}, {"a.example.com", "SID", "a1"},
             {"ample.com", "SID", "m1"},      {"a.co.uk", "SID", "ca"},       {"b.co.uk", "SID", "cb"},
-            {".other.example", "pref", "o1"}, {"x%.example", "SID", "w1"},
+            {".other.example", "pref", "o1"}, {"x%.example", "SID", "w1"},   {"www.example.com", "SID", "w2"},
+            {"www.bare.example", "SID", "b1"},
         };
         for (const auto& r : rows) {
             q.prepare("INSERT INTO cookies VALUES (?, ?, ?)");
@@ -374,13 +376,18 @@ void TestDownloaderEngine::cookiesForTheExactSite() {
     }
     QSqlDatabase::removeDatabase("webengine");
     writeFixture({{"loginCookies", QJsonObject{{"example.com", QJsonArray{"SID"}}, {"ample.com", QJsonArray{"SID"}},
-                                               {"co.uk", QJsonArray{"SID"}}, {"x%.example", QJsonArray{"SID"}}}}});
+                                               {"co.uk", QJsonArray{"SID"}}, {"x%.example", QJsonArray{"SID"}},
+                                               {"bare.example", QJsonArray{"SID"}}}}});
     auto cookiesSent = [&](const QString& url) {
         mmu_test_clear_calls();
         m_bridge->ParseUrl(Marlomobileutil::FILE_VIDEO, url, 720, "vtt", "en", "/save", false, "5");
         return engineCalls("parseUrl").value(0).split('\t').value(7);
     };
-    QCOMPARE(cookiesSent("https://www.example.com/watch?v=1"), QString("SID=e1;pref=e2"));
+    // www. is a host of its own: its host-only cookie and the domain's, never the bare host's.
+    QCOMPARE(cookiesSent("https://www.example.com/watch?v=1"), QString("pref=e2;SID=w2"));
+    QCOMPARE(cookiesSent("https://example.com/v"), QString("SID=e1;pref=e2"));
+    QCOMPARE(cookiesSent("https://bare.example/v"), QString());  // www.bare.example's cookie is not its own
+    QCOMPARE(cookiesSent("https://WWW.Bare.Example/v"), QString("SID=b1"));
     QCOMPARE(cookiesSent("https://ample.com/v"), QString("SID=m1"));
     QCOMPARE(cookiesSent("https://a.example.com/v"), QString("pref=e2;SID=a1"));
     QCOMPARE(cookiesSent("https://b.co.uk/v"), QString("SID=cb"));
@@ -400,6 +407,7 @@ void TestDownloaderEngine::cookiesForTheExactSite() {
     }
     QSqlDatabase::removeDatabase("webengine2");
     QCOMPARE(cookiesSent("https://example.com/again"), QString("SID=e1;pref=e2"));
+    QCOMPARE(cookiesSent("https://www.example.com/again"), QString("SID=w2;pref=e2"));  // memory: in name order
     QString cookies = "stale";
     QVERIFY(!CookiesManage::Instance()->checkCookies("https://other.example/v", cookies, "", CookiesManage::OP_PARSE));
     QCOMPARE(cookies, QString());
@@ -458,30 +466,51 @@ void TestDownloaderEngine::subtitleRows() {
     }
     DownloaderDatabase* db = DownloaderDatabase::Instance();
     SubtitleDownloader* sub = SubtitleDownloader::Instance();
+    QSignalSpy begin(m_bridge, &Marlomobileutil::sDownloadBegin);
     QSignalSpy done(m_bridge, &Marlomobileutil::sDownloadDone);
     QSignalSpy lyric(m_bridge, &Marlomobileutil::sConvertSubtitleToLyric);
+    // A vtt subtitle is filed when its whole download is done (thread -1), not
+    // when one of its threads is.
+    mmu_test_set_rate(16);  // the small file takes seconds
     const QString vtt = DownloaderStoragePath::defaultDownloadingPath() + "11.vtt";
     sub->download(101, "file://" + source, vtt);
+    QTRY_COMPARE(begin.count(), 1);
+    const int vttId = begin[0][0].toInt();
+    mmu_test_fire_done(vttId, 2);
     QTRY_COMPARE(done.count(), 1);
+    QTest::qWait(50);  // let the queued slots run
+    QVERIFY(db->getDownloadedSubtitles(101).isEmpty());
+    mmu_test_set_rate(0);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 10000);
+    QCOMPARE(done[1], (QVariantList{vttId, -1}));
     QTRY_COMPARE(db->getDownloadedSubtitles(101), QVector<QString>{vtt});  // the queued slot files it
     QVERIFY(QFile::exists(vtt));
 
+    // Lyrics are filed when the engine has converted them, not when the
+    // subtitle's download is done.
+    mmu_test_set_lyrics_conversion(false);
     const QString lrc = DownloaderStoragePath::defaultDownloadingPath() + "12.lrc";
     sub->download(102, "file://" + source, lrc);
-    QTRY_COMPARE(lyric.count(), 1);  // the stand-in converts right after the download
+    QTRY_COMPARE(done.count(), 3);
+    const int lrcId = done[2][0].toInt();
+    QTest::qWait(50);
+    QVERIFY(db->getDownloadedSubtitles(102).isEmpty());
+    mmu_test_fire_subtitle_to_lyrics(lrcId, lrc.toUtf8().constData());
+    mmu_test_set_lyrics_conversion(true);
+    QTRY_COMPARE(lyric.count(), 1);
     QTRY_COMPARE(db->getDownloadedSubtitles(102), QVector<QString>{lrc});
 
     // Reports for an id that is no longer (or never was) filed change nothing.
-    const int vttId = done[0][0].toInt();
     mmu_test_fire_subtitle_to_lyrics(vttId, "x");
     mmu_test_fire_done(vttId, -1);
-    mmu_test_fire_done(vttId, 2);
-    QTRY_COMPARE(done.count(), 4);
-    QTest::qWait(50);  // let the queued slots run
+    mmu_test_fire_done(lrcId, -1);
+    QTRY_COMPARE(done.count(), 5);
+    QTest::qWait(50);
     QCOMPARE(db->getDownloadedSubtitles(101).size(), 1);
+    QCOMPARE(db->getDownloadedSubtitles(102).size(), 1);
 
     sub->download(-1, "file://" + source, DownloaderStoragePath::defaultDownloadingPath() + "13.vtt");
-    QTRY_COMPARE(done.count(), 5);
+    QTRY_COMPARE(done.count(), 6);
     QTest::qWait(50);
     QVERIFY(db->getDownloadedSubtitles(-1).isEmpty());
 }

@@ -44,6 +44,7 @@ private slots:
     void parseFailuresMarkTheRecord();
     void failedMoveKeepsFileAndRecord();
     void removalStaysInsideTheFolders();
+    void earlierDownloadsAfterTheRecordFolderChanges();
     void sourceLinkOnlyForWebAddresses();
     void reparseOnceOn403();
     void pauseAndResumeThroughTheManager();
@@ -311,6 +312,49 @@ void TestDownloaderFlow::removalStaysInsideTheFolders() {
         QCOMPARE(QFile::exists(QDir::cleanPath(c.path)), c.kept);
     }
     QVERIFY(!QFile::exists(subtitle));
+}
+
+// The user picks another record folder while one download is unfinished
+// (written into the old folder's download tree) and one is finished there:
+// after a restart the unfinished one resumes and is filed under the new folder,
+// and the finished one can still be deleted with its file.
+void TestDownloaderFlow::earlierDownloadsAfterTheRecordFolderChanges() {
+    const QString address = "https://site.example/before-the-move";
+    serveFixture({{address, videoReply(m_server->url("/clip.mp4").toString(), "before the move")},
+                  {address + "2", videoReply(m_server->url("/clip.mp4").toString(), "finished before")}});
+    QSignalSpy archived(m_manage, &DownloaderDataManage::sArchivesLibraryItem);
+    LibraryItemPtr finished = startVideo(address + "2");
+    QTRY_COMPARE_WITH_TIMEOUT(archived.count(), 1, 15000);
+    QVERIFY(finished->downloaded_path.startsWith(m_storage + "/download/video/"));
+
+    mmu_test_set_rate(16 * 1024);
+    LibraryItemPtr running = startVideo(address);
+    QVERIFY(running->downloading_path.startsWith(m_storage + "/download/video/"));
+    QTRY_COMPARE_WITH_TIMEOUT(running->getProgressState(), TavloDownloader::Downloading, 10000);
+    // The program ends: the engine download goes, the row stays unfinished.
+    Marlomobileutil::Instance()->CancelDownoad(running->getCallbackId());
+    mmu_test_set_rate(0);
+
+    const QString other = testkit::sandboxHome() + "/Other records";
+    DownloaderStoragePath::setStoragePath(other);
+    LibraryItemPtr again = DownloaderDatabase::Instance()->libraryGetByFileId(running->fileId);
+    QVERIFY(again && again->getCallbackId() < 0);
+    m_manage->saveDownloadingLibraryItem(again);
+    m_manage->download(again);
+    QTRY_COMPARE_WITH_TIMEOUT(archived.count(), 2, 15000);
+    QVERIFY2(again->getHttpCode() != 23, qPrintable(again->getDownloadErrorString()));
+    QCOMPARE(again->downloaded_path, QDir::cleanPath(other + "/download/video/before the move.mp4"));
+    QFile f(again->downloaded_path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll() == m_clipBytes);
+
+    QVERIFY(QFile::exists(finished->downloaded_path));
+    m_manage->removeLibrary(finished->fileId, true);
+    QVERIFY(!QFile::exists(finished->downloaded_path));
+    // And what the new folder holds is deleted as well.
+    m_manage->removeLibrary(again->fileId, true);
+    QVERIFY(!QFile::exists(again->downloaded_path));
+    DownloaderStoragePath::setStoragePath(m_storage);
 }
 
 void TestDownloaderFlow::sourceLinkOnlyForWebAddresses() {

@@ -8,6 +8,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTextDocument>
+#include <QTranslator>
+#include <QProcess>
+#include <QGuiApplication>
 #include <QtTest>
 
 #include <QApplication>
@@ -21,6 +25,7 @@
 #include "downloadedlistitemwidget.h"
 #include "downloadedmenu.h"
 #include "downloadedwd.h"
+#include "stddeletefilequestiondialog.h"
 #include "downloaderdatabase.h"
 #include "downloaderdatamanage.h"
 #include "downloaderstoragepath.h"
@@ -29,6 +34,7 @@
 #include "marlomobileutil.h"
 #include "mmu_engine.h"
 #include "testkit/sandbox.h"
+#include "window_shaper.h"
 
 class TestDownloaderLists : public QObject {
     Q_OBJECT
@@ -44,6 +50,9 @@ private slots:
     void finishedRowPreviewCrop();
     void finishedListTabsSearchAndToast();
     void finishedDeleteAndClearAll();
+    void deleteQuestionForm();
+    void lookInEnglishAndGerman();
+    void emptyAllAsksFirst();
 
 private:
     LibraryItem unfinished(const QString& title, int quality = 480) const;
@@ -241,7 +250,7 @@ void answerDeleteBox(bool alsoFile) {
         QWidget* box = QApplication::activeModalWidget();
         if (!box)
             return answerDeleteBox(alsoFile);
-        box->findChild<QCheckBox*>("chkDeleteFile")->setChecked(alsoFile);
+        box->findChild<QCheckBox*>("checkBox_alsoDeleteFile")->setChecked(alsoFile);
         box->findChild<QPushButton*>("btnDelete")->click();
     });
 }
@@ -316,6 +325,7 @@ void TestDownloaderLists::finishedListTabsSearchAndToast() {
     // With the finished row of the earlier run (its file is gone).
     QCOMPARE(videos->count(), 3);
     QCOMPARE(page.list(DownloadedWd::audio)->count(), 1);
+    QCOMPARE(page.findChild<QLabel*>("lab_audio_cnt")->text(), QString("Audio (1)"));  // at once, not after a second
     QCOMPARE(page.getDownloadCnt(), 3);
     auto rowAt = [&](int i) { return qobject_cast<DownloadedListItemWidget*>(videos->itemWidget(videos->item(i))); };
     QCOMPARE(rowAt(0)->fileName(), QString("xabcx"));  // newest on top
@@ -328,6 +338,10 @@ void TestDownloaderLists::finishedListTabsSearchAndToast() {
     search->setText("nothing");
     QCOMPARE(page.findChild<QStackedWidget*>("stacked_wgt")->currentWidget()->objectName(), QString("search_guid_page"));
     QCOMPARE(page.findChild<QLabel*>("lab_video_cnt")->text(), QString("Video (0)"));
+    // What the no-match page reads: the term between quotes, a blank on each side.
+    QTextDocument shown;
+    shown.setHtml(page.findChild<QLabel*>("lab_search_result")->text());
+    QCOMPARE(shown.toPlainText(), QString("We couldn't find a match for \" nothing \""));
     QCOMPARE(page.getDownloadCnt(), 3);
     page.findChild<QPushButton*>("btn_icon")->click();  // the clear state empties the field
     QVERIFY(search->text().isEmpty());
@@ -336,6 +350,9 @@ void TestDownloaderLists::finishedListTabsSearchAndToast() {
     QSignalSpy enable(&page, &DownloadedWd::sEnableDeleteBtn);
     page.findChild<QPushButton*>("audio_btn")->click();
     QCOMPARE(enable.last().first().toBool(), true);
+    // The tab not chosen shows its count in dark grey, the chosen one in orange.
+    QVERIFY(page.findChild<QLabel*>("lab_video_cnt")->styleSheet().startsWith("color: #5C5C5C;"));
+    QVERIFY(page.findChild<QLabel*>("lab_audio_cnt")->styleSheet().startsWith("color: #FF7D38;"));
     QCOMPARE(page.getDownloadCnt(), 1);
 
     // A finished download lands on its tab with a toast; only one toast lives.
@@ -394,6 +411,110 @@ void TestDownloaderLists::finishedDeleteAndClearAll() {
     }
     QCOMPARE(page.findChild<QLabel*>("lab_video_cnt")->text(), QString("Video (0)"));
     QCOMPARE(page.findChild<QStackedWidget*>("stacked_wgt")->currentWidget()->objectName(), QString("empy_page"));
+}
+
+// The delete question as it is drawn: Delete is the default button and
+// Cancel is not, both at least 120 x 40 and centred side by side; Cancel white
+// with a thin border and grey text; the check box's text at 14 px.
+void TestDownloaderLists::deleteQuestionForm() {
+    StdDeleteFileQuestionDialog box(nullptr);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    auto* cancel = box.findChild<QPushButton*>("btnCancel");
+    auto* del = box.findChild<QPushButton*>("btnDelete");
+    auto* check = box.findChild<QCheckBox*>("checkBox_alsoDeleteFile");
+    QVERIFY(cancel && del && check);
+    QVERIFY(del->isDefault());
+    QVERIFY(!cancel->autoDefault() && !cancel->isDefault());
+    QVERIFY(cancel->width() >= 120 && cancel->height() >= 40 && del->width() >= 120 && del->height() >= 40);
+    QCOMPARE(del->x() - (cancel->x() + cancel->width()), 12);
+    QWidget* bottom = box.findChild<QWidget*>("widget_bottom");
+    QVERIFY(qAbs(cancel->x() - (bottom->width() - (del->x() + del->width()))) <= 1);
+    QVERIFY(!check->isChecked());
+    QCOMPARE(check->font().pixelSize(), 14);
+    QCOMPARE(check->text(), QString("Also delete the converted file"));
+    // Cancel's face: white, with grey text.
+    const QImage face = cancel->grab().toImage();
+    QCOMPARE(QColor(face.pixel(face.width() / 2, 3)), QColor("#FFFFFF"));
+    QCOMPARE(cancel->palette().color(QPalette::ButtonText), QColor("#9C9C9C"));
+    QTest::keyClick(&box, Qt::Key_Return);  // decides nothing
+    QVERIFY(box.isVisible());
+}
+
+// For a person to look at (REKORA_SHOTS names a folder): the delete question
+// and the no-match page on the real screen, in English and German.
+void TestDownloaderLists::lookInEnglishAndGerman() {
+    const QString shots = qEnvironmentVariable("REKORA_SHOTS");
+    if (shots.isEmpty() || QGuiApplication::platformName() != "xcb")
+        QSKIP("REKORA_SHOTS names a folder for screenshots (on a real display)");
+    window_shaper::install();  // as the program does
+    for (const QString& lang : {QString("English"), QString("German")}) {
+        QTranslator translator;
+        QVERIFY(translator.load(":/ts/lang_" + lang + ".qm"));
+        QCoreApplication::installTranslator(&translator);
+        DownloadedWd page;
+        page.resize(785, 450);
+        page.show();
+        page.findChild<QLineEdit*>("lineEdit")->setText("holiday");
+        StdDeleteFileQuestionDialog box(nullptr);
+        box.setDeleteFileCheckboxText(QCoreApplication::translate("DownloadedWd", "Also delete the downloaded file"));
+        box.show();
+        box.move(page.x() + 800, page.y());
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.activateWindow();
+        QTest::qWait(400);
+        QProcess::execute("import", {"-window", "root", shots + "/downloads_" + lang + ".png"});
+        QCoreApplication::removeTranslator(&translator);
+    }
+}
+
+// Clear All Tasks asks first: nothing is asked for an empty list, Cancel
+// keeps every row, OK removes them all with their files.
+void TestDownloaderLists::emptyAllAsksFirst() {
+    DownloadingWd page;
+    page.deleteAllItem();
+    bool asked = false;
+    QTimer::singleShot(300, [&] { asked = QApplication::activeModalWidget() != nullptr; });
+    page.onEmptyall();
+    QTest::qWait(400);
+    QVERIFY(!asked);
+    QStringList files;
+    for (const char* name : {"one", "two"}) {
+        LibraryItem record = unfinished(name);
+        QFile f(record.downloading_path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        files << record.downloading_path;
+        m_manage->insertLibrary(record);
+    }
+    QCOMPARE(page.getDownloadCnt(), 2);
+    auto answer = [](const QString& button, QString* text) {
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [poll, button, text] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            poll->deleteLater();
+            for (QLabel* l : box->findChildren<QLabel*>())
+                *text += l->text();
+            for (QPushButton* b : box->findChildren<QPushButton*>())
+                if (b->text() == button && b->isVisible())
+                    return b->click();
+        });
+        poll->start(50);
+    };
+    QString question;
+    answer("Cancel", &question);
+    page.onEmptyall();
+    QVERIFY2(question.contains("Do you really want to delete the list?"), qPrintable(question));
+    QCOMPARE(page.getDownloadCnt(), 2);
+    for (const QString& f : files)
+        QVERIFY(QFile::exists(f));
+    question.clear();
+    answer("OK", &question);
+    page.onEmptyall();
+    QCOMPARE(page.getDownloadCnt(), 0);
+    for (const QString& f : files)
+        QVERIFY2(!QFile::exists(f), qPrintable(f));
 }
 
 REKORA_TEST_MAIN(TestDownloaderLists)

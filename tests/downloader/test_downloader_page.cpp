@@ -8,11 +8,14 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QBuffer>
+#include <QDataStream>
 #include <QImage>
 #include <QProgressBar>
 #include <QTimer>
 
 #include "download_guid.h"
+#include "ganalytics.h"
 #include "download_tab_widget.h"
 #include "downloaderstoragepath.h"
 #include "downloadinglistitemwidget.h"
@@ -37,6 +40,8 @@ private slots:
     void rowDurationLiveAndTitle();
     void rowSnapshotCroppedFromCache();
     void rowFailingThumbnailStopsRetrying();
+    void rowPreviewRoundedOnTheNextUpdate();
+    void rowFailureSentOnce();
     void rowReportOnlyWhenFailed();
     void rowMenuSizes();
 };
@@ -295,6 +300,63 @@ void TestDownloaderPage::rowFailingThumbnailStopsRetrying() {
     QCOMPARE(server.requestCount(), 1 + DownloadingListItemWidget::kPictureRetries);
 }
 
+// A preview that has just arrived shows as it came; the next update of the row
+// finds it in the cache and shows it rounded.
+void TestDownloaderPage::rowPreviewRoundedOnTheNextUpdate() {
+    bridge();
+    QImage picture(1240, 700, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    testkit::LoopbackHttpServer server;
+    testkit::LoopbackHttpServer::Response r;
+    r.body = png;
+    server.setDefault(r);
+    const QString address = server.url("/preview.png").toString();
+    QFile::remove(DownloaderStoragePath::urlSnapshotPath(address));
+    DownloadingListItemWidget row(9, TavloDownloader::Downloading, nullptr);
+    auto* label = child<QLabel>(&row, "downloadingSnapshot");
+    auto corner = [label]() {
+        const QImage shown = label->pixmap(Qt::ReturnByValue).toImage();
+        return shown.isNull() ? -1 : qAlpha(shown.pixel(0, 0));
+    };
+    QSignalSpy done(Marlomobileutil::Instance(), &Marlomobileutil::sDownloadDone);
+    row.setSnapshot(address);
+    QTRY_VERIFY_WITH_TIMEOUT(corner() >= 0, 10000);
+    QCOMPARE(corner(), 255);  // as it arrived
+    row.setSnapshot(address);  // the page's next update
+    QCOMPARE(corner(), 0);     // rounded
+    QCOMPARE(server.requestCount(), 1);
+}
+
+// A failed row sends the usage event "DownloadFailed" once, however often it
+// is set to failed.
+void TestDownloaderPage::rowFailureSentOnce() {
+    auto queued = []() {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << *GAnalytics::instance();
+        QDataStream in(bytes);
+        QStringList list;
+        in >> list;
+        return list.filter("DownloadFailed").size();
+    };
+    const int before = queued();
+    DownloadingListItemWidget row(10, TavloDownloader::Downloading, nullptr);
+    QCOMPARE(queued(), before);
+    row.setState(TavloDownloader::Failed);
+    QCOMPARE(queued(), before + 1);
+    row.setState(TavloDownloader::Failed);
+    row.setState(TavloDownloader::Downloading);
+    row.setState(TavloDownloader::Failed);
+    QCOMPARE(queued(), before + 1);
+    DownloadingListItemWidget other(11, TavloDownloader::Failed, nullptr);
+    other.setState(TavloDownloader::Failed);
+    QCOMPARE(queued(), before + 2);
+}
+
 void TestDownloaderPage::rowReportOnlyWhenFailed() {
     QWidget page;
     page.resize(900, 700);
@@ -319,13 +381,21 @@ void TestDownloaderPage::rowReportOnlyWhenFailed() {
     QVERIFY(page.findChildren<QDialog*>().isEmpty());  // the mask went with the dialog
 }
 
+// The menu is 186 x 143 with "End Download" and 186 x 96 without it (the
+// window around it adds its shadow's margins).
 void TestDownloaderPage::rowMenuSizes() {
     DownloadingMenu menu;
     QSignalSpy copy(&menu, &DownloadingMenu::sCopyLink);
+    QWidget* frame = menu.findChild<QWidget*>("baseMainFrame");
+    QVERIFY(frame);
     menu.showEndBtn(false);
     QVERIFY(!menu.findChild<QPushButton*>("btnEndDownload")->isVisibleTo(&menu));
+    QCOMPARE(frame->size(), QSize(186, 96));
+    QCOMPARE(menu.size(), QSize(186, 96) + QSize(40, 40));
     menu.showEndBtn(true);
     QVERIFY(menu.findChild<QPushButton*>("btnEndDownload")->isVisibleTo(&menu));
+    QCOMPARE(frame->size(), QSize(186, 143));
+    QCOMPARE(menu.size(), QSize(186, 143) + QSize(40, 40));
     menu.show();
     menu.findChild<QPushButton*>("btnCopyLink")->click();
     QCOMPARE(copy.count(), 1);

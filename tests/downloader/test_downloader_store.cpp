@@ -229,7 +229,7 @@ void TestDownloaderStore::freshDatabaseSchema() {
     QCOMPARE(raw.columns("library").join(","),
              QString("fileId,title,filesize,download_url,source_url,format,duration,createtm,filetype,download_state,"
                      "downloading_path,downloaded_path,display_state,snapshot,favicon,quality,spec_quality,has_cc,"
-                     "show_snapshot,is_batch"));
+                     "show_snapshot,is_batch,storage_path"));
 }
 
 void TestDownloaderStore::upgradeSteps_data() {
@@ -353,7 +353,8 @@ void TestDownloaderStore::libraryUpdateColumns_data() {
                          << QStringList{"duration", "download_url", "title", "filesize", "snapshot", "show_snapshot",
                                         "favicon", "quality", "spec_quality", "has_cc", "filetype", "display_state",
                                         "download_state", "downloaded_path"};
-    QTest::newRow("no known bit") << 0x4000 << QStringList{};
+    QTest::newRow("storage folder") << int(LibraryItem::StoragePath) << QStringList{"storage_path"};
+    QTest::newRow("no known bit") << 0x8000 << QStringList{};
 }
 
 void TestDownloaderStore::libraryUpdateColumns() {
@@ -380,6 +381,7 @@ void TestDownloaderStore::libraryUpdateColumns() {
     next.display_state = 0;
     next.download_state = 1;
     next.downloaded_path = "/store/download/video/New.mp4";
+    next.storage_path = "/store/";
     if (changed.isEmpty()) {
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("prepare failed"));
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("exec sql Error"));
@@ -404,6 +406,7 @@ void TestDownloaderStore::libraryUpdateColumns() {
         {"display_state", before->display_state, after->display_state, next.display_state},
         {"download_state", before->download_state, after->download_state, next.download_state},
         {"downloaded_path", before->downloaded_path, after->downloaded_path, next.downloaded_path},
+        {"storage_path", before->storage_path, after->storage_path, next.storage_path},
     };
     for (const auto& c : cols) {
         const QVariant expected = changed.contains(c.column) ? c.expectedIfChanged : c.was;

@@ -76,6 +76,9 @@ private slots:
     void missing_file_question();
     void open_folder_uses_the_desktop();
     void snapshot_row_in_another_tab();
+    void kinds_read_from_odd_rows();
+    void next_page_after_a_snapshot_and_a_delete();
+    void tiles_follow_a_changed_cover();
 
     void entry_name_and_time_data();
     void entry_name_and_time();
@@ -305,6 +308,97 @@ void LibraryTest::snapshot_row_in_another_tab() {
     QCOMPARE(label(list, "lab_all"), QString("2"));
     click(list, "btn_all");
     QCOMPARE(shown_paths(list).first(), shot);
+}
+
+// Counts and tabs come from the database: a row's kind there must be the one
+// the list reads from its JSON (no numeric "type": a video).
+void LibraryTest::kinds_read_from_odd_rows() {
+    const char* rows[][2] = {
+        {"int-audio.mp3", R"({"type":1,"size":"1 KB"})"},     {"real-picture.png", R"({"type":2.0})"},
+        {"text-type.mp3", R"({"type":"1"})"},                 {"half-type.png", R"({"type":2.5})"},
+        {"no-type.mp4", R"({"size":"1 KB"})"},                {"broken.mp4", R"({"type":1,)"},
+        {"array.mp4", R"([{"type":1}])"},                     {"other-kind.mp4", R"({"type":7})"},
+        {"empty.mp4", ""},
+    };
+    for (const auto& r : rows) {
+        QFile f(libfix::folder() + "/" + r[0]);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        sqlite::instance()->insert_media(f.fileName(), QString::fromUtf8(r[1]));
+    }
+    record_file_list list;
+    QCOMPARE(counts(list), QStringList({"9", "6", "1", "1"}));
+    auto names = [&list]() {
+        QStringList n;
+        for (const QString& p : shown_paths(list))
+            n << QFileInfo(p).fileName();
+        return n;
+    };
+    click(list, "btn_video");
+    QCOMPARE(names(), QStringList({"empty.mp4", "array.mp4", "broken.mp4", "no-type.mp4", "half-type.png",
+                                   "text-type.mp3"}));
+    click(list, "btn_music");
+    QCOMPARE(names(), QStringList{"int-audio.mp3"});
+    click(list, "btn_picture");
+    QCOMPARE(names(), QStringList{"real-picture.png"});
+    click(list, "btn_all");
+    QCOMPARE(shown_paths(list).size(), 8);
+    list.load_next_page();
+    QCOMPARE(shown_paths(list).size(), 9);
+}
+
+// A page goes on below the oldest row shown: a snapshot put on top and a row
+// deleted meanwhile neither repeat a row nor hide one.
+void LibraryTest::next_page_after_a_snapshot_and_a_delete() {
+    QStringList made;
+    for (int i = 0; i < 10; ++i) {
+        made << libfix::folder() + QString("/p%1.png").arg(i, 2, 10, QChar('0'));
+        QImage(16, 16, QImage::Format_RGB32).save(made.last());
+        sqlite::instance()->insert_media(made.last(), libfix::extend_text(2));
+    }
+    record_file_list list;
+    click(list, "btn_picture");
+    QCOMPARE(shown_paths(list).size(), 8);
+    const QString shot = libfix::folder() + "/snap.png";
+    QImage(16, 16, QImage::Format_RGB32).save(shot);
+    list.on_add_picture(shot);
+    list.on_del_item(made.at(5), QPoint(), entry_at(list, shown_paths(list).indexOf(made.at(5))));
+    list.load_next_page();
+    QStringList expected{shot};
+    for (int i = 9; i >= 0; --i)
+        if (i != 5)
+            expected << made.at(i);
+    QCOMPARE(shown_paths(list), expected);
+    list.load_next_page();
+    QCOMPARE(shown_paths(list), expected);
+}
+
+// Tiles are kept small between openings; a cover that changes shows its new
+// picture at the next opening, not the kept one.
+void LibraryTest::tiles_follow_a_changed_cover() {
+    const QString cover = libfix::folder() + "/cover.png";
+    QImage red(320, 180, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(cover));
+    QFile video(libfix::folder() + "/v.mp4");
+    QVERIFY(video.open(QIODevice::WriteOnly));
+    video.close();
+    sqlite::instance()->insert_media(video.fileName(), libfix::extend_text(0, 3, cover));
+    auto tile_colour = []() {
+        record_file_list list;
+        const QPixmap shown = entry_at(list, 0)->findChild<QLabel*>("lab_bg")->pixmap(Qt::ReturnByValue);
+        const QImage image = shown.toImage();
+        return image.isNull() ? QColor() : QColor(image.pixel(image.width() / 2, image.height() / 2));
+    };
+    QCOMPARE(tile_colour(), QColor(Qt::red));
+    QCOMPARE(tile_colour(), QColor(Qt::red));  // from the kept tile
+    QImage green(320, 180, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    QVERIFY(green.save(cover));
+    QFile touched(cover);
+    QVERIFY(touched.open(QIODevice::ReadWrite));
+    QVERIFY(touched.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    touched.close();
+    QCOMPARE(tile_colour(), QColor(Qt::green));
 }
 
 void LibraryTest::entry_name_and_time_data() {

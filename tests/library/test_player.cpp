@@ -9,6 +9,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cstdio>
+#include <cstring>
+
+#include "capture_screen.h"
 #include "cfile.h"
 #include "custom_slider.h"
 #include "hotkey_mng.h"
@@ -76,7 +80,9 @@ private slots:
     void speed_menu();
     void mute_restores_level();
     void picture_enables_full_screen_only();
-    void converted_picture_never_overwrites();
+    void picture_converted_beside_source_data();
+    void picture_converted_beside_source();
+    void picture_in_read_only_folder_goes_to_cache();
     void unplayable_file_shows_error();
     void snapshot_adds_picture_row();
     void full_screen_round_trip();
@@ -240,22 +246,82 @@ void PlayerTest::picture_enables_full_screen_only() {
     QCOMPARE(progress(p), QString("00:00:00/00:00:00"));
 }
 
-void PlayerTest::converted_picture_never_overwrites() {
-    // a.b.bmp would become a.png beside it, which is the user's own picture.
-    const QString tiff = libfix::folder() + "/a.b.bmp";
-    const QString beside = libfix::folder() + "/a.png";
-    QVERIFY(testkit::makePicture(tiff, 64, 48, "red"));
-    QVERIFY(testkit::makePicture(beside, 32, 32, "green"));
-    const QByteArray before = [&]() { QFile f(beside); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+// TIFF and BMP play as a PNG beside them (photo.tiff as photo.png, a.b.bmp as
+// a.png); a PNG of that name that is the user's own is never written over,
+// another name is taken; a second play reuses the conversion.
+void PlayerTest::picture_converted_beside_source_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("own");  // a picture of the user's already there
+    QTest::addColumn<QString>("plays");
+    QTest::newRow("tiff") << "photo.tiff" << "" << "photo.png";
+    QTest::newRow("name up to its first dot") << "a.b.bmp" << "" << "a.png";
+    QTest::newRow("upper-case suffix") << "SCAN.TIFF" << "" << "SCAN.png";
+    QTest::newRow("the user's own a.png") << "own.b.bmp" << "own.png" << "own_1.png";
+    QTest::newRow("and own_1.png too") << "twice.tiff" << "twice.png,twice_1.png" << "twice_2.png";
+}
+
+void PlayerTest::picture_converted_beside_source() {
+    QFETCH(QString, source);
+    QFETCH(QString, own);
+    QFETCH(QString, plays);
+    const QString dir = libfix::folder() + "/conv_" + QString(QTest::currentDataTag()).replace(' ', '_');
+    QDir(dir).removeRecursively();
+    QDir().mkpath(dir);
+    QVERIFY(testkit::makePicture(dir + "/" + source, 64, 48, "red"));
+    QMap<QString, QByteArray> owned;
+    for (const QString& name : own.split(',', Qt::SkipEmptyParts)) {
+        QVERIFY(testkit::makePicture(dir + "/" + name, 32, 32, "green"));
+        QFile f(dir + "/" + name);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        owned[name] = f.readAll();
+    }
     record_file_manage* w = open_library();
     record_mdk_player* p = w->player();
-    p->play(tiff, true, true);
-    QVERIFY(p->get_media().endsWith(".png"));
-    QVERIFY(p->get_media() != beside);
+    p->play(dir + "/" + source, true, true);
+    QCOMPARE(p->get_media(), dir + "/" + plays);
     QCOMPARE(QImage(p->get_media()).size(), QSize(64, 48));
-    QFile f(beside);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), before);
+    QCOMPARE(enabled_controls(p), QStringList{"btn_full"});
+    p->play(dir + "/" + source, true, true);
+    QCOMPARE(p->get_media(), dir + "/" + plays);
+    for (auto it = owned.cbegin(); it != owned.cend(); ++it) {
+        QFile f(dir + "/" + it.key());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), it.value());
+    }
+    QStringList expected = QStringList{source, plays} + owned.keys();
+    expected.sort();
+    QCOMPARE(QDir(dir).entryList(QDir::Files, QDir::Name), expected);
+}
+
+// A picture in a folder that cannot be written (a read-only mount, in a mount
+// namespace of a child's own) converts into the cache; deleting its entry
+// removes that PNG, and whatever the cache holds is gone once the program ends.
+void PlayerTest::picture_in_read_only_folder_goes_to_cache() {
+    if (QProcess::execute("unshare", {"-m", "true"}) != 0)
+        QSKIP("no mount namespace for a read-only folder here");
+    const QString dir = libfix::folder() + "/read_only";
+    QDir().mkpath(dir);
+    const QString shell = QString("mount -t tmpfs -o size=4m tmpfs '%1' && cp '%2' '%1/scan.tiff' && "
+                                  "mount -o remount,ro '%1' && exec '%3' --read-only-child '%1/scan.tiff'")
+                              .arg(dir, libfix::folder() + "/ro_source.tiff", QCoreApplication::applicationFilePath());
+    QVERIFY(testkit::makePicture(libfix::folder() + "/ro_source.tiff", 40, 30, "red"));
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start("unshare", {"-m", "sh", "-c", shell});
+    QVERIFY(child.waitForFinished(60000));
+    const QString output = QString::fromUtf8(child.readAll());
+    QVERIFY2(child.exitCode() == 0, qPrintable(output));
+    const QString cache = QRegularExpression("CACHE (\\S+)").match(output).captured(1);
+    QVERIFY2(cache.startsWith(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/player/"),
+             qPrintable(output));
+    QVERIFY2(output.contains("PLAYS " + cache), qPrintable(output));
+    QVERIFY2(output.contains("SIZE 40x30"), qPrintable(output));
+    QVERIFY2(output.contains("AFTER DELETE 0"), qPrintable(output));
+    QVERIFY2(output.contains("SECOND 1"), qPrintable(output));
+    // The second conversion was left for the end of the program to remove.
+    QVERIFY(!QFile::exists(cache));
+    QVERIFY(QDir(QFileInfo(cache).path()).entryList(QDir::Files).isEmpty());
+    QVERIFY(!QFile::exists(dir + "/scan.png"));
 }
 
 void PlayerTest::unplayable_file_shows_error() {
@@ -368,12 +434,24 @@ void PlayerTest::back_and_editor_round_trip() {
     QVERIFY(w->editor()->isHidden());
 }
 
+// The library acts on the screenshot hotkey alone: the others leave it as it
+// is, the screenshot one hides it behind the overlay and brings it back when
+// the overlay is left without a picture.
 void PlayerTest::hotkeys_reach_only_screenshot() {
+    record_config::instance()->screenshot_is_hide = true;
     record_file_manage* w = open_library();
     QVERIFY(w->hotkeys_enabled());
     for (const char* e : {"hotkey_start_or_stop_record", "hotkey_pause_record", "hotkey_webcam", "hotkey_spotlight",
                           "hotkey_drawing"})
         emit hotkey_mng::instance()->sig_global_key_event(e);
+    QVERIFY(w->isVisible());
+    QVERIFY(!gm->m_capture_screen);
+    emit hotkey_mng::instance()->sig_global_key_event("hotkey_screenshot");
+    QPointer<capture_screen> overlay = gm->m_capture_screen;
+    QVERIFY(overlay);
+    QVERIFY(w->isHidden());
+    emit overlay->sig_capture_finish(QPixmap(), false);
+    QVERIFY(!gm->m_capture_screen);
     QVERIFY(w->isVisible());
 }
 
@@ -405,5 +483,38 @@ void PlayerTest::look_in_english_and_german() {
     gm->change_language(English);
 }
 
-REKORA_TEST_MAIN(PlayerTest)
+// The child of picture_in_read_only_folder_goes_to_cache, inside its own
+// read-only mount: a player plays the picture, its entry is deleted, it is
+// played again, and the program ends.
+static int read_only_child(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const QString source = QString::fromLocal8Bit(argv[2]);
+    int code = 0;
+    {
+        record_mdk_player player;
+        player.play(source, true, false);
+        const QString first = player.get_media();
+        std::printf("CACHE %s\nPLAYS %s\nSIZE %dx%d\n", qPrintable(first), qPrintable(first),
+                    QImage(first).width(), QImage(first).height());
+        player.on_delete_media(source);
+        std::printf("AFTER DELETE %d\n", QFile::exists(first) ? 1 : 0);
+        player.play(source, true, false);
+        std::printf("SECOND %d\n", QFile::exists(player.get_media()) ? 1 : 0);
+        if (player.get_media() != first)
+            code = 3;
+    }
+    std::fflush(stdout);
+    return code;
+}
+
+int main(int argc, char* argv[]) {
+    if (argc > 2 && std::strcmp(argv[1], "--read-only-child") == 0)
+        return read_only_child(argc, argv);  // the parent's sandbox comes with its environment
+    testkit::enterSandbox("PlayerTest");
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    PlayerTest tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
 #include "test_player.moc"

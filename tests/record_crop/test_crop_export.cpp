@@ -4,7 +4,9 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtConcurrent>
 #include <QtTest>
@@ -38,6 +40,54 @@ QSize video_size(const QString& path) {
     return QSize();
 }
 
+// Frames of the first video stream, counted by decoding them.
+int frame_count(const QString& path) {
+    QProcess p;
+    p.start(QCoreApplication::applicationDirPath() + "/ffprobe",
+            {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries", "stream=nb_read_frames", "-of",
+             "default=nokey=1:noprint_wrappers=1", path});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return -1;
+    return p.readAllStandardOutput().trimmed().toInt();
+}
+
+// Average PSNR of b's frames against a's (the same count), "inf" as 1000.
+double psnr(const QString& a, const QString& b) {
+    QProcess p;
+    p.start(QCoreApplication::applicationDirPath() + "/ffmpeg",
+            {"-nostdin", "-hide_banner", "-i", a, "-i", b, "-lavfi", "[0:v][1:v]psnr", "-f", "null", "-"});
+    if (!p.waitForFinished(60000))
+        return -1;
+    const QString text = QString::fromUtf8(p.readAllStandardError());
+    const QRegularExpressionMatch m = QRegularExpression("average:(inf|[0-9.]+)").match(text);
+    if (!m.hasMatch())
+        return -1;
+    return m.captured(1) == "inf" ? 1000 : m.captured(1).toDouble();
+}
+
+// Where the sound's first silence ends, in seconds; -1 without one.
+double sound_starts(const QString& path) {
+    QProcess p;
+    p.start(QCoreApplication::applicationDirPath() + "/ffmpeg",
+            {"-nostdin", "-hide_banner", "-i", path, "-vn", "-af", "silencedetect=n=-40dB:d=0.2", "-f", "null", "-"});
+    if (!p.waitForFinished(60000))
+        return -1;
+    const QRegularExpressionMatch m =
+        QRegularExpression("silence_end: ([0-9.]+)").match(QString::fromUtf8(p.readAllStandardError()));
+    return m.hasMatch() ? m.captured(1).toDouble() : -1;
+}
+
+// A stand-in for ffmpeg: a shell script at path.
+QString fake_ffmpeg(const QString& path, const QString& body) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    f.write("#!/bin/sh\n" + body.toUtf8() + "\n");
+    f.close();
+    f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    return path;
+}
+
 QString audio_codec(const QString& path) {
     for (const QJsonValue s : probe(path)["streams"].toArray())
         if (s["codec_type"].toString() == "audio")
@@ -60,6 +110,9 @@ private slots:
     void clamp();
     void trim_and_crop_data();
     void trim_and_crop();
+    void same_frames_as_seeking_after_the_input_data();
+    void same_frames_as_seeking_after_the_input();
+    void silent_ffmpeg_is_ended_talking_one_is_not();
     void picture_cropped_and_copied();
     void pattern_names_stay_names();
     void sound_trimmed_and_flac();
@@ -119,10 +172,11 @@ void CropExportTest::arguments_are_safe_data() {
     QTest::addColumn<bool>("applied");
     QTest::addColumn<QStringList>("expected_tail");
     const QRect r(10, 20, 100, 50);
+    // Videos seek before their input (same frames, see same_frames_as_seeking_after_the_input).
     QTest::newRow("video uncropped") << "/m/a.mp4" << false
-                                     << QStringList{"-i", "/m/a.mp4", "-ss", "2", "-t", "3", "-c:a", "copy", "/o/x"};
+                                     << QStringList{"-ss", "2", "-i", "/m/a.mp4", "-ss", "0", "-t", "3", "-c:a", "copy", "/o/x"};
     QTest::newRow("video cropped") << "/m/a.mp4" << true
-                                   << QStringList{"-i", "/m/a.mp4", "-ss", "2", "-t", "3", "-vf",
+                                   << QStringList{"-ss", "2", "-i", "/m/a.mp4", "-ss", "0", "-t", "3", "-vf",
                                                   "crop=100:50:10:20", "-c:a", "copy", "/o/x"};
     QTest::newRow("sound") << "/m/a.wav" << true
                            << QStringList{"-i", "/m/a.wav", "-ss", "2", "-t", "3", "-c:a", "copy", "/o/x"};
@@ -208,6 +262,89 @@ void CropExportTest::trim_and_crop() {
     QVERIFY(progress.count() > 0);
     for (const auto& p : progress)
         QVERIFY(p.at(0).toInt() >= 0 && p.at(0).toInt() <= 100);
+}
+
+// The export seeks before its input; seeking after it (which decodes
+// everything up to the start) is the reference. The result must be the same:
+// as many frames, the same pictures, and the copied sound cut at the same
+// place (the clip is silent until 8 s), in every container the export writes,
+// for a start between two keyframes.
+void CropExportTest::same_frames_as_seeking_after_the_input_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<bool>("crop");
+    const QStringList gop{"-g", "50"};  // keyframes every 2 s; the start, 7 s, lies between
+    QTest::newRow("mp4") << "seek.mp4" << gop << false;
+    QTest::newRow("mp4, cropped") << "seek_crop.mp4" << gop << true;
+    QTest::newRow("fragmented mp4") << "seek_frag.mp4" << (gop + QStringList{"-movflags", "frag_keyframe+empty_moov"})
+                                    << false;
+    QTest::newRow("mkv") << "seek.mkv" << gop << false;
+    QTest::newRow("mov") << "seek.mov" << gop << false;
+    QTest::newRow("flv") << "seek.flv" << gop << false;
+    QTest::newRow("avi") << "seek.avi" << gop << false;
+    QTest::newRow("wmv") << "seek.wmv" << gop << false;
+}
+
+void CropExportTest::same_frames_as_seeking_after_the_input() {
+    QFETCH(QString, name);
+    QFETCH(QStringList, extra);
+    QFETCH(bool, crop);
+    const QString source = m_dir + "/" + name;
+    QVERIFY(QFile::exists(source) ||
+            testkit::runFfmpeg(QStringList{"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25", "-f", "lavfi", "-i",
+                                           "aevalsrc='if(gte(t,8),sin(2*PI*440*t),0)':s=44100", "-t", "12",
+                                           "-pix_fmt", "yuv420p"} +
+                                   extra + QStringList{source},
+                               source));
+    crop_export_request req{source, out("ours_" + name), 7, 10, crop, QRect(QPoint(40, 30), QPoint(279, 209))};
+    crop_export job;
+    QCOMPARE(job.run(req), crop_export::done);
+
+    QStringList seek_after{"-nostdin", "-hide_banner", "-n", "-i", source, "-ss", "7", "-t", "3"};
+    if (crop)
+        seek_after << "-vf" << "crop=240:180:40:30";
+    seek_after << "-c:a" << "copy" << out("after_" + name);
+    QVERIFY(testkit::runFfmpeg(seek_after.mid(3), out("after_" + name)));
+
+    const int frames = frame_count(out("after_" + name));
+    QVERIFY2(frames >= 70, qPrintable(QString::number(frames)));  // about 3 s at 25 fps
+    QCOMPARE(frame_count(out("ours_" + name)), frames);
+    const double db = psnr(out("after_" + name), out("ours_" + name));
+    QVERIFY2(db >= 50, qPrintable(QString("PSNR %1 dB").arg(db)));
+    const double sound = sound_starts(out("after_" + name));
+    QVERIFY2(qAbs(sound - 1.0) < 0.1, qPrintable(QString::number(sound)));
+    QVERIFY2(qAbs(sound_starts(out("ours_" + name)) - sound) < 0.03,
+             qPrintable(QString("%1 against %2").arg(sound_starts(out("ours_" + name))).arg(sound)));
+}
+
+// The export has no time limit of its own; an ffmpeg that reports nothing
+// for the stall limit is ended, one that keeps reporting runs to its end.
+void CropExportTest::silent_ffmpeg_is_ended_talking_one_is_not() {
+    const QString source = clip("v.mp4", 160, 120, 3);
+    crop_export silent(fake_ffmpeg(m_dir + "/silent-ffmpeg", "exec sleep 600"));
+    silent.set_stall_limit(1500);
+    crop_export_request req{source, out("silent.mp4"), 0, 2, false, QRect()};
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(silent.run(req), crop_export::failed);
+    QVERIFY2(clock.elapsed() < 60000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!QFile::exists(out("silent.mp4")));
+
+    // Reports for 4 s (longer than the stall limit), then writes its output.
+    const QString talking = fake_ffmpeg(m_dir + "/talking-ffmpeg",
+                                        "for i in 1 2 3 4 5 6 7 8 9 10 11 12 13; do\n"
+                                        "  printf 'frame=%d time=00:00:0%d.00 bitrate=1\\r' $i $((i / 7)) >&2\n"
+                                        "  sleep 0.3\n"
+                                        "done\n"
+                                        "for last; do :; done\n"
+                                        "printf 'made' > \"$last\"");
+    crop_export slow(talking);
+    slow.set_stall_limit(1500);
+    QSignalSpy progress(&slow, &crop_export::sig_progress);
+    crop_export_request talk{source, out("talking.mp4"), 0, 2, false, QRect()};
+    QCOMPARE(slow.run(talk), crop_export::done);
+    QVERIFY(QFile::exists(out("talking.mp4")));
+    QVERIFY(progress.count() > 5);
 }
 
 void CropExportTest::picture_cropped_and_copied() {

@@ -17,6 +17,7 @@
 #include "crop_wait_widget.h"
 #include "ResizableWidgetContainer.h"
 #include "crop_export_options.h"
+#include "media_probe.h"
 #include "record_config.h"
 #include "record_crop.h"
 #include "record_gmain.h"
@@ -82,6 +83,8 @@ private slots:
     void failed_export_writes_no_row();
     void existing_name_is_refused();
     void cancel_through_the_progress_box();
+    void closing_the_progress_box_cancels();
+    void clamped_crop_stays_with_the_editor();
     void sound_file_in_the_editor();
     void picture_cropped_in_the_editor();
     void look_in_english_and_german();
@@ -265,6 +268,62 @@ void RecordCropTest::cancel_through_the_progress_box() {
     QVERIFY(!QFile::exists(target));
     QVERIFY(!db_paths().contains(target));
     QVERIFY(editor->isVisible());
+}
+
+// The progress box closed by the window manager (its close event) is a
+// cancel: the export ends, nothing is filed, and the window never freezes on
+// a task that keeps reporting its progress.
+void RecordCropTest::closing_the_progress_box_cancels() {
+    std::unique_ptr<record_crop> editor(open_editor());
+    QTRY_COMPARE_WITH_TIMEOUT(editor->findChild<QTimeEdit*>("end_time")->time(), QTime(0, 0, 10), 10000);
+    // An ffmpeg that reports progress for ever and makes nothing.
+    const QString program = testkit::sandboxHome() + "/endless-ffmpeg";
+    {
+        QFile f(program);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\nwhile :; do printf 'frame=1 time=00:00:01.00 bitrate=1\\r' >&2; sleep 0.05; done\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    }
+    editor->set_ffmpeg_program(program);
+    const QString target = QFileInfo(m_clip).absolutePath() + "/closed_box.mp4";
+    bool closed = false;
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [&closed, poll]() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* wait = qobject_cast<crop_wait_widget*>(w); wait && wait->isVisible()) {
+                QTest::qWait(300);  // some progress first
+                wait->close();
+                closed = true;
+                poll->deleteLater();
+                return;
+            }
+    });
+    poll->start(50);
+    g_seen.clear();
+    QVERIFY(!editor->crop_ffmpeg_logic(target));
+    QVERIFY(closed);
+    QVERIFY(!g_seen.contains("Exported"));
+    QVERIFY(!QFile::exists(target));
+    QVERIFY(!db_paths().contains(target));
+    QVERIFY(editor->isVisible());
+}
+
+// A confirmed crop reaching past the frame (right and bottom one pixel out)
+// is clamped for the export, and the editor keeps the clamped rectangle.
+void RecordCropTest::clamped_crop_stays_with_the_editor() {
+    std::unique_ptr<record_crop> editor(open_editor());
+    QTRY_COMPARE_WITH_TIMEOUT(editor->findChild<QTimeEdit*>("end_time")->time(), QTime(0, 0, 10), 10000);
+    editor->findChild<QTimeEdit*>("end_time")->setTime(QTime(0, 0, 2));
+    editor->set_crop_rect(QRect(QPoint(320, 240), QPoint(640, 480)));  // the clip is 640x480
+    const QString target = QFileInfo(m_clip).absolutePath() + "/clamped.mp4";
+    QFile::remove(target);
+    answer_modal("Exported successfully!", "OK");
+    QVERIFY(editor->crop_ffmpeg_logic(target));
+    QCOMPARE(editor->crop_rect(), QRect(QPoint(320, 240), QPoint(639, 479)));
+    MediaProbe probe;
+    QVERIFY(probe.run(target, 3000));
+    QCOMPARE(QSize(probe.getMediaInfo().videoWidth, probe.getMediaInfo().videoHeight), QSize(320, 240));
 }
 
 void RecordCropTest::sound_file_in_the_editor() {

@@ -221,6 +221,30 @@ private slots:
         QVERIFY(!other.is_collapsed());
     }
 
+    // The bar inside the webcam window: a drag on it moves the window, and dropped
+    // at the screen's edge the bar neither leaves its place nor collapses.
+    void embedded_the_bar_keeps_its_place() {
+        road_recorder road;
+        const int screen_width = cwgt_utils::get_default_screen_rect(false).width();
+        QWidget window;
+        window.setGeometry(screen_width - 580, 0, 570, 70);
+        auto* bar = new record_control_bar(false, &window);
+        bar->set_record_frame(webcam_frame);
+        bar->enable_move(false);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QPoint at(300, 35);
+        QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, at);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at + QPoint(5, -20)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(bar, &move);
+        QCOMPARE(bar->pos(), QPoint(0, 0));
+        QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, at + QPoint(5, -20));
+        QTest::qWait(700);
+        QVERIFY(!bar->is_collapsed());
+        QCOMPARE(bar->geometry(), QRect(0, 0, 570, 70));
+    }
+
     void a_bar_that_goes_without_its_stop_is_forgotten() {
         road_recorder road;
         auto* bar = new record_control_bar(false);

@@ -18,6 +18,7 @@
 #include "record_box/engine_recorder.h"
 #include "record_box/find_child.h"
 #include "record_config.h"
+#include "record_desktop/countdown_key.h"
 #include "record_desktop/road_recorder.h"
 #include "record_desktop_box.h"
 #include "record_desktop_frame.h"
@@ -223,6 +224,19 @@ private slots:
         QCOMPARE(webcam->is_open(), !before);
         emit hotkey_mng::instance()->sig_global_key_event("hotkey_webcam");
         QCOMPARE(webcam->is_open(), before);
+    }
+
+    // The main window's Start button, then the start key during the countdown: still one recording.
+    void start_key_during_the_countdown_starts_nothing_more() {
+        record_config* config = record_config::instance();
+        page_fixture f;
+        f.page->enable_hotkeys(true);
+        QVERIFY(press_start_key_during([&f] { f.page->start_record(); }));
+        QCOMPARE(f.road.named("start_record(").size(), 1);
+        QPointer<record_control_bar> bar = f.page->overlay_host()->record_ctrl_bar();
+        emit hotkey_mng::instance()->sig_global_key_event("hotkey_start_or_stop_record");
+        QTRY_VERIFY(!config->record_is_running);
+        QVERIFY(f.road.calls.contains("stop_record()"));
     }
 
     void stop_opens_the_library_or_the_main_window_data() {

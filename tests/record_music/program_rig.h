@@ -5,6 +5,7 @@
 // namespace of its own first (the program takes port 10086).
 
 #include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QtTest>
 
@@ -29,13 +30,19 @@ public:
     QProcess process;
     qint64 pid = 0;
 
-    // The program's mapped window of that size; empty when none.
-    QString window_of(QSize size) const {
+    // The program's mapped windows of that size.
+    QStringList windows_of(QSize size) const {
+        QStringList found;
         for (const QString& w : xdotool({"search", "--onlyvisible", "--pid", QString::number(pid)})
                                     .split('\n', Qt::SkipEmptyParts))
             if (window_geometry(w).size() == size)
-                return w;
-        return QString();
+                found << w;
+        return found;
+    }
+    // The first of them; empty when none.
+    QString window_of(QSize size) const {
+        const QStringList found = windows_of(size);
+        return found.isEmpty() ? QString() : found.first();
     }
     QString main_window() const { return window_of(QSize(990, 590)); }
     static void click(const QString& window, QPoint at) {
@@ -98,9 +105,29 @@ public:
     }
 };
 
+// What the screen shows, as a user sees it: the root window of the test display.
+inline QImage root_image() {
+    QProcess grab;
+    grab.start("import", {"-window", "root", "png:-"});
+    if (!grab.waitForFinished(20000)) {
+        grab.kill();
+        grab.waitForFinished(3000);
+        return QImage();
+    }
+    return QImage::fromData(grab.readAllStandardOutput(), "PNG");
+}
+
 // The files of a folder, by name.
 inline QStringList files_in(const QString& folder) {
     return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+// The one file the folder holds beyond those before; empty when none or more than one.
+inline QString added_file(const QString& folder, const QStringList& before) {
+    QStringList added = files_in(folder);
+    for (const QString& name : before)
+        added.removeAll(name);
+    return added.size() == 1 ? folder + "/" + added.first() : QString();
 }
 
 }  // namespace program_rig

@@ -19,6 +19,7 @@
 #include "record_box/find_child.h"
 #include "record_config.h"
 #include "record_control_bar.h"
+#include "record_desktop/countdown_key.h"
 #include "record_desktop/road_recorder.h"
 #include "record_microphone_box.h"
 #include "record_music/media_recorder.h"
@@ -254,6 +255,21 @@ private slots:
         QCOMPARE(f.road.ctrl_bar, bar.data());
         bar->on_stop_record(true);
         QTRY_VERIFY(!config->record_is_running);
+    }
+
+    // The main window's Start button, then the start key during the countdown: still one recording.
+    void start_key_during_the_countdown_starts_nothing_more() {
+        record_config* config = record_config::instance();
+        page_fixture f;
+        f.page->enable_hotkeys(true);
+        QVERIFY(press_start_key_during([&f] { f.page->start_record(); }));
+        QCOMPARE(f.media.named("start_audio_record(").size(), 1);
+        QPointer<record_control_bar> bar = f.page->control_bar();
+        QVERIFY(bar && bar->isVisible());
+        // The one bar has the key now, and it stops the recording.
+        emit hotkey_mng::instance()->sig_global_key_event("hotkey_start_or_stop_record");
+        QTRY_VERIFY(!config->record_is_running);
+        QCOMPARE(f.road.named("stop_record(").size(), 1);
     }
 
     void stop_returns_with_the_microphone_off_data() {

@@ -4,6 +4,7 @@
 // an earlier stop, the end actions, the size-wait question.
 
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -11,6 +12,7 @@
 #include "cwgt_utils.h"
 #include "device_config.h"
 #include "dotted_range_ctrl.h"
+#include "record_box/find_child.h"
 #include "record_box/engine_recorder.h"
 #include "record_config.h"
 #include "record_desktop/road_recorder.h"
@@ -46,7 +48,7 @@ struct runner_fixture {
             if (host->record_ctrl_bar() && !host->record_ctrl_bar()->is_stopping())
                 host->record_ctrl_bar()->on_stop_record(false);
         QTest::qWait(50);
-        record_config::instance()->record_is_task = false;
+        record_config::instance()->record_by_task = false;
     }
 };
 
@@ -111,7 +113,7 @@ private slots:
         QVERIFY(devices->speaker_present && devices->speaker_open);
         QVERIFY(!devices->webcam_present);
         QVERIFY(record_config::instance()->record_is_running);
-        QVERIFY(record_config::instance()->record_is_task);
+        QVERIFY(record_config::instance()->record_by_task);
         QVERIFY(f.runner->region_frame()->is_visible());
         QCOMPARE(f.runner->annotation_layer()->geometry(), QRect(100, 100, 400, 300));
         QCOMPARE(f.runner->stop_timer()->interval(), 3000);
@@ -119,7 +121,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!record_config::instance()->record_is_running, 6000);
         QVERIFY2(clock.elapsed() >= 2900, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(f.road.named("stop_record").size(), 1);
-        QTRY_VERIFY(!record_config::instance()->record_is_task);
+        QTRY_VERIFY(!record_config::instance()->record_by_task);
         QVERIFY(f.road.named("change_wgt").contains("change_wgt(0)"));
         QVERIFY(f.task_road.dotted_visible);  // as it was before the run
         QVERIFY(f.runner->stop_timer() == nullptr);
@@ -151,6 +153,31 @@ private slots:
         again.runner->on_visible_spotlight(false, 0.3f);
         QVERIFY(again.runner->spotlight() == nullptr);
         QTRY_VERIFY(!first_spotlight);
+    }
+
+    // The general auto stop (here at the first tick) is not the task's: the task
+    // runs its length, its bar offers no auto stop, and the next bar is a plain one again.
+    void auto_stop_leaves_a_scheduled_recording_alone() {
+        record_config* config = record_config::instance();
+        config->is_auto_stop = true;
+        config->record_duration = 0;
+        config->record_is_one_time = false;
+        runner_fixture f(2);
+        QElapsedTimer clock;
+        clock.start();
+        f.runner->start_record();
+        record_control_bar* bar = f.runner->overlay_host()->record_ctrl_bar();
+        QVERIFY(!child<QPushButton>(bar, "btn_task")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!config->record_is_running, 6000);
+        QVERIFY2(clock.elapsed() >= 2900, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!config->record_by_task);
+
+        config->record_is_running = true;
+        record_control_bar plain(false);
+        QVERIFY(child<QPushButton>(&plain, "btn_task")->isEnabled());
+        plain.show_wgt();
+        QTRY_VERIFY_WITH_TIMEOUT(!config->record_is_running, 3000);
+        config->is_auto_stop = false;
     }
 
     void end_actions_data() {

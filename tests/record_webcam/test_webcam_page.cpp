@@ -3,11 +3,11 @@
 // the test: it sets the camera list and plays the capture thread.
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QTimer>
 #include <QtTest>
 
 #include <atomic>
@@ -18,6 +18,7 @@
 #include "record_box/find_child.h"
 #include "record_config.h"
 #include "record_control_bar.h"
+#include "record_desktop/countdown_key.h"
 #include "record_desktop/road_recorder.h"
 #include "record_music/media_recorder.h"
 #include "record_webcam_frame.h"
@@ -166,6 +167,34 @@ private slots:
             QVERIFY(!f.combo(name)->isEnabled());
         QVERIFY(f.media.named("open_camera(").isEmpty());
         QCOMPARE(f.engine.calls, QStringList());
+    }
+
+    // Without a camera the page says so where the picture would be, and neither
+    // its button nor the start key records a picture of nothing.
+    void no_camera_records_nothing() {
+        {
+            page_fixture f(QList<stCameraInfo>{});
+            f.page->show();
+            f.page->enable_hotkeys(true);
+            QLabel* hint = child<QLabel>(f.page, "lab_no_webcam");
+            QVERIFY(hint->isVisible());
+            QVERIFY(hint->text().contains("No webcam was found"));
+            QVERIFY(!f.page->preview()->isVisible());
+            QVERIFY(!child<QPushButton>(f.page, "btn_start")->isEnabled());
+            QCOMPARE(f.combo("com_webcam")->currentText(), QString("Without Webcam"));
+            f.clear();
+            emit hotkey_mng::instance()->sig_global_key_event("hotkey_start_or_stop_record");
+            f.page->start_record();
+            QVERIFY(f.road.named("start_record(").isEmpty());
+            QVERIFY(!f.page->recording_window());
+            QVERIFY(!record_config::instance()->record_is_running);
+            QVERIFY(f.page->isVisible());
+        }
+        // With a camera the picture is back and the button records.
+        page_fixture f;
+        f.page->show();
+        QVERIFY(!child<QLabel>(f.page, "lab_no_webcam")->isVisible());
+        QVERIFY(f.page->preview()->isVisible());
         QVERIFY(child<QPushButton>(f.page, "btn_start")->isEnabled());
     }
 
@@ -257,20 +286,12 @@ private slots:
 
     void start_key_during_the_countdown_starts_nothing_more() {
         record_config* config = record_config::instance();
-        config->record_is_cutdown = true;
-        config->record_cutdown_time = 1;
         page_fixture f;
         f.page->show();
         f.page->enable_hotkeys(true);
         f.clear();
-        bool pressed = false;
-        QTimer::singleShot(300, [&] {
-            pressed = true;
-            emit hotkey_mng::instance()->sig_global_key_event("hotkey_start_or_stop_record");
-        });
-        emit hotkey_mng::instance()->sig_global_key_event("hotkey_start_or_stop_record");
-        config->record_is_cutdown = false;
-        QVERIFY(pressed);
+        QVERIFY(press_start_key_during(
+            [] { emit hotkey_mng::instance()->sig_global_key_event("hotkey_start_or_stop_record"); }));
         QCOMPARE(f.road.named("start_record(").size(), 1);
         f.stop(f.page->recording_window());
         QTRY_VERIFY(!config->record_is_running);
@@ -288,6 +309,7 @@ private slots:
         record_config::instance()->record_end_open_view = false;
     }
 
+    // Minimised by its bar, the window keeps recording and its bar keeps the start/stop key.
     void minimise_keeps_recording() {
         page_fixture f;
         f.page->start_record();
@@ -295,8 +317,10 @@ private slots:
         window->on_ctrl_operator_type(record_control_min);
         QTRY_VERIFY(window->isMinimized());
         QVERIFY(record_config::instance()->record_is_running);
-        f.stop(window);
+        f.clear();
+        emit hotkey_mng::instance()->sig_global_key_event("hotkey_start_or_stop_record");
         QTRY_VERIFY(!record_config::instance()->record_is_running);
+        QCOMPARE(f.road.named("stop_record(").size(), 1);
     }
 
     void declined_schedule_question_starts_nothing() {

@@ -263,34 +263,55 @@ private slots:
         QCOMPARE(watcher.seen, (QStringList{"UpgradeChecking", "UpgradeLatestVersion"}));
     }
 
-    // A body that is not a JSON object is no outcome: the checking dialog stays,
-    // its bar fills to 100 and stops there; Cancel closes it.
-    void nonObjectBodyLeavesCheckingOpen_data() {
+    // Whatever comes back that is not a version document (not JSON, half of
+    // one, fields of the wrong type, larger than any document, or trickling in
+    // for longer than a check may take) ends the check with the failure
+    // notice, or quietly when it was silent, within the check's time limit.
+    void invalidAnswersFailWithinTheLimit_data() {
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("empty array") << QByteArray("[]");
-        QTest::newRow("not json") << QByteArray("<html>hello</html>");
+        QTest::addColumn<int>("chunkDelayMs");  // >0: one byte at a time
+        QTest::addColumn<bool>("silent");
+        const QByteArray padded = document("1.3.0").replace("{", "{" + QByteArray(2 * 1024 * 1024, ' '));
+        QTest::newRow("empty array") << QByteArray("[]") << 0 << false;
+        QTest::newRow("not json") << QByteArray("<html>hello</html>") << 0 << false;
+        QTest::newRow("half a document") << document("1.3.0").left(20) << 0 << false;
+        QTest::newRow("random bytes") << QByteArray("\x8b\x1f\xff\x00{\"v", 7) << 0 << false;
+        QTest::newRow("version a number") << QByteArray(R"({"version":130,"forceUpdate":false})") << 0 << false;
+        QTest::newRow("no version") << QByteArray(R"({"forceUpdate":false,"remark":""})") << 0 << false;
+        QTest::newRow("forceUpdate a text") << QByteArray(R"({"version":"1.4.0","forceUpdate":"yes"})") << 0 << false;
+        QTest::newRow("remark a number") << QByteArray(R"({"version":"1.3.0","remark":7})") << 0 << false;
+        QTest::newRow("larger than a document") << padded << 0 << false;
+        QTest::newRow("larger, silent") << padded << 0 << true;
+        QTest::newRow("trickling") << document("1.3.0") << 300 << false;
+        QTest::newRow("trickling, silent") << document("1.3.0") << 300 << true;
     }
-    void nonObjectBodyLeavesCheckingOpen() {
+    void invalidAnswersFailWithinTheLimit() {
         QFETCH(QByteArray, body);
+        QFETCH(int, chunkDelayMs);
+        QFETCH(bool, silent);
         testkit::LoopbackHttpServer server;
         configure(server, m_dir, &m_parent);
-        server.enqueue(answer(body));
+        Response r = answer(body);
+        if (chunkDelayMs > 0) {
+            r.chunkSize = 1;
+            r.chunkDelayMs = chunkDelayMs;  // the whole document would take about 25 s
+        }
+        server.enqueue(r);
+        const int limitMs = 3000;
+        Upgrade::setCheckTimeLimit(limitMs);
         WindowWatcher watcher;
-        int shownAfterAnswer = -1;
-        QTimer::singleShot(1500, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* c = qobject_cast<UpgradeChecking*>(w)) {
-                    shownAfterAnswer = c->isVisible() ? 1 : 0;
-                    for (int i = 0; i < 12; ++i)
-                        c->onTimeout();
-                    QCOMPARE(c->findChild<QProgressBar*>("progressBar")->value(), 100);
-                    QTest::mouseClick(c->findChild<QPushButton*>("closeBtn"), Qt::LeftButton);
-                }
-        });
-        StdUpgradeMgr::getInstance()->checkForUpdates();
-        QCOMPARE(shownAfterAnswer, 1);
-        QCOMPARE(server.requestCount(), 1);
-        QCOMPARE(watcher.seen, QStringList{"UpgradeChecking"});
+        QElapsedTimer clock;
+        clock.start();
+        if (silent)
+            StdUpgradeMgr::getInstance()->checkForUpdatesSilently();
+        else
+            StdUpgradeMgr::getInstance()->checkForUpdates();
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+        Upgrade::setCheckTimeLimit(0);
+        // Far below the 25 s the trickle would take.
+        QVERIFY2(clock.elapsed() < limitMs + 9000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(watcher.seen, silent ? QStringList() : QStringList({"UpgradeChecking", "UpgradeNetFailDlg"}));
+        QVERIFY(!Upgrade::Instance()->m_bSilent);
     }
 
     // Only https, or plain http to the loopback host the test named; a refused

@@ -353,9 +353,10 @@ private slots:
 
     // ---- the optional-update window ----
 
-    // Digest published: verified, opened automatically 100 ms after the end.
-    // Digest differs: deleted, nothing opened, the reason shown.
-    // No digest: not opened; the user is shown where it lies.
+    // No digest (the version document as it is published): opened
+    // automatically 100 ms after the end. A published digest that matches:
+    // the same. One that differs, or that no file can match: deleted, nothing
+    // opened, the reason shown.
     void optionalWindowVerifiesBeforeOpening_data() {
         QTest::addColumn<QString>("digest");
         QTest::addColumn<bool>("opened");
@@ -363,8 +364,8 @@ private slots:
         QTest::newRow("match") << sha256(installerBytes()) << true << true;
         QTest::newRow("match, upper case") << sha256(installerBytes()).toUpper() << true << true;
         QTest::newRow("mismatch") << sha256("something else") << false << false;
-        QTest::newRow("none") << QString() << false << true;
-        QTest::newRow("malformed") << QString("abc") << false << true;
+        QTest::newRow("none") << QString() << true << true;
+        QTest::newRow("malformed") << QString("abc") << false << false;
     }
     void optionalWindowVerifiesBeforeOpening() {
         QFETCH(QString, digest);
@@ -401,11 +402,9 @@ private slots:
             QVERIFY(window->findChild<QTextBrowser*>("textBrowser")->toPlainText().contains("checksum"));
             QCOMPARE(window->findChild<QPushButton*>("retryBtn")->text(), QString("Retry"));
         }
-        if (!opened && kept) {
+        if (kept) {
             QCOMPARE(readAll(path), m_body);
-            QVERIFY(window->findChild<QTextBrowser*>("textBrowser_3")->toPlainText().contains(path));
-            QTest::mouseClick(window->findChild<QPushButton*>("installBtn"), Qt::LeftButton);
-            QCOMPARE(recorder.urls, QList<QUrl>{QUrl::fromLocalFile(QFileInfo(path).absolutePath())});
+            QCOMPARE(window->findChild<QPushButton*>("installBtn")->text(), QString("Install Now"));
         }
         window->onCloseClicked();
         QTRY_VERIFY(!UpgradeProgress10Dlg::Instance());
@@ -639,11 +638,13 @@ private slots:
     }
 
     // The whole forced road in a child process: it must end with status 0,
-    // having opened the verified installer, or at once from the close button.
+    // having opened the installer (with or without a published digest), or at
+    // once from the close button.
     void forcedPathEndsTheProcess_data() {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<bool>("opened");
         QTest::newRow("update, download, open") << "update" << true;
+        QTest::newRow("no digest published") << "update-nodigest" << true;
         QTest::newRow("close button of the notice") << "close" << false;
     }
     void forcedPathEndsTheProcess() {
@@ -687,7 +688,8 @@ static int forcedChild(const QString& mode) {
     parent.show();
     configure(server, dir, &parent);
     const QByteArray body = installerBytes();
-    server.route("/version.json", answer(document("1.4.0", true, "<p>Must have</p>", sha256(body))));
+    const QString digest = mode == "update-nodigest" ? QString() : sha256(body);
+    server.route("/version.json", answer(document("1.4.0", true, "<p>Must have</p>", digest)));
     server.route("/rekora_1.4.0_amd64.deb", answer(body));
     // The process ends right after the opening: print it at once.
     PrintingUrlHandler handler;

@@ -28,7 +28,8 @@ qreal primary_ratio() {
 
 video_display::video_display(QWidget* parent)
     : QWidget(parent), m_scale_buffer(new uchar[scale_buffer_bytes]) {
-    std::memset(m_scale_buffer, 0, scale_buffer_bytes);
+    // Left unfilled: every frame is scaled into it before it is shown, and
+    // pages never touched cost no memory (a library window has one).
     m_widget_width = width();
     m_widget_height = height();
     setMouseTracking(true);

@@ -46,6 +46,14 @@ T = {
     "Sposta la webcam all'interno dell'area selezionata.",
     "Przesuń obraz kamery do zaznaczonego obszaru.",
     "Debe mover la cámara dentro del área seleccionada."],
+"No webcam was found. Connect one and open this page again.": [
+    "未找到摄像头。请连接摄像头后重新打开此页面。",
+    "Er is geen webcam gevonden. Sluit er een aan en open deze pagina opnieuw.",
+    "Aucune webcam n'a été trouvée. Branchez-en une et rouvrez cette page.",
+    "Es wurde keine Webcam gefunden. Schließen Sie eine an und öffnen Sie diese Seite erneut.",
+    "Nessuna webcam trovata. Collegane una e riapri questa pagina.",
+    "Nie znaleziono kamery. Podłącz kamerę i otwórz tę stronę ponownie.",
+    "No se encontró ninguna cámara web. Conecte una y vuelva a abrir esta página."],
 "The webcam offers no resolution to record with.": [
     "摄像头没有可用于录制的分辨率。",
     "De webcam biedt geen resolutie om mee op te nemen.",

@@ -65,6 +65,10 @@
         <source>choose dir</source>
         <translation>Map kiezen</translation>
     </message>
+    <message>
+        <source>No webcam was found. Connect one and open this page again.</source>
+        <translation>Er is geen webcam gevonden. Sluit er een aan en open deze pagina opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>webcam_display</name>

@@ -65,6 +65,10 @@
         <source>choose dir</source>
         <translation>choose dir</translation>
     </message>
+    <message>
+        <source>No webcam was found. Connect one and open this page again.</source>
+        <translation>No webcam was found. Connect one and open this page again.</translation>
+    </message>
 </context>
 <context>
     <name>webcam_display</name>

@@ -65,6 +65,10 @@
         <source>choose dir</source>
         <translation>Choisir un dossier</translation>
     </message>
+    <message>
+        <source>No webcam was found. Connect one and open this page again.</source>
+        <translation>Aucune webcam n'a été trouvée. Branchez-en une et rouvrez cette page.</translation>
+    </message>
 </context>
 <context>
     <name>webcam_display</name>

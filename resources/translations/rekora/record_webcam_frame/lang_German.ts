@@ -65,6 +65,10 @@
         <source>choose dir</source>
         <translation>Ordner wählen</translation>
     </message>
+    <message>
+        <source>No webcam was found. Connect one and open this page again.</source>
+        <translation>Es wurde keine Webcam gefunden. Schließen Sie eine an und öffnen Sie diese Seite erneut.</translation>
+    </message>
 </context>
 <context>
     <name>webcam_display</name>

@@ -65,6 +65,10 @@
         <source>choose dir</source>
         <translation>Scegli cartella</translation>
     </message>
+    <message>
+        <source>No webcam was found. Connect one and open this page again.</source>
+        <translation>Nessuna webcam trovata. Collegane una e riapri questa pagina.</translation>
+    </message>
 </context>
 <context>
     <name>webcam_display</name>

@@ -65,6 +65,10 @@
         <source>choose dir</source>
         <translation>Wybierz folder</translation>
     </message>
+    <message>
+        <source>No webcam was found. Connect one and open this page again.</source>
+        <translation>Nie znaleziono kamery. Podłącz kamerę i otwórz tę stronę ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>webcam_display</name>

@@ -65,6 +65,10 @@
         <source>choose dir</source>
         <translation>Elegir carpeta</translation>
     </message>
+    <message>
+        <source>No webcam was found. Connect one and open this page again.</source>
+        <translation>No se encontró ninguna cámara web. Conecte una y vuelva a abrir esta página.</translation>
+    </message>
 </context>
 <context>
     <name>webcam_display</name>

@@ -65,6 +65,10 @@
         <source>choose dir</source>
         <translation>选择文件夹</translation>
     </message>
+    <message>
+        <source>No webcam was found. Connect one and open this page again.</source>
+        <translation>未找到摄像头。请连接摄像头后重新打开此页面。</translation>
+    </message>
 </context>
 <context>
     <name>webcam_display</name>

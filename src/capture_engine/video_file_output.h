@@ -1,0 +1,16 @@
+#pragma once
+// The engine output that writes a recording's picture and sound into a file
+// through FFmpeg's encoders and muxers, with the file output's settings
+// ("url", "format_name", "format_mime_type", "muxer_settings", "video_encoder",
+// "video_encoder_id", "video_settings", "video_bitrate", "gop_size",
+// "audio_encoder", "audio_encoder_id", "audio_bitrate", "audio_settings").
+// Unlike the engine's own file output it drains its encoders at the stop, so
+// the encoder may look ahead (x264's macroblock tree and frame threads: files
+// a third smaller at the same rate factor) and no frame of the last moments is
+// lost. Video timestamps count frames and sound timestamps samples, so a pause
+// leaves no gap.
+
+inline constexpr const char* video_file_output_id = "video_file_output";
+
+// Registers the output type with the engine (once).
+void register_video_file_output();
