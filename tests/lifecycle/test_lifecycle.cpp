@@ -45,28 +45,37 @@ QJsonObject user_settings(const QString& record_path) {
 }
 
 // Whether the screen, where the window is, shows the window's own picture
-// (nothing covers it): the root window's pixels against the window's.
+// (nothing covers it): the root window's pixels against the window's. The
+// window is grabbed before and after the screen, so a picture that changes
+// meanwhile (the bar's clock) matches one of them.
 bool shows_on_screen(const rekora_process& run, const QString& window) {
     const QRect at = testkit::window_geometry(window);
     const QString root_png = run.home() + "/root.png", window_png = run.home() + "/window.png";
+    auto grab_window = [&] {
+        QProcess::execute("import", {"-window", window, window_png});
+        return QImage(window_png).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage before = grab_window();
     QProcess::execute("import", {"-window", "root", "-crop",
                                  QString("%1x%2+%3+%4").arg(at.width()).arg(at.height()).arg(at.x()).arg(at.y()),
                                  "+repage", root_png});
-    QProcess::execute("import", {"-window", window, window_png});
     const QImage screen = QImage(root_png).convertToFormat(QImage::Format_RGB32);
-    const QImage own = QImage(window_png).convertToFormat(QImage::Format_RGB32);
-    if (screen.size() != at.size() || own.size() != at.size())
-        return false;
-    // A band through the middle, inside its shadow and rounded ends, where the window paints every pixel.
-    const int inset = at.height() / 2 + 4;
-    qint64 diff = 0, count = 0;
-    for (int y = at.height() / 2 - 12; y < at.height() / 2 + 12; y += 2)
-        for (int x = inset; x < at.width() - inset; x += 2) {
-            const QRgb a = screen.pixel(x, y), b = own.pixel(x, y);
-            diff += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
-            ++count;
-        }
-    return count > 0 && diff / count < 12;
+    const QImage after = grab_window();
+    auto matches = [&](const QImage& own) {
+        if (screen.size() != at.size() || own.size() != at.size())
+            return false;
+        // A band through the middle, inside its shadow and rounded ends, where the window paints every pixel.
+        const int inset = at.height() / 2 + 4;
+        qint64 diff = 0, count = 0;
+        for (int y = at.height() / 2 - 12; y < at.height() / 2 + 12; y += 2)
+            for (int x = inset; x < at.width() - inset; x += 2) {
+                const QRgb a = screen.pixel(x, y), b = own.pixel(x, y);
+                diff += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+                ++count;
+            }
+        return count > 0 && diff / count < 12;
+    };
+    return matches(before) || matches(after);
 }
 
 // The program on that display, recording the screen, with three seconds on disk; null when it did not get there.
