@@ -34,7 +34,7 @@ int main(int argc, char* argv[]) {
     record_gmain* gmain = record_gmain::instance();
     process_guard::guard_unplanned_exit();
     // The X server's end stops and files a running recording, as SIGTERM does.
-    process_guard::watch_display_loss([gmain] { gmain->file_recording_without_display(); });
+    process_guard::watch_display_loss([gmain](bool engine_usable) { gmain->file_recording_without_display(engine_usable); });
     process_guard::handle_termination_signals([] {
         // A running recording is stopped and filed first, as its Stop button would.
         record_gmain::instance()->stop_running_recording();

@@ -186,8 +186,10 @@ void record_gmain::recover_unfinished_recordings() {
     }));
 }
 
-void record_gmain::file_recording_without_display() {
-    if (obs_manage* engine = obs_manage::unless_deferred(); engine && engine->is_recording()) {
+void record_gmain::file_recording_without_display(bool engine_usable) {
+    // Without the engine, a recording it still writes plays to its last fragment and is filed so.
+    obs_manage* engine = engine_usable ? obs_manage::unless_deferred() : nullptr;
+    if (engine && engine->is_recording()) {
         // On a thread of its own, and bounded: an engine thread lost with the
         // display may hold what the stop needs. The file is finished then, or
         // stays in fragments that play up to the last; it is filed either way.

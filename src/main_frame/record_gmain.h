@@ -66,7 +66,9 @@ public:
     void stop_running_recording();
     // The X server is gone: no window can be used; the engine's output is
     // stopped and this run's recording filed (with its cover) before the end.
-    void file_recording_without_display();
+    // Without a usable engine (its thread or the main one faulted), what is
+    // on disk is filed as it is. Any thread, while the main one cannot run.
+    void file_recording_without_display(bool engine_usable = true);
     // A second copy of the program handed over: while a recording runs its
     // control bar comes forward and nothing else; otherwise the window in use.
     void on_second_start();

@@ -28,6 +28,8 @@ namespace {
 constexpr char kDisplayLost = 100;
 // The longest the last steps may take once the display is gone.
 constexpr unsigned kLastStepsBoundSeconds = 20;
+// How long a thread that handed over waits for the main thread to take the road.
+constexpr int kHandOverWaitMs = 6000;
 
 int g_signal_pipe[2] = {-1, -1};
 std::atomic_bool g_shutdown_done{false};
@@ -35,7 +37,7 @@ std::atomic_bool g_display_lost{false};
 std::atomic_bool g_road_taken{false};
 pthread_t g_main_thread{};
 bool g_main_thread_known = false;
-std::function<void()> g_last_steps;
+std::function<void(bool)> g_last_steps;
 QtMessageHandler g_previous_handler = nullptr;
 
 bool on_main_thread() {
@@ -64,8 +66,9 @@ void arm_bound() {
     ::alarm(kLastStepsBoundSeconds);
 }
 
-// The road, on the main thread, once.
-[[noreturn]] void end_without_display(const char* why, int status) {
+// The road, once: on the main thread, or on the thread that handed over when
+// the main thread cannot take it (engine_usable false: the files only).
+[[noreturn]] void end_without_display(const char* why, int status, bool engine_usable = true) {
     g_display_lost = true;
     if (g_road_taken.exchange(true)) {
         // Noticed again from inside the last steps: they cannot go on safely.
@@ -75,13 +78,38 @@ void arm_bound() {
     arm_bound();
     LOG(INFO) << why << ": the running recording is stopped and filed, then the program ends";
     if (g_last_steps)
-        g_last_steps();
+        g_last_steps(engine_usable);
     LOG(INFO) << "the program ends with the display";
     std::_Exit(status);
 }
 
+void on_fault_in_last_steps(int) {
+    write_stderr("a fault during the last steps after the X server's end; ending\n");
+    std::_Exit(0);
+}
+
+// The main thread faulted with the display gone: the files are still filed,
+// without the engine (it may be what faulted). A fault on the way ends the
+// process at once.
+[[noreturn]] void file_after_main_thread_fault() {
+    struct sigaction action {};
+    action.sa_handler = on_fault_in_last_steps;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_NODEFER;
+    sigset_t faults;
+    sigemptyset(&faults);
+    for (int fault : {SIGSEGV, SIGBUS, SIGABRT}) {
+        ::sigaction(fault, &action, nullptr);
+        sigaddset(&faults, fault);
+    }
+    ::pthread_sigmask(SIG_UNBLOCK, &faults, nullptr);
+    end_without_display("the main thread faulted after the X server's end", 0, false);
+}
+
 // Another thread found the display gone: the main thread takes over; this one
-// never returns into the library that noticed (it would exit or crash).
+// never returns into the library that noticed (it would exit or crash). A main
+// thread that does not come (held by what the display took with it) leaves
+// the road to this thread, for the files.
 [[noreturn]] void hand_over_and_park() {
     g_display_lost = true;
     arm_bound();
@@ -89,6 +117,13 @@ void arm_bound() {
         const ssize_t written = ::write(g_signal_pipe[0], &kDisplayLost, 1);
         (void)written;
     }
+    for (int waited = 0; waited < kHandOverWaitMs && !g_road_taken; waited += 50) {
+        const timespec pause_50ms{0, 50 * 1000 * 1000};
+        ::nanosleep(&pause_50ms, nullptr);
+    }
+    static std::atomic_bool parked_one_takes{false};
+    if (!g_road_taken && !parked_one_takes.exchange(true))
+        end_without_display("the main thread did not take the road after the X server's end", 0, false);
     for (;;)
         ::pause();
 }
@@ -169,6 +204,8 @@ void on_fault(int number) {
         // An engine thread that lost its display: the main thread files the recording.
         if (!on_main_thread())
             hand_over_and_park();
+        if (!g_road_taken)
+            file_after_main_thread_fault();
         write_stderr("the X server is gone and the main thread with it; ending\n");
         std::_Exit(0);
     }
@@ -195,7 +232,7 @@ void watch_server_connection() {
 
 }  // namespace
 
-void process_guard::watch_display_loss(std::function<void()> last_steps) {
+void process_guard::watch_display_loss(std::function<void(bool engine_usable)> last_steps) {
     g_main_thread = pthread_self();
     g_main_thread_known = true;
     g_last_steps = std::move(last_steps);

@@ -49,6 +49,8 @@ QJsonObject user_settings(const QString& record_path) {
 // window is grabbed before and after the screen, so a picture that changes
 // meanwhile (the bar's clock) matches one of them.
 bool shows_on_screen(const rekora_process& run, const QString& window) {
+    if (window.isEmpty())
+        return false;  // import would wait for a click to pick one
     const QRect at = testkit::window_geometry(window);
     const QString root_png = run.home() + "/root.png", window_png = run.home() + "/window.png";
     auto grab_window = [&] {
@@ -332,6 +334,38 @@ private slots:
         check_filed(run, 3);
     }
 
+    // The X server's end while the main thread cannot take the last steps
+    // (it faults, or it never comes back): what is on disk is still filed,
+    // without the engine, and the process ends with 0.
+    void display_end_without_the_main_thread_still_files_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("main thread faults") << QString("main-fault");
+        QTest::newRow("main thread held") << QString("main-held");
+    }
+    void display_end_without_the_main_thread_still_files() {
+        QFETCH(QString, mode);
+        own_display display;
+        QVERIFY(!display.name().isEmpty());
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display.name());
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(testkit::appDir() + "/display_loss_child", {mode});
+        QVERIFY(child.waitForStarted(10000));
+        QString out;
+        QTRY_VERIFY_WITH_TIMEOUT((out += QString::fromUtf8(child.readAll())).contains("ready"), 20000);
+        display.end(SIGKILL);
+        if (mode == "main-fault")
+            child.write("fault\n");
+        QVERIFY2(child.waitForFinished(25000), "the program outlived its display");
+        out += QString::fromUtf8(child.readAll());
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY2(out.contains("last steps, engine usable: no"), qPrintable(out));
+    }
+
     // The record folder's drive is gone: the recording goes to the default
     // folder, the user is told so once it stops, and the setting keeps the
     // user's folder for when the drive is back.
@@ -397,7 +431,8 @@ private slots:
         rekora_process run;
         QProcess* p = run.start();
         QVERIFY(run.start_screen_recording(p));
-        const QString bar = run.control_bar(p->processId());
+        QString bar;
+        QTRY_VERIFY_WITH_TIMEOUT(!(bar = run.control_bar(p->processId())).isEmpty(), 10000);
         // Another program's window, active, over the whole screen.
         QProcess other;
         const QString title = QString("another program %1").arg(QCoreApplication::applicationPid());
