@@ -369,9 +369,21 @@ void obs_manage::enum_audio_device_list(QString source_type, QMap<QString, QStri
 
 void obs_manage::enum_audio_devices(QString source_type, QMap<QString, QString>& name_to_id) {
     obs_manage* engine = new_or_existing();
-    // Before a start left for later, the core alone answers.
-    if (g_init_deferred && !engine->start_core()) return;
-    engine->enum_audio_device_list(source_type, name_to_id);
+    if (!g_init_deferred) {
+        engine->enum_audio_device_list(source_type, name_to_id);
+        return;
+    }
+    // Before a start left for later, the core alone answers, once per kind:
+    // the start-up's windows ask several times, each a round trip to the sound server.
+    static QMap<QString, QMap<QString, QString>> start_up_lists;
+    if (!start_up_lists.contains(source_type)) {
+        if (!engine->start_core()) return;
+        QMap<QString, QString> found;
+        engine->enum_audio_device_list(source_type, found);
+        start_up_lists.insert(source_type, found);
+    }
+    const QMap<QString, QString>& found = start_up_lists[source_type];
+    for (auto it = found.begin(); it != found.end(); ++it) name_to_id.insert(it.key(), it.value());
 }
 
 bool obs_manage::has_audio_devices(const char* source_type) {
