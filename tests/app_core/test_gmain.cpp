@@ -133,6 +133,8 @@ private:
 
 void GmainTest::initTestCase() {
     gm = record_gmain::instance();
+    // What start-up leaves for after the main window's first picture, at once.
+    gm->start_after_first_picture(nullptr);
 }
 
 void GmainTest::cleanupTestCase() {
