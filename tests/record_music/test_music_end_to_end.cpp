@@ -85,9 +85,11 @@ private slots:
         }));
         const QStringList before = start_from_the_audio_page();
         QTRY_VERIFY_WITH_TIMEOUT(!m_program.window_of(countdown_size).isEmpty(), 10000);
+        // A second start would show a second countdown at once. Counted from
+        // before the key: on a slow machine the countdown may be over before
+        // the first look after it.
+        int most = int(m_program.windows_of(countdown_size).size());
         xdotool({"key", "F7"});
-        // A second start would show a second countdown at once.
-        int most = 0;
         QElapsedTimer clock;
         clock.start();
         while (m_program.window_of(QSize(570, 70)).isEmpty() &&
