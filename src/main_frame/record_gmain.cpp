@@ -50,6 +50,7 @@
 #include "record_webcam_frame.h"
 #include "sqlite.h"
 #include "vlc_player.h"
+#include "window_place.h"
 
 record_gmain* record_gmain::instance() {
     static record_gmain gmain;
@@ -166,8 +167,10 @@ void record_gmain::change_wgt(record_frame frame) {
             m_file_manage->hide();
         if (m_webcam_frame)
             m_webcam_frame->hide();
-        if (!m_main_frame)
+        if (!m_main_frame) {
             m_main_frame = new record_main_frame(nullptr);
+            window_place::keep(m_main_frame);
+        }
         m_main_frame->change_record_page(frame);
         break;
     }
@@ -248,13 +251,9 @@ void record_gmain::insert_crop_to_playlist(QJsonObject row, bool flag) {
 void record_gmain::screenshot(QWidget* window) {
     QPointer<QWidget> target = window ? window : static_cast<QWidget*>(m_main_frame);
     const bool was_visible = target && !target->isMinimized() && !target->isHidden();
+    // Off the screen before the grab.
     if (record_config::instance()->screenshot_is_hide && was_visible)
-        target->hide();
-    // Lets the hidden window leave the screen before the grab.
-    for (int i = 0; i < 21; ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QThread::msleep(1);
-    }
+        window_place::hide_off_screen(target);
     if (m_capture_screen)
         return;
     m_capture_screen = new capture_screen(nullptr);

@@ -27,6 +27,7 @@
 #include "custom_event.h"
 #include "cwgt_utils.h"
 #include "disk_write.h"
+#include "floating_window.h"
 #include "output_device_setting.h"
 #include "record_config.h"
 #include "record_page_kit.h"
@@ -56,12 +57,18 @@ record_control_bar::record_control_bar(bool, QWidget* parent) : base_wgt(parent)
     set_tooltips();
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     set_wgt_shadow(ui->main_wgt);
+    // A bar of its own floats over every other window; the webcam window embeds its bar.
+    if (!parent)
+        floating_window::make(this, floating_window::layer_bars);
     enable_move(true);
     ui->btn_pause->setStyleSheet(m_pause_styles[0]);
 
     m_spotlight = new spotlight_settting(nullptr);
+    floating_window::make(m_spotlight, floating_window::layer_popups);
+    floating_window::keyboard_on_press(m_spotlight);
     m_spotlight->hide();
     m_device = new output_device_setting(nullptr);
+    floating_window::make(m_device, floating_window::layer_popups);
     m_device->hide();
     connect(m_spotlight, &spotlight_settting::sig_spotlight_size, this, &record_control_bar::sig_spotlight_size);
 
@@ -280,6 +287,8 @@ void record_control_bar::on_click_auto_stop_task() {
     if (m_task_bar)
         m_task_bar->deleteLater();
     m_task_bar = new record_task_bar(this);
+    floating_window::make(m_task_bar, floating_window::layer_popups);
+    floating_window::keyboard_on_press(m_task_bar);
     const QRect screen = cwgt_utils::get_default_screen_rect(false);
     m_task_bar->move(screen.width() / 2 - m_task_bar->width() / 2, screen.height() / 2 - m_task_bar->height() / 2);
     m_task_bar->show();

@@ -9,14 +9,23 @@
 #include "cfile.h"
 #include "cutdown_tip_widget.h"
 #include "cwgt_utils.h"
+#include "floating_window.h"
 #include "record_config.h"
+#include "window_shaper.h"
 
 cutdown_animation::cutdown_animation(QWidget* parent) : QWidget(parent) {
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // Over every window without taking the keyboard from the one the user is
+    // about to record, and cut to its disc where nothing composites it.
+    floating_window::make(this, floating_window::layer_bars);
     setAttribute(Qt::WA_TranslucentBackground);
+    window_shaper::shape_to_paint(this);
     setWindowIcon(QIcon(QStringLiteral(":/image/logo.png")));
     setWindowTitle(tr("Rekora"));
     resize(365, 365);
+    // Where the system would put a new window on macOS, under its hotkey tip:
+    // window managers here place it where they like (jwm in the corner).
+    const QRect screen = cwgt_utils::get_default_screen_rect(false);
+    move(screen.width() / 2 - width() / 2, screen.height() / 2 - height() / 2);
     m_background.load(QStringLiteral(":/image/icon_open_record_bg.png"));
     m_ring.load(QStringLiteral(":/image/icon_ellipse_bg.png"));
     m_cross.load(QStringLiteral(":/image/icon_ellipse_x.png"));

@@ -300,17 +300,20 @@ private slots:
         xdotool({"key", "F7"});
         if (!control_bar_shows())
             return;
-        QTest::qWait(4500);  // two whole fragments on disk
+        // The disk fills up once whole fragments of 3 s are on it; the encoder
+        // holds frames back, so the time since the start says nothing.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            videos().size() == 1 && engine_probe::decode(m_videos + "/" + videos().first(), "video").end >= 3.0,
+            20000);
         QVERIFY(disk.fill());
         QElapsedTimer since_full;
         since_full.start();
         // Within a fragment's time, not at Stop.
         QTRY_VERIFY_WITH_TIMEOUT(window_of(QSize(570, 70)).isEmpty(), 10000);
         const qint64 stopped_after = since_full.elapsed();
-        QTRY_VERIFY_WITH_TIMEOUT(!main_window().isEmpty(), 5000);
-        QTest::qWait(5000);
-        look(QString("disk-full-%1").arg(QTest::currentDataTag()));
-        QTRY_VERIFY_WITH_TIMEOUT(!notices().isEmpty(), 5000);
+        // The file is finished and filed before the window comes back.
+        QTRY_VERIFY_WITH_TIMEOUT(!main_window().isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!notices().isEmpty(), 10000);
         QTest::qWait(500);
         look(QString("disk-full-%1").arg(QTest::currentDataTag()));
         qInfo("the recording stopped %lld ms after the disk filled up", stopped_after);
@@ -359,13 +362,7 @@ private slots:
         testkit::SoundServer server(testkit::sandboxHome() + "/sound-server");
         QVERIFY(server.start());
         QProcess tone;
-        const QString wav = testkit::sandboxHome() + "/tone.wav";
-        testkit::ClipSpec clip;
-        clip.video = false;
-        clip.seconds = 60;
-        clip.sampleRate = 48000;
-        QVERIFY(testkit::makeClip(wav, clip));
-        QVERIFY(server.play(tone, wav));
+        QVERIFY(server.play_tone(tone));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("PULSE_SERVER", server.address());
         m_program.setProcessEnvironment(env);
@@ -379,7 +376,7 @@ private slots:
             server.kill();
             tone.waitForFinished(5000);
             QVERIFY(server.start());
-            QVERIFY(server.play(tone, wav));
+            QVERIFY(server.play_tone(tone));
             QTRY_VERIFY_WITH_TIMEOUT(program_log().contains("sound server back: making the sound sources anew"), 15000);
             QTest::qWait(4500);  // a new source's first delivery, and sound after it
         }, path, clock);

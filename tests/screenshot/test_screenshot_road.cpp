@@ -25,6 +25,7 @@
 #include <vector>
 #include <X11/keysym.h>
 
+#include "testkit/desktop.h"
 #include "testkit/disk.h"
 #include "testkit/sandbox.h"
 #include "testkit/xdo.h"
@@ -255,10 +256,18 @@ private slots:
         for (const QPoint& p : {QPoint(1100, 200), QPoint(1250, 300), QPoint(1399, 399)})
             QCOMPARE(screen.pixelColor(p), before.pixelColor(p));
         QVERIFY(!dimmed_at(screen, away));  // the overlay is gone
-        QVERIFY(screen.pixelColor(1092, 192) != before.pixelColor(1092, 192));  // the margin's shadow
+        // The margin shows what lies beneath, a little shadowed where composited.
+        QVERIFY(testkit::near_colour(screen.pixelColor(1092, 192), before.pixelColor(1092, 192), 60));
         // A double click closes the pinned window.
+        auto pinned_shown = [this] {
+            for (unsigned long w : windows_of(m_program.processId()))
+                if (testkit::window_geometry(QString::number(w)).size() == QSize(330, 230))
+                    return true;
+            return false;
+        };
+        QVERIFY(pinned_shown());
         xdotool({"mousemove", "1250", "300", "click", "--repeat", "2", "--delay", "80", "1"});
-        QTRY_VERIFY_WITH_TIMEOUT(screen_now().pixelColor(1092, 192) == before.pixelColor(1092, 192), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!pinned_shown(), 5000);
     }
 
     void escape_leaves_nothing_behind() {

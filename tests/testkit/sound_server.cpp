@@ -1,5 +1,7 @@
 #include "sound_server.h"
 
+#include "clipmaker.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -55,6 +57,13 @@ bool SoundServer::play(QProcess& player, const QString& file) {
     player.setProcessEnvironment(env);
     player.start("paplay", {"-d", "virt", file});
     return player.waitForStarted(5000);
+}
+
+bool SoundServer::play_tone(QProcess& player) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PULSE_SERVER", address());
+    player.setProcessEnvironment(env);
+    return playTone(player);
 }
 
 }  // namespace testkit

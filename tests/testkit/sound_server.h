@@ -25,6 +25,8 @@ public:
     QString address() const;
     // Plays a sound file into "virt" until it ends or the server goes.
     bool play(QProcess& player, const QString& file);
+    // Plays the test kit's endless tone into "virt" until killed or the server goes.
+    bool play_tone(QProcess& player);
 
 private:
     QString m_folder;
