@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include "capture_engine/engine_probe.h"
@@ -29,9 +30,17 @@ class test_desktop_recording : public QObject {
     QProcess m_tone;
 
     // Records through the page for about `seconds`, stopping with the start/stop hotkey; the file's path.
-    QString record(record_desktop_frame& page, road_recorder& road, int seconds) {
+    // The recording lasts at least from the page's start's return to the stop
+    // key and at most from its call (the countdown and the engine's start take
+    // their time on a loaded machine): `least` and `most` are those.
+    QString record(record_desktop_frame& page, road_recorder& road, int seconds, double* least = nullptr,
+                   double* most = nullptr) {
         road.calls.clear();
+        QElapsedTimer since_call;
+        since_call.start();
         page.start_record();
+        QElapsedTimer since_return;
+        since_return.start();
         const QStringList starts = road.named("start_record(");
         if (starts.size() != 1)
             return QString();
@@ -39,6 +48,10 @@ class test_desktop_recording : public QObject {
         if (!page.overlay_host() || !page.overlay_host()->record_ctrl_bar())
             return QString();
         QTest::qWait(seconds * 1000);
+        if (least)
+            *least = since_return.elapsed() / 1000.0;
+        if (most)
+            *most = since_call.elapsed() / 1000.0;
         emit hotkey_mng::instance()->sig_global_key_event("hotkey_start_or_stop_record");
         return path;
     }
@@ -55,7 +68,8 @@ private slots:
         // The system sound needs a moment before it delivers (PulseAudio).
         QTest::qWait(2000);
 
-        const QString path = record(page, road, 3);
+        double least = 0, most = 0;
+        const QString path = record(page, road, 3, &least, &most);
         QVERIFY2(!path.isEmpty(), qPrintable(road.calls.join('\n')));
         QTRY_VERIFY_WITH_TIMEOUT(!record_config::instance()->record_is_running, 20000);
         QVERIFY(road.named("set_main_visible(1)").size() == 1);
@@ -70,7 +84,8 @@ private slots:
         QVERIFY(road.named("open_monitor(0,0,642,302,637,477)").size() == 1);
         QVERIFY(!engine_probe::stream(info, "audio").isEmpty());
         const double seconds = engine_probe::duration(info);
-        QVERIFY2(seconds > 2.3 && seconds < 4.5, qPrintable(QString::number(seconds)));
+        QVERIFY2(seconds > least - 0.7 && seconds < most + 0.3,
+                 qPrintable(QString("%1 s, recorded between %2 and %3 s").arg(seconds).arg(least).arg(most)));
         QVERIFY2(engine_probe::mean_volume(path) > -60, "the tone is in the recording");
 
         const QJsonObject row = recording_rig::row_of(path);
