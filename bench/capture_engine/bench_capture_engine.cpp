@@ -193,7 +193,8 @@ likeness psnr_against_source(const QString& file, const QString& source, QSize s
             if (const uint64_t d = distance(w, shown[i]); d < best_d) best_d = d, best = i;
         match.push_back(best);
         from = best;
-        to = std::min(shown.size(), best + 16);
+        // A busy machine may show or record no new picture for seconds.
+        to = std::min(shown.size(), best + 150);
     }
     // The same frames at full size as 4:2:0 planes, the source converted by
     // swscale with the file's own matrix: what neither side's colour
@@ -232,6 +233,7 @@ struct result {
     double start_ms = 0, stop_ms = 0, finish_ms = 0, cpu_per_s = 0, file_s = 0, wall_s = 0, kbps = 0, psnr_y = 0, psnr = 0;
     int distinct = 0;
     int frames = 0, dropped = 0, lagged = 0;
+    picture_feed::timing feed;  // a feed's ticks, on the feed sides
     QString encoder;
 };
 
@@ -265,6 +267,14 @@ void print(const QString& name, const std::vector<result>& r) {
                 qPrintable(over(r, [](const result& x) { return x.psnr_y; }, "%.2f")),
                 qPrintable(over(r, [](const result& x) { return x.psnr; }, "%.2f")),
                 qPrintable(over(r, [](const result& x) { return x.distinct; }, "%.0f")));
+    if (!r.empty() && r.front().feed.ticks)
+        std::printf("  %-15s feed ticks: woke a frame late %s (worst %s ms), picture took a frame time %s (worst %s "
+                    "ms), encoder behind %s\n",
+                    "", qPrintable(over(r, [](const result& x) { return x.feed.late_wakes; }, "%.0f")),
+                    qPrintable(over(r, [](const result& x) { return x.feed.worst_wake_ms; }, "%.0f")),
+                    qPrintable(over(r, [](const result& x) { return x.feed.slow_pictures; }, "%.0f")),
+                    qPrintable(over(r, [](const result& x) { return x.feed.worst_picture_ms; }, "%.0f")),
+                    qPrintable(over(r, [](const result& x) { return x.feed.skipped; }, "%.0f")));
     if (!r.empty()) std::printf("  %-15s x264: %s\n", "", qPrintable(r.front().encoder));
 }
 
@@ -312,7 +322,12 @@ result record_engine(const QString& file, double seconds, bool feed) {
     r.stop_ms = clock.nsecsElapsed() / 1e6;
     r.finish_ms = double(handle.finish_ms());
     r.lagged = int(obs_get_lagged_frames() - lagged_before);
-    if (picture_feed* f = m->current_feed()) r.lagged += int(f->lagged_frames());
+    if (picture_feed* f = m->current_feed()) {
+        r.lagged += int(f->lagged_frames());
+        r.feed = f->tick_timing();
+        // Frames the encoder was too far behind to take: the feed's video repeated its last one.
+        r.dropped += int(r.feed.skipped);
+    }
     m->end_picture_feed();
     r.cpu_per_s = (cpu_seconds(RUSAGE_SELF) - cpu0) / seconds;
     obs_output_release(out);

@@ -967,10 +967,13 @@ bool item_alone(obs_scene_t* scene, obs_sceneitem_t* item, obs_source_t* source,
 video_t* obs_manage::begin_picture_feed() {
     end_picture_feed();
     const obs_video_info& ovi = m_canvas;
-    if (!m_feeds_allowed || !ovi.base_width || ovi.base_width != ovi.output_width ||
-        ovi.base_height != ovi.output_height)
+    // The output is the canvas cut to the sizes the encoder takes (reset_video):
+    // a feed records the canvas so cut, from its top-left corner; any other
+    // scaling is the renderer's.
+    if (!m_feeds_allowed || !ovi.base_width || ovi.output_width != (ovi.base_width & ~3u) ||
+        ovi.output_height != (ovi.base_height & ~1u))
         return nullptr;
-    const QSize canvas(int(ovi.base_width), int(ovi.base_height));
+    const QSize canvas(int(ovi.output_width), int(ovi.output_height));
     if (item_alone(m_scene, m_screen_item, m_display_source, false)) {
         vec2 pos;
         obs_sceneitem_get_pos(m_screen_item, &pos);

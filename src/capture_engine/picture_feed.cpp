@@ -4,6 +4,7 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 
@@ -64,9 +65,23 @@ void picture_feed::stop() {
         m_stop = true;
     }
     m_wake.notify_all();
-    if (m_thread.joinable()) m_thread.join();
+    if (m_thread.joinable()) {
+        m_thread.join();
+        const timing t = tick_timing();
+        LOG(INFO) << video_output_get_info(m_video)->name << ": " << t.ticks << " ticks, " << m_lagged
+                  << " stood in for by late frames (" << t.late_wakes << " woke late, worst " << t.worst_wake_ms
+                  << " ms; " << t.slow_pictures << " slow pictures, worst " << t.worst_picture_ms << " ms), "
+                  << t.skipped << " frames the encoder was too far behind to take";
+    }
     if (m_video) video_output_close(m_video);
     m_video = nullptr;
+}
+
+picture_feed::timing picture_feed::tick_timing() const {
+    std::lock_guard<std::mutex> lock(m_timing_mutex);
+    timing t = m_timing;
+    if (m_video) t.skipped = video_output_get_skipped_frames(m_video);
+    return t;
 }
 
 void picture_feed::grab_next(std::function<void(QImage)> done) {
@@ -83,6 +98,7 @@ void picture_feed::run() {
     std::unique_lock<std::mutex> lock(m_wake_mutex);
     while (!m_stop) {
         lock.unlock();
+        const uint64_t woke = os_gettime_ns();
         const picture p = take();
         {
             std::lock_guard<std::mutex> request(m_request_mutex);
@@ -116,6 +132,17 @@ void picture_feed::run() {
                 bgrx_to_nv12_709(p.pixels, p.stride, frame.data[0], int(frame.linesize[0]), frame.data[1],
                                  int(frame.linesize[1]), width, height);
             video_output_unlock_frame(m_video);
+        }
+        {
+            std::lock_guard<std::mutex> timing_lock(m_timing_mutex);
+            const double wake_ms = woke > tick ? double(woke - tick) / 1e6 : 0;
+            const double picture_ms = double(os_gettime_ns() - woke) / 1e6;
+            const double frame_ms = double(interval) / 1e6;
+            ++m_timing.ticks;
+            m_timing.late_wakes += wake_ms >= frame_ms;
+            m_timing.slow_pictures += picture_ms >= frame_ms;
+            m_timing.worst_wake_ms = std::max(m_timing.worst_wake_ms, wake_ms);
+            m_timing.worst_picture_ms = std::max(m_timing.worst_picture_ms, picture_ms);
         }
         m_lagged += count - 1;
         tick += uint64_t(count) * interval;

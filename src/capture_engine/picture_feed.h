@@ -33,6 +33,14 @@ public:
     void grab_next(std::function<void(QImage)> done);
     // Ticks that a late frame had to stand in for.
     uint64_t lagged_frames() const { return m_lagged; }
+    // Where late frames come from: ticks whose thread woke a frame time or
+    // more late, ticks whose picture took a frame time or more to make, and
+    // frames the video's outputs (the encoder) were too far behind to take.
+    struct timing {
+        uint64_t ticks = 0, late_wakes = 0, slow_pictures = 0, skipped = 0;
+        double worst_wake_ms = 0, worst_picture_ms = 0;
+    };
+    timing tick_timing() const;
 
 protected:
     // 32-bit pixels of one picture of the feed's size, valid until the next take.
@@ -64,4 +72,6 @@ private:
     std::mutex m_request_mutex;
     std::function<void(QImage)> m_request;
     std::atomic<uint64_t> m_lagged{0};
+    mutable std::mutex m_timing_mutex;
+    timing m_timing;
 };

@@ -550,6 +550,34 @@ private slots:
         QCOMPARE(dark_near_pointer(picture), cursor);
     }
 
+    // A region the user drew is seldom a multiple of four wide: it is
+    // recorded from the X server all the same, cut at its right and bottom
+    // edges to what the encoder takes, not squeezed by the renderer.
+    void a_region_of_any_size_takes_the_screen_feed() {
+        const QRect region(300, 200, 643, 363);
+        QWidget red, blue;
+        show_colour_window(red, QRect(region.topLeft(), QSize(320, 363)), Qt::red);
+        show_colour_window(blue, QRect(region.topLeft() + QPoint(320, 0), QSize(323, 363)), Qt::blue);
+        QCursor::setPos(10, 10);
+        m->open_monitor(0, 0, region);
+        const QString file = path("odd-region.mp4");
+        m->start_record(quality_720p, 128, file);
+        QTRY_VERIFY_WITH_TIMEOUT(m->is_recording(), 5000);
+        QVERIFY(m->current_screen_feed());
+        QCOMPARE(m->current_screen_feed()->rect(), QRect(region.topLeft(), QSize(640, 362)));
+        QTest::qWait(1200);
+        m->stop_record();
+        const QJsonObject info = probe(file);
+        QCOMPARE(stream(info, "video").value("width").toInt(), 640);
+        QCOMPARE(stream(info, "video").value("height").toInt(), 362);
+        const QImage frame = frame_at(file, 0.6);
+        QVERIFY(!frame.isNull());
+        // Cut, not scaled: the colours meet where they meet on the screen.
+        QVERIFY(near_colour(frame.pixel(317, 180), Qt::red, 16));
+        QVERIFY(near_colour(frame.pixel(322, 180), Qt::blue, 16));
+        QVERIFY(near_colour(frame.pixel(638, 360), Qt::blue, 16));
+    }
+
     void screen_feed_off_the_screen_is_black() {
         // The last screenshot's preview stands in that corner for a moment.
         QTRY_VERIFY_WITH_TIMEOUT(no_screenshot_preview(), 5000);
