@@ -2,6 +2,7 @@
 #include <QTimer>
 #include <glog/logging.h>
 
+#include "build_settings.h"
 #include "global_filter.h"
 #include "mac_single_application.h"
 #include "process_guard.h"
@@ -28,6 +29,8 @@ int main(int argc, char* argv[]) {
     // before it touches the database or the settings.
     if (app.isRunning())
         return 0;
+    // The analytics client names this version in its user agent.
+    QCoreApplication::setApplicationVersion(QStringLiteral(REKORA_APP_VERSION));
     install_global_filter(app);
     window_shaper::install();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/image/logo_200x200.ico")));

@@ -8,13 +8,19 @@
 // pays for what another does not. Printed per side: median and spread (min to
 // max) over the rounds of CPU seconds per recorded second, dropped and lagged
 // frames, the file's length against the time recorded, start and stop latency
-// and bit rate; then the ratios of each round's pairs; and, with --idle, the
+// and bit rate, and on the moving picture the PSNR of the file against the
+// picture itself and how many of its frames the file shows; x11grab records
+// twice, as bare ffmpeg does (BT.601, untagged) and with the engine's BT.709;
+// then the ratios of each round's pairs; and, with --idle, the
 // engine's cost and memory while nothing records. With --busy N, N busy
 // processes load the machine meanwhile. Needs a display and PulseAudio
 // (scripts/testenv); a large screen (Xvfb -screen 0 3840x2160x24) with
 // --region 1280x720 measures a region of it.
 //   bench_capture_engine [--seconds N] [--rounds N] [--content still|moving|both] [--busy N]
 //                        [--road screen|webcam|window|all] [--region WxH] [--idle S] [--engine-only]
+//                        [--only side,side...]
+//   bench_capture_engine --psnr-of FILE   (a recording of the full-screen moving picture)
+// BENCH_KEEP=1 keeps the recordings; BENCH_PSNR_LOG=1 prints each frame's match and PSNR.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -33,8 +39,11 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <functional>
+#include <set>
 #include <memory>
 #include <vector>
 
@@ -104,8 +113,124 @@ QString x264_settings(const QString& file) {
     return keep.join(' ');
 }
 
+QString shell_quoted(const QString& program, const QStringList& args) {
+    QStringList words{program};
+    for (QString a : args) words << "'" + a.replace("'", "'\\''") + "'";
+    return words.join(' ');
+}
+
+// Raw frames that an ffmpeg run writes to its output, one at a time.
+class raw_video {
+public:
+    raw_video(const QStringList& args, size_t frame_bytes) : m_bytes(frame_bytes) {
+        QStringList all = {"-v", "error", "-nostdin"};
+        all << args << "-f" << "rawvideo" << "-";
+        m_pipe = popen(qPrintable(shell_quoted(QCoreApplication::applicationDirPath() + "/ffmpeg", all)), "r");
+    }
+    ~raw_video() {
+        if (m_pipe) pclose(m_pipe);
+    }
+    bool next(std::vector<uint8_t>& frame) {
+        frame.resize(m_bytes);
+        return m_pipe && std::fread(frame.data(), 1, m_bytes, m_pipe) == m_bytes;
+    }
+
+private:
+    FILE* m_pipe = nullptr;
+    size_t m_bytes;
+};
+
+// The colour matrix a file's video says it was written with, as swscale names it;
+// a file that says none was written with swscale's own default, BT.601.
+QString colour_matrix(const QString& file) {
+    QProcess p;
+    p.start(QCoreApplication::applicationDirPath() + "/ffprobe",
+            {"-v", "quiet", "-select_streams", "v:0", "-show_entries", "stream=color_space", "-of", "csv=p=0", file});
+    p.waitForFinished(30000);
+    return QString::fromLatin1(p.readAllStandardOutput()).trimmed() == "bt709" ? "bt709" : "bt601";
+}
+
+// PSNR (dB; of the luma, and of all three planes weighted by size) of a
+// recording of a generated picture against that picture: each recorded frame against the source frame it shows, found
+// by content on small grey copies (the first among the source's first `lead`
+// frames, each next one at or shortly after the one before), so neither side's
+// timing is taken for its quality. The recording's frames are read as they
+// are in the file, none repeated or left out for their times. Zeros when
+// nothing matched.
+struct likeness {
+    double y = 0, yuv = 0;
+    int distinct = 0;  // source frames the recording shows
+};
+
+likeness psnr_against_source(const QString& file, const QString& source, QSize size, int lead) {
+    const int sw = 240, sh = 136;
+    const QString small = QString("scale=%1:%2:flags=area,format=gray").arg(sw).arg(sh);
+    std::vector<std::vector<uint8_t>> wanted;
+    {
+        raw_video rec({"-i", file, "-vf", small, "-fps_mode", "passthrough"}, size_t(sw) * sh);
+        std::vector<uint8_t> f;
+        while (rec.next(f)) wanted.push_back(f);
+    }
+    if (wanted.empty()) return {};
+    std::vector<std::vector<uint8_t>> shown;
+    {
+        raw_video src({"-f", "lavfi", "-i", source + "," + small, "-frames:v", QString::number(lead + wanted.size() + 90)},
+                      size_t(sw) * sh);
+        std::vector<uint8_t> f;
+        while (src.next(f)) shown.push_back(f);
+    }
+    auto distance = [](const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+        uint64_t d = 0;
+        for (size_t i = 0; i < a.size(); ++i) d += uint64_t(std::abs(int(a[i]) - int(b[i])));
+        return d;
+    };
+    std::vector<size_t> match;
+    size_t from = 0, to = std::min<size_t>(size_t(lead), shown.size());
+    for (const auto& w : wanted) {
+        size_t best = from;
+        uint64_t best_d = UINT64_MAX;
+        for (size_t i = from; i < to; ++i)
+            if (const uint64_t d = distance(w, shown[i]); d < best_d) best_d = d, best = i;
+        match.push_back(best);
+        from = best;
+        to = std::min(shown.size(), best + 16);
+    }
+    // The same frames at full size as 4:2:0 planes, the source converted by
+    // swscale with the file's own matrix: what neither side's colour
+    // subsampling can reach is left out, what its encoder and conversion lose stays in.
+    const size_t luma = size_t(size.width()) * size_t(size.height()), bytes = luma * 3 / 2;
+    raw_video rec({"-i", file, "-pix_fmt", "yuv420p", "-fps_mode", "passthrough"}, bytes);
+    raw_video src({"-f", "lavfi", "-i",
+                   source + QString(",scale=out_color_matrix=%1:out_range=tv,format=yuv420p").arg(colour_matrix(file)),
+                   "-frames:v", QString::number(match.back() + 1)},
+                  bytes);
+    std::vector<uint8_t> a, b;
+    size_t at = 0;
+    if (!src.next(b)) return {};
+    double sse_y = 0, sse = 0;
+    size_t compared = 0;
+    for (size_t m : match) {
+        if (!rec.next(a)) break;
+        while (at < m && src.next(b)) ++at;
+        uint64_t e_y = 0, e_c = 0;
+        for (size_t i = 0; i < luma; ++i) e_y += uint64_t((int(a[i]) - int(b[i])) * (int(a[i]) - int(b[i])));
+        for (size_t i = luma; i < bytes; ++i) e_c += uint64_t((int(a[i]) - int(b[i])) * (int(a[i]) - int(b[i])));
+        sse_y += double(e_y);
+        sse += double(e_y + e_c);
+        ++compared;
+        if (qEnvironmentVariableIsSet("BENCH_PSNR_LOG"))
+            std::fprintf(stderr, "frame %zu source %zu psnr y %.2f\n", compared - 1, m,
+                         10 * std::log10(255.0 * 255.0 * double(luma) / std::max<double>(double(e_y), 1)));
+    }
+    if (!compared || sse_y <= 0) return {};
+    return {10 * std::log10(255.0 * 255.0 * double(luma) * double(compared) / sse_y),
+            10 * std::log10(255.0 * 255.0 * double(bytes) * double(compared) / sse),
+            int(std::set<size_t>(match.begin(), match.end()).size())};
+}
+
 struct result {
-    double start_ms = 0, stop_ms = 0, finish_ms = 0, cpu_per_s = 0, file_s = 0, wall_s = 0, kbps = 0;
+    double start_ms = 0, stop_ms = 0, finish_ms = 0, cpu_per_s = 0, file_s = 0, wall_s = 0, kbps = 0, psnr_y = 0, psnr = 0;
+    int distinct = 0;
     int frames = 0, dropped = 0, lagged = 0;
     QString encoder;
 };
@@ -128,7 +253,7 @@ QString over(const std::vector<result>& rounds, F figure, const char* format = "
 
 void print(const QString& name, const std::vector<result>& r) {
     std::printf("  %-15s cpu %s s/s  dropped %s  lagged %s  frames %s  file-recorded %s s  start %s ms  "
-                "stop %s ms  video %s kbit/s\n",
+                "stop %s ms  video %s kbit/s  psnr y %s yuv %s dB  distinct %s\n",
                 qPrintable(name), qPrintable(over(r, [](const result& x) { return x.cpu_per_s; })),
                 qPrintable(over(r, [](const result& x) { return x.dropped; }, "%.0f")),
                 qPrintable(over(r, [](const result& x) { return x.lagged; }, "%.0f")),
@@ -136,7 +261,10 @@ void print(const QString& name, const std::vector<result>& r) {
                 qPrintable(over(r, [](const result& x) { return x.file_s - x.wall_s; }, "%+.2f")),
                 qPrintable(over(r, [](const result& x) { return x.start_ms; }, "%.0f")),
                 qPrintable(over(r, [](const result& x) { return x.stop_ms; }, "%.0f")),
-                qPrintable(over(r, [](const result& x) { return x.kbps; }, "%.0f")));
+                qPrintable(over(r, [](const result& x) { return x.kbps; }, "%.0f")),
+                qPrintable(over(r, [](const result& x) { return x.psnr_y; }, "%.2f")),
+                qPrintable(over(r, [](const result& x) { return x.psnr; }, "%.2f")),
+                qPrintable(over(r, [](const result& x) { return x.distinct; }, "%.0f")));
     if (!r.empty()) std::printf("  %-15s x264: %s\n", "", qPrintable(r.front().encoder));
 }
 
@@ -147,6 +275,14 @@ QString ratio(const std::vector<result>& a, const std::vector<result>& b, F figu
     for (size_t i = 0; i < a.size() && i < b.size(); ++i)
         if (figure(b[i]) > 0) v.push_back(figure(a[i]) / figure(b[i]));
     return spread(v, "%.2f");
+}
+
+// Each round's difference a-b of one figure, as median and spread.
+template <typename F>
+QString difference(const std::vector<result>& a, const std::vector<result>& b, F figure) {
+    std::vector<double> v;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) v.push_back(figure(a[i]) - figure(b[i]));
+    return spread(v, "%+.2f");
 }
 
 // `feed`: the screen straight from the X server as the program records it;
@@ -188,12 +324,17 @@ result record_engine(const QString& file, double seconds, bool feed) {
 // The engine's settings for 1080p (quality table, what the wrapper adds on
 // this OS, and what the file output sets itself: preset veryfast, NV12 input,
 // a key frame a second).
-QStringList reference_encoder_args() {
-    return {"-c:v", "libx264", "-preset", "veryfast", "-profile:v", "high", "-bf", "0", "-crf", "20",
-            "-threads", "4", "-g", "30", "-pix_fmt", "nv12"};
+// `bt709`: converted with the matrix and range the engine's files carry
+// (and saying so); otherwise with swscale's default, BT.601, and untagged.
+QStringList reference_encoder_args(bool bt709) {
+    QStringList args = {"-c:v", "libx264", "-preset", "veryfast", "-profile:v", "high", "-bf", "0", "-crf", "20",
+                        "-threads", "4", "-g", "30"};
+    if (!bt709) return args << "-pix_fmt" << "nv12";
+    return args << "-vf" << "scale=out_color_matrix=bt709:out_range=tv,format=nv12" << "-colorspace" << "bt709"
+                << "-color_primaries" << "bt709" << "-color_trc" << "bt709" << "-color_range" << "tv";
 }
 
-result record_reference(const QString& file, double seconds, QRect area) {
+result record_reference(const QString& file, double seconds, QRect area, bool bt709) {
     result r;
     QProcess ff;
     const double cpu0 = cpu_seconds(RUSAGE_CHILDREN);
@@ -204,7 +345,7 @@ result record_reference(const QString& file, double seconds, QRect area) {
                         "-i", QString("%1+%2,%3").arg(qEnvironmentVariable("DISPLAY")).arg(area.x()).arg(area.y()),
                         // The system sound, as the engine's side records it.
                         "-f", "pulse", "-i", "default"};
-    args << reference_encoder_args() << "-c:a" << "aac" << "-b:a" << "128k" << "-movflags" << "faststart" << file;
+    args << reference_encoder_args(bt709) << "-c:a" << "aac" << "-b:a" << "128k" << "-movflags" << "faststart" << file;
     ff.start(QCoreApplication::applicationDirPath() + "/ffmpeg", args);
     ff.waitForStarted();
     QByteArray progress;
@@ -277,6 +418,16 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QTemporaryDir dir;
+    dir.setAutoRemove(!qEnvironmentVariableIsSet("BENCH_KEEP"));
+    if (!dir.autoRemove()) std::printf("recordings kept in %s\n", qPrintable(dir.path()));
+    if (const QString file = option("--psnr-of", ""); !file.isEmpty()) {
+        const QRect root = QApplication::primaryScreen()->geometry();
+        const likeness l = psnr_against_source(
+            file, QString("testsrc2=size=%1x%2:rate=30,format=bgra").arg(root.width()).arg(root.height()),
+            root.size(), 600);
+        std::printf("psnr y %.2f yuv %.2f dB, %d source frames shown\n", l.y, l.yuv, l.distinct);
+        return 0;
+    }
     record_config::instance()->video_fps = "30fps";
     record_config::instance()->video_format = "MP4";
 
@@ -404,9 +555,15 @@ int main(int argc, char* argv[]) {
         sides.push_back({"webcam feed", webcam_side(true), {}});
         sides.push_back({"webcam renderer", webcam_side(false), {}});
     }
-    if (!engine_only && with_screen)
-        sides.push_back({"x11grab", [&](const QString& file) { return record_reference(file, seconds, area); }, {}});
+    if (!engine_only && with_screen) {
+        sides.push_back({"x11grab", [&](const QString& file) { return record_reference(file, seconds, area, false); }, {}});
+        sides.push_back(
+            {"x11grab bt709", [&](const QString& file) { return record_reference(file, seconds, area, true); }, {}});
+    }
 
+    if (const QStringList only = option("--only", "").split(',', Qt::SkipEmptyParts); !only.isEmpty())
+        sides.erase(std::remove_if(sides.begin(), sides.end(), [&](const side& s) { return !only.contains(s.name); }),
+                    sides.end());
     std::printf("%dx%d of a %dx%d screen at 30 fps, %.0f s a recording, %d rounds, sides interleaved, system sound on "
                 "every side (lagged: engine frames late; x11grab duplicated)%s\n",
                 area.width(), area.height(), root.width(), root.height(), seconds, rounds,
@@ -414,31 +571,48 @@ int main(int argc, char* argv[]) {
     QStringList contents;
     if (content != "moving") contents << "still";
     if (content != "still") contents << "moving";
+    const QString ffplay = QStandardPaths::findExecutable("ffplay");
+    // The moving picture, drawn full screen by a process of its own (its CPU counts on no side) and
+    // started again for each recording, so the recording shows its first seconds.
+    const QString picture_source =
+        QString("testsrc2=size=%1x%2:rate=30,format=bgra").arg(root.width()).arg(root.height());
+    const QString recorded_source = picture_source + QString(",crop=%1:%2:%3:%4")
+                                                         .arg(area.width())
+                                                         .arg(area.height())
+                                                         .arg(area.x())
+                                                         .arg(area.y());
     for (const QString& kind : contents) {
-        // The moving picture is drawn by a process of its own; its CPU counts on no side.
-        QProcess picture;
-        if (kind == "moving") {
-            const QString ffplay = QStandardPaths::findExecutable("ffplay");
-            if (ffplay.isEmpty()) {
-                std::printf("%s: no ffplay to draw a moving picture\n", qPrintable(kind));
-                continue;
-            }
-            picture.start(ffplay, {"-v", "quiet", "-nostats", "-an", "-fs", "-f", "lavfi", "-i",
-                                   QString("testsrc2=size=%1x%2:rate=30").arg(root.width()).arg(root.height())});
-            picture.waitForStarted();
-            wait_ms(1500);
+        if (kind == "moving" && ffplay.isEmpty()) {
+            std::printf("%s: no ffplay to draw a moving picture\n", qPrintable(kind));
+            continue;
         }
         for (side& s : sides) s.results.clear();
         for (int round = 0; round < rounds; ++round)
             for (size_t i = 0; i < sides.size(); ++i) {
                 side& s = sides[(i + size_t(round)) % sides.size()];
-                s.results.push_back(
-                    s.run(dir.filePath(QString("%1-%2-%3.mp4").arg(kind, s.name).arg(round).replace(' ', '-'))));
+                QProcess picture;
+                QElapsedTimer shown;
+                if (kind == "moving") {
+                    picture.start(ffplay, {"-v", "quiet", "-nostats", "-an", "-fs", "-f", "lavfi", "-i", picture_source});
+                    picture.waitForStarted();
+                    shown.start();
+                    wait_ms(1500);
+                }
+                const QString file =
+                    dir.filePath(QString("%1-%2-%3.mp4").arg(kind, s.name).arg(round).replace(' ', '-'));
+                result r = s.run(file);
+                if (picture.state() != QProcess::NotRunning) {
+                    // The recording began before the picture had shown this many frames.
+                    const int lead = int(shown.elapsed() * 30 / 1000) + 30;
+                    picture.kill();
+                    picture.waitForFinished(5000);
+                    const likeness l = psnr_against_source(file, recorded_source, area.size(), lead);
+                    r.psnr_y = l.y;
+                    r.psnr = l.yuv;
+                    r.distinct = l.distinct;
+                }
+                s.results.push_back(r);
             }
-        if (picture.state() != QProcess::NotRunning) {
-            picture.kill();
-            picture.waitForFinished(5000);
-        }
         std::printf("%s screen:\n", qPrintable(kind));
         for (const side& s : sides) print(s.name, s.results);
         auto find = [&](const char* name) -> const std::vector<result>* {
@@ -448,11 +622,16 @@ int main(int argc, char* argv[]) {
         };
         auto cpu = [](const result& r) { return r.cpu_per_s; };
         auto kbps = [](const result& r) { return r.kbps; };
-        const auto* grab = find("x11grab");
-        for (const char* name : {"screen feed", "screen renderer"})
-            if (const auto* r = find(name); r && grab)
-                std::printf("  %s/x11grab: cpu %s, bit rate %s\n", name, qPrintable(ratio(*r, *grab, cpu)),
-                            qPrintable(ratio(*r, *grab, kbps)));
+        auto psnr = [](const result& r) { return r.psnr; };
+        auto psnr_y = [](const result& r) { return r.psnr_y; };
+        for (const char* peer : {"x11grab", "x11grab bt709"})
+            for (const char* name : {"screen feed", "screen renderer"})
+                if (const auto* r = find(name), *grab = find(peer); r && grab)
+                    std::printf("  %s/%s: cpu %s, bit rate %s%s\n", name, peer, qPrintable(ratio(*r, *grab, cpu)),
+                                qPrintable(ratio(*r, *grab, kbps)),
+                                kind == "moving" ? qPrintable(", psnr minus the peer's: y " + difference(*r, *grab, psnr_y) +
+                                                              " yuv " + difference(*r, *grab, psnr) + " dB")
+                                                 : "");
         if (const auto* w = find("webcam feed"))
             if (const auto* r = find("webcam renderer"))
                 std::printf("  webcam feed/webcam renderer: cpu %s\n", qPrintable(ratio(*w, *r, cpu)));

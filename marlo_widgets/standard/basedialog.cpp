@@ -6,6 +6,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -100,6 +101,21 @@ void BaseDialog::useFrameSize() {
         size.rheight() += m_captionLabel->height();
     resize(size);
     centerWindow(false);
+}
+
+void BaseDialog::fitFrameToContents() {
+    QLayout* layout = m_mainFrame->layout();
+    if (!layout)
+        return;
+    m_mainFrame->ensurePolished();
+    layout->activate();
+    const int width = qMax(m_mainFrame->width(), layout->minimumSize().width());
+    const int height = qMax(m_mainFrame->height(),
+                            layout->hasHeightForWidth() ? layout->heightForWidth(width) : layout->minimumSize().height());
+    if (width == m_mainFrame->width() && height == m_mainFrame->height())
+        return;
+    m_mainFrame->resize(width, height);
+    useFrameSize();
 }
 
 void BaseDialog::setWindowSize(int width, int height) {

@@ -21,6 +21,9 @@ public:
     explicit BaseDialog(QWidget* parent = nullptr, bool shadow = true);
 
     void useFrameSize();
+    // Grows the content frame, and the window with it, to what its layout needs
+    // at its width (wrapped texts included), then sizes the window as useFrameSize.
+    void fitFrameToContents();
     void setWindowSize(int width, int height);
     // The content frame's rectangle on the screen (shadow margin and caption left out).
     QRect frameGeometry();

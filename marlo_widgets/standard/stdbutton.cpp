@@ -1,8 +1,10 @@
 #include "stdbutton.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QScreen>
 
 StdButton::StdButton(QWidget* parent) : QPushButton(parent) {}
 
@@ -49,8 +51,14 @@ bool StdButton::IsSelect() {
 
 void StdButton::setToolTips(QString text) {
     if (!m_tipWindow) {
-        m_tipWindow = new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        // Outside the window manager's hands, so that showing it neither takes the
+        // keyboard nor restacks the windows under the pointer.
+        m_tipWindow = new QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
         m_tipWindow->setAttribute(Qt::WA_TranslucentBackground);
+        m_tipWindow->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_tipWindow->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // Without a compositing manager the program cuts it to its rounded strip.
+        m_tipWindow->setProperty("shapedWindow", true);
         m_tipLabel = new QLabel(m_tipWindow);
         m_tipLabel->setStyleSheet(QStringLiteral(
             "color:#ffffff;font-family: Poppins;font-size: 10px;font-weight:400;padding: 4px 5px; "
@@ -59,6 +67,10 @@ void StdButton::setToolTips(QString text) {
     m_tipLabel->setText(text);
     m_tipLabel->adjustSize();
     m_tipWindow->setFixedSize(m_tipLabel->size());
+}
+
+void StdButton::setToolTipsBeside(int clearance) {
+    m_besideClearance = clearance;
 }
 
 void StdButton::mousePressEvent(QMouseEvent* event) {
@@ -83,7 +95,17 @@ void StdButton::enterEvent(QEvent* event) {
     }
     if (m_tipWindow) {
         const QPoint topLeft = mapToGlobal(QPoint(0, 0));
-        m_tipWindow->move(topLeft.x() + width() / 2 - m_tipWindow->width() / 2, topLeft.y() + height() + 10);
+        if (m_besideClearance < 0) {
+            m_tipWindow->move(topLeft.x() + width() / 2 - m_tipWindow->width() / 2, topLeft.y() + height() + 10);
+        } else {
+            const QRect bar = window()->frameGeometry();
+            const QScreen* screen = QGuiApplication::screenAt(topLeft);
+            const int screenLeft = screen ? screen->geometry().left() : 0;
+            int x = bar.left() - m_besideClearance - m_tipWindow->width();
+            if (x < screenLeft)
+                x = bar.right() + 1 + 8;
+            m_tipWindow->move(x, topLeft.y() + height() / 2 - m_tipWindow->height() / 2);
+        }
         m_tipWindow->show();
     }
     QPushButton::enterEvent(event);

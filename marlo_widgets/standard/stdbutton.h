@@ -26,6 +26,10 @@ public:
     void setSelect(bool selected);
     bool IsSelect();
     void setToolTips(QString text);
+    // Shows the tooltip beside the button's window instead of below the button,
+    // vertically centred on the button: on the left, `clearance` pixels away
+    // from the window, or 8 pixels right of it where the screen ends on the left.
+    void setToolTipsBeside(int clearance);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -48,4 +52,5 @@ private:
     QSize m_hoverSize;
     QWidget* m_tipWindow = nullptr;
     bool m_selected = false;
+    int m_besideClearance = -1;
 };

@@ -12,3 +12,11 @@ set(custom_wgt_gen ${CMAKE_CURRENT_BINARY_DIR}/custom_wgt_generated)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/endpoint_settings.h.in
     ${custom_wgt_gen}/endpoint_settings.h @ONLY)
 target_include_directories(rekora_app PUBLIC ${custom_wgt_gen})
+
+# Floating windows: cut to their marks (XShape) and given an input-only window
+# with the drawing layer's cursor (XRender).
+# Shapes go over Qt's own connection, so they reach the server in order with
+# the window's creation and mapping.
+find_package(Qt5 REQUIRED COMPONENTS X11Extras)
+pkg_check_modules(XCB_SHAPE REQUIRED IMPORTED_TARGET xcb-shape)
+target_link_libraries(rekora_app PUBLIC Qt5::X11Extras PkgConfig::XCB_SHAPE X11::Xrender)

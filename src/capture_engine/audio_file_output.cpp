@@ -6,10 +6,15 @@
 #include <obs-module.h>
 
 #include <atomic>
-#include <memory>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <mutex>
 #include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -43,6 +48,8 @@ struct audio_file_writer {
     AVStream* stream = nullptr;
     std::unique_ptr<ff_audio_track> track;
     uint64_t bytes = 0;
+    int write_error = 0;  // what writing the file last failed with
+    std::string url;
 };
 
 void fail(audio_file_writer* w, const std::string& text) {
@@ -61,10 +68,64 @@ ff_audio_track::packet_sink file_sink(audio_file_writer* w) {
     return [w](AVPacket* packet, AVRational time_base) {
         av_packet_rescale_ts(packet, time_base, w->stream->time_base);
         packet->stream_index = w->stream->index;
-        if (av_interleaved_write_frame(w->fmt, packet) < 0) return false;
+        const int ret = av_interleaved_write_frame(w->fmt, packet);
+        if (ret < 0) {
+            w->write_error = ret;
+            return false;
+        }
         if (w->fmt->pb) w->bytes = uint64_t(avio_tell(w->fmt->pb));
         return true;
     };
+}
+
+// Reads or writes a little-endian 32-bit number at offset.
+bool file_le32(std::FILE* file, long offset, uint32_t* value, bool write) {
+    uint8_t b[4] = {uint8_t(*value), uint8_t(*value >> 8), uint8_t(*value >> 16), uint8_t(*value >> 24)};
+    if (std::fseek(file, offset, SEEK_SET) != 0) return false;
+    if (write) return std::fwrite(b, 1, 4, file) == 4;
+    if (std::fread(b, 1, 4, file) != 4) return false;
+    *value = uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+    return true;
+}
+
+// A WAV file whose end was never written: its sizes say "unknown", so
+// readers take a short last block for damage. The sizes it really has go in,
+// in place (a full disk has no room for more).
+void seal_wav(const std::string& url) {
+    std::FILE* file = std::fopen(url.c_str(), "r+b");
+    if (!file) return;
+    std::fseek(file, 0, SEEK_END);
+    const long size = std::ftell(file);
+    long at = 12;  // "RIFF" size "WAVE"
+    uint32_t chunk = 0;
+    char id[4] = {};
+    while (at + 8 <= size && std::fseek(file, at, SEEK_SET) == 0 && std::fread(id, 1, 4, file) == 4 &&
+           file_le32(file, at + 4, &chunk, false)) {
+        if (std::memcmp(id, "data", 4) == 0) {
+            // Whole 16-bit stereo frames only.
+            uint32_t data = uint32_t(size - (at + 8)) & ~3u;
+            uint32_t riff = uint32_t(at + 8 + data - 8);
+            if (file_le32(file, at + 4, &data, true) && file_le32(file, 4, &riff, true)) {
+                std::fclose(file);
+                if (::truncate(url.c_str(), off_t(at + 8 + data)) != 0)
+                    blog(LOG_WARNING, "[audio file output] cannot cut %s", url.c_str());
+                return;
+            }
+            break;
+        }
+        at += 8 + long(chunk) + (chunk & 1);
+    }
+    std::fclose(file);
+}
+
+// After a failed write: what it left half on disk goes, every whole packet
+// before it stays (a short write counts as written, so never past the file's end).
+void seal_failed_file(const std::string& url, uint64_t whole, bool wav) {
+    struct stat st = {};
+    if (::stat(url.c_str(), &st) == 0 && uint64_t(st.st_size) > whole &&
+        ::truncate(url.c_str(), off_t(whole)) != 0)
+        blog(LOG_WARNING, "[audio file output] cannot cut the unfinished end of %s", url.c_str());
+    if (wav) seal_wav(url);
 }
 
 void mix_audio(void* data, size_t mix, audio_data* frames);
@@ -124,8 +185,14 @@ bool open_file(audio_file_writer* w, obs_data_t* settings) {
     // the last moment of the sound on disk.
     w->fmt->flush_packets = 1;
     ret = avformat_write_header(w->fmt, nullptr);
+    // A full disk shows when the header reaches it, not when it is buffered.
+    if (ret >= 0 && w->fmt->pb) {
+        avio_flush(w->fmt->pb);
+        ret = w->fmt->pb->error;
+    }
     if (ret < 0) return fail(w, std::string("cannot write the header: ") + ff::error_text(ret)), false;
-    w->bytes = 0;
+    w->url = url;
+    w->bytes = w->fmt->pb ? uint64_t(avio_tell(w->fmt->pb)) : 0;
     return true;
 }
 
@@ -188,17 +255,25 @@ void mix_audio(void* data, size_t, audio_data* frames) {
     auto* w = static_cast<audio_file_writer*>(data);
     if (w->paused) return;
     bool failed = false;
+    int error = 0;
     {
         std::lock_guard<std::mutex> lock(w->mutex);
         if (!w->open || !frames->frames) return;
         if (!w->track->push(frames, file_sink(w))) {
+            // The engine's stop after a failure does not reach output_stop:
+            // the file is closed and sealed here.
             w->open = false;
             failed = true;
+            error = w->write_error;
+            const bool wav = std::strcmp(w->fmt->oformat->name, "wav") == 0;
+            release(w);
+            seal_failed_file(w->url, w->bytes, wav);
         }
     }
     if (failed) {
-        blog(LOG_WARNING, "[audio file output] writing the sound failed");
-        obs_output_signal_stop(w->output, OBS_OUTPUT_ERROR);
+        fail(w, "writing the sound failed: " + ff::error_text(error));
+        // As the engine's own file output reports it.
+        obs_output_signal_stop(w->output, error == AVERROR(ENOSPC) ? OBS_OUTPUT_NO_SPACE : OBS_OUTPUT_ERROR);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <X11/Xlib.h>
 #include <glog/logging.h>
+#include <malloc.h>
 #include <obs-nix-platform.h>
 #include <util/platform.h>
 
@@ -55,6 +56,13 @@ void load_found_module(void* param, const obs_module_info2* info) {
 }  // namespace
 
 bool startup(const char* locale) {
+    // Frames of several MB are allocated and freed all through a recording
+    // (the engine's, the encoder's, the screen feed's). Left to itself, the
+    // allocator raises its mmap threshold after the first such free and
+    // serves them from its heaps from then on, where they fragment and stay:
+    // 3.5 MB more resident memory with each recording. Fixed at its default,
+    // large blocks go back to the system when freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     // The engine keeps this connection for its graphics for the life of the process.
     static Display* display = XOpenDisplay(nullptr);
     if (!display) {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <QtEndian>
 
 #include <glog/logging.h>
 
@@ -165,13 +166,47 @@ fragmented_recording::finish_job fragmented_recording::prepare(obs_data_t* setti
     return job;
 }
 
+bool fragmented_recording::cut_torn_tail(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)) return false;
+    const qint64 size = file.size();
+    qint64 at = 0, whole = 0;
+    while (at + 8 <= size && file.seek(at)) {
+        const QByteArray head = file.read(16);
+        if (head.size() < 8) break;
+        quint64 box = qFromBigEndian<quint32>(head.constData());
+        qint64 header = 8;
+        if (box == 1) {
+            if (head.size() < 16) break;
+            box = qFromBigEndian<quint64>(head.constData() + 8);
+            header = 16;
+        } else if (box == 0) {
+            box = quint64(size - at);  // runs to the end of the file
+        }
+        if (box < quint64(header) || box > quint64(size - at)) break;
+        at += qint64(box);
+        // A fragment counts once the data after its header is whole too.
+        if (head.mid(4, 4) != "moof") whole = at;
+    }
+    if (whole <= 0 || whole >= size) return false;
+    if (!file.resize(whole)) return false;
+    LOG(INFO) << "cut the torn tail of " << path.toStdString() << ": " << size - whole << " of " << size << " bytes";
+    return true;
+}
+
 bool fragmented_recording::finish(const finish_job& job, QString* error) {
     if (!job.needed()) return true;
     QElapsedTimer clock;
     clock.start();
     const QString temp = finishing_path(job.path);
     QString problem;
-    if (!remux(job.path, temp, job.muxer, job.muxer_settings, &problem)) {
+    bool done = remux(job.path, temp, job.muxer, job.muxer_settings, &problem);
+    // A torn last fragment stops the copy; without it the rest may go through.
+    if (!done && cut_torn_tail(job.path)) {
+        QFile::remove(temp);
+        done = remux(job.path, temp, job.muxer, job.muxer_settings, &problem);
+    }
+    if (!done) {
         QFile::remove(temp);
         LOG(INFO) << "recording kept as recorded (" << job.path.toStdString() << "): " << problem.toStdString();
         return fail(error, problem);

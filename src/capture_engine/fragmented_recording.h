@@ -32,8 +32,14 @@ public:
     static QString live_muxer_settings(const QString& muxer, const QString& finished);
 
     // Remuxes the recorded file in place (stream copy) into the finished form.
-    // False leaves the recorded file as it was.
+    // False leaves the recorded file as it was, less a torn tail (below).
     static bool finish(const finish_job& job, QString* error = nullptr);
+
+    // Cuts a file recorded in fragments after its last whole fragment: a box
+    // that runs past the end, or a fragment's header without its data, is what
+    // a full disk or a killed program leaves, and the file does not read to its
+    // end with it. True when something was cut.
+    static bool cut_torn_tail(const QString& path);
 
     // FFmpeg's name of the muxer the file output uses for these settings;
     // empty when there is none.

@@ -8,8 +8,16 @@ struct pulse_glue {
     static void context_state(pa_context* c, void* client) {
         auto* self = static_cast<mac_system_device_manage*>(client);
         pa_threaded_mainloop_signal(self->m_loop, 0);
-        if (c != self->m_ctx || !self->m_listening) return;
+        if (c != self->m_ctx) return;
         const pa_context_state_t st = pa_context_get_state(c);
+        if (!PA_CONTEXT_IS_GOOD(st)) {
+            self->m_lost = true;
+        } else if (st == PA_CONTEXT_READY && self->m_lost) {
+            // Whoever connected again (the retry, or a query), the server is back.
+            self->m_lost = false;
+            emit self->sig_server_back();
+        }
+        if (!self->m_listening) return;
         if (st == PA_CONTEXT_READY && self->m_reconnecting) {
             // Back after a restart: listen again, and the default may have changed meanwhile.
             self->m_reconnecting = false;
@@ -125,6 +133,7 @@ void mac_system_device_manage::reconnect() {
     if (!m_listening) return;
     if (m_ctx && PA_CONTEXT_IS_GOOD(pa_context_get_state(m_ctx))) return;  // a caller reconnected meanwhile
     if (m_ctx) {
+        m_lost = true;
         pa_context_set_state_callback(m_ctx, nullptr, nullptr);
         pa_context_disconnect(m_ctx);
         pa_context_unref(m_ctx);
@@ -146,6 +155,7 @@ bool mac_system_device_manage::ensure_context() {
     if (!m_loop) return false;
     if (m_ctx && pa_context_get_state(m_ctx) == PA_CONTEXT_READY) return true;
     if (m_ctx) {  // the server went away; start afresh
+        m_lost = true;
         pa_context_set_state_callback(m_ctx, nullptr, nullptr);
         pa_context_disconnect(m_ctx);
         pa_context_unref(m_ctx);

@@ -41,6 +41,10 @@ public:
 
 signals:
     void sig_output_device_change(QString name, int id);
+    // PulseAudio is there again after a connection to it failed (emitted on
+    // PulseAudio's thread). While listening, a lost server is retried every
+    // second, so its return is seen within about a second.
+    void sig_server_back();
 
 private:
     mac_system_device_manage();
@@ -69,5 +73,6 @@ private:
     QByteArray m_reported_default;  // idem
     pa_time_event* m_retry = nullptr;  // idem
     bool m_reconnecting = false;       // idem
+    bool m_lost = false;               // idem: a connection failed and none is ready since
     std::function<void(QString, int)> m_cb;
 };

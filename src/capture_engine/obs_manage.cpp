@@ -23,6 +23,7 @@ extern "C" {
 }
 
 #include "engine_platform.h"
+#include "mac_system_device_manage.h"
 #include "obs_record_handle.h"
 #include "obs_screenshot.h"
 #include "camera_feed.h"
@@ -97,7 +98,12 @@ void obs_manage::init() {
         create_scene();
         create_source();
         m_started = true;
+        // A settling second: PulseAudio accepts clients before it has loaded all its devices.
+        connect(mac_system_device_manage::instance(), &mac_system_device_manage::sig_server_back, this,
+                [this] { QTimer::singleShot(sound_server_settle_ms, this, &obs_manage::reopen_sound_sources); },
+                Qt::QueuedConnection);
     }
+
     init_ffmpeg();
 }
 
@@ -639,6 +645,87 @@ void obs_manage::open_audio_source(bool is_mic, const QString& device_id) {
         device_config::instance()->speaker_id = device_id;
 }
 
+obs_weak_source_t* obs_manage::drop_sound_source(bool is_mic) {
+    obs_source_t*& source = is_mic ? m_mic_source : m_speaker_source;
+    if (!source) return nullptr;
+    obs_weak_source_t* weak = obs_source_get_weak_source(source);
+    obs_fader_detach_source(is_mic ? m_mic_fader : m_speaker_fader);
+    obs_volmeter_detach_source(is_mic ? m_mic_meter : m_speaker_meter);
+    for (obs_source_t** filter : {is_mic ? &m_mic_gain : &m_speaker_gain, is_mic ? &m_mic_noise : &m_speaker_noise}) {
+        if (*filter) obs_source_filter_remove(source, *filter);
+        obs_source_release(*filter);
+        *filter = nullptr;
+    }
+    obs_set_output_source(is_mic ? 3 : 1, nullptr);
+    // The output channel held the microphone; the wrapper holds the system sound.
+    if (!is_mic) obs_source_release(source);
+    source = nullptr;
+    return weak;
+}
+
+void obs_manage::reopen_sound_sources() {
+    struct sound {
+        bool open = false;
+        QString device;
+        float deflection = 1;
+        bool muted = false;
+        bool gain = false;
+        int gain_db = 0;
+        bool noise = false;
+    };
+    auto keep = [](obs_source_t* source, obs_fader_t* fader, obs_source_t* gain, obs_source_t* noise) {
+        sound s;
+        if (!source) return s;
+        s.open = true;
+        obs_data_t* settings = obs_source_get_settings(source);
+        s.device = QString::fromUtf8(obs_data_get_string(settings, "device_id"));
+        obs_data_release(settings);
+        if (fader) s.deflection = obs_fader_get_deflection(fader);
+        s.muted = obs_source_muted(source);
+        s.gain = gain && obs_filter_get_parent(gain) == source;
+        if (s.gain) {
+            obs_data_t* own = obs_source_get_settings(gain);
+            s.gain_db = int(obs_data_get_int(own, "db"));
+            obs_data_release(own);
+        }
+        s.noise = noise && obs_filter_get_parent(noise) == source;
+        return s;
+    };
+    const sound kept[2] = {keep(m_mic_source, m_mic_fader, m_mic_gain, m_mic_noise),
+                           keep(m_speaker_source, m_speaker_fader, m_speaker_gain, m_speaker_noise)};
+    if (!kept[0].open && !kept[1].open) return;
+    LOG(INFO) << "sound server back: making the sound sources anew";
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        obs_weak_source_t* gone[2] = {drop_sound_source(true), drop_sound_source(false)};
+        // The last reference may be the engine's audio thread's, let go at the end of its tick.
+        QElapsedTimer clock;
+        clock.start();
+        for (obs_weak_source_t*& weak : gone) {
+            while (weak && !obs_weak_source_expired(weak) && clock.elapsed() < 2000) QThread::msleep(5);
+            obs_weak_source_release(weak);
+        }
+        // Expired is not yet destroyed: the destruction, which lets go of the
+        // old connection, runs right after on that thread.
+        QThread::msleep(50);
+        for (int i = 0; i < 2; ++i) {
+            const sound& s = kept[i];
+            const bool is_mic = i == 0;
+            if (!s.open) continue;
+            open_audio_source(is_mic, s.device);
+            obs_source_t* source = is_mic ? m_mic_source : m_speaker_source;
+            if (!source) continue;
+            obs_fader_set_deflection(is_mic ? m_mic_fader : m_speaker_fader, s.deflection);
+            obs_source_set_muted(source, s.muted);
+            if (s.gain) create_audio_agc(is_mic, s.gain_db);
+            if (s.noise) create_noise_suppression(is_mic);
+        }
+        // Devices listed through the new sources' connection: it is the live one.
+        if (has_audio_devices(k_speaker_type) || has_audio_devices(k_mic_type)) return;
+        LOG(INFO) << "the sound sources still hold the old connection; once more";
+    }
+    LOG(INFO) << "the sound sources could not be made anew: recordings have no sound until PulseAudio is back";
+}
+
 void obs_manage::change_microphone(QString device_id) { open_audio_source(true, device_id); }
 void obs_manage::change_speaker(QString device_id) { open_audio_source(false, device_id); }
 
@@ -646,6 +733,8 @@ void obs_manage::close_microphone() {
     if (!m_mic_source) return;
     obs_set_output_source(3, nullptr);
     m_mic_source = nullptr;
+    obs_source_release(m_mic_gain);
+    obs_source_release(m_mic_noise);
     m_mic_gain = nullptr;
     m_mic_noise = nullptr;
     device_config::instance()->microphone_id.clear();
@@ -700,7 +789,12 @@ float obs_manage::get_microphone_volume() { return m_mic_source ? obs_source_get
 void obs_manage::replace_filter(obs_source_t* source, obs_source_t*& current, const char* type, const char* name,
                                 const char* key, int value) {
     if (!source) return;
-    if (current) obs_source_filter_remove(source, current);
+    if (current) {
+        // The wrapper's reference goes with it: each recording's start replaces the filters.
+        obs_source_filter_remove(source, current);
+        obs_source_release(current);
+        current = nullptr;
+    }
     obs_data_t* settings = obs_data_create();
     current = obs_source_create_private(type, name, settings);
     obs_data_release(settings);
@@ -764,30 +858,36 @@ void obs_manage::suppress_hotkeys() {
     hotkey_mng::instance()->disable_hotkey_seconds(2);
 }
 
-void obs_manage::start_record(video_quality quality, int audio_bitrate, QString path) {
-    m_record_path = path;
+bool obs_manage::new_record_handle() {
     if (m_record_handle) stop_record();
     m_record_handle = new (std::nothrow) obs_record_handle(record_options::from_config());
     if (!m_record_handle) {
         LOG(INFO) << "new m_record_handle fail catch";
-        return;
+        return false;
     }
     connect(m_record_handle, &obs_record_handle::sig_record_file_size, this, &obs_manage::sig_record_file_size);
-    m_record_handle->start_record(quality, audio_bitrate, path, begin_picture_feed());
-    suppress_hotkeys();
+    connect(m_record_handle, &obs_record_handle::sig_output_failed, this, &obs_manage::sig_record_failed);
+    return true;
 }
 
-void obs_manage::start_audio_record(QString path, int sample_rate, int bitrate) {
+bool obs_manage::start_record(video_quality quality, int audio_bitrate, QString path) {
     m_record_path = path;
+    if (!new_record_handle()) return false;
+    const bool started = m_record_handle->start_record(quality, audio_bitrate, path, begin_picture_feed());
+    suppress_hotkeys();
+    return started;
+}
+
+record_failure obs_manage::current_record_failure() const {
+    return m_record_handle ? m_record_handle->failure() : record_failure();
+}
+
+bool obs_manage::start_audio_record(QString path, int sample_rate, int bitrate) {
+    m_record_path = path;
+    bool started = true;
     if (QFileInfo(path).suffix().toLower() != "none") {
-        if (m_record_handle) stop_record();
-        m_record_handle = new (std::nothrow) obs_record_handle(record_options::from_config());
-        if (!m_record_handle) {
-            LOG(INFO) << "new m_record_handle fail catch";
-            return;
-        }
-        connect(m_record_handle, &obs_record_handle::sig_record_file_size, this, &obs_manage::sig_record_file_size);
-        m_record_handle->start_audio_record(bitrate, path);
+        if (!new_record_handle()) return false;
+        started = m_record_handle->start_audio_record(bitrate, path);
     } else {
         m_audio_paused = false;
         {
@@ -808,6 +908,7 @@ void obs_manage::start_audio_record(QString path, int sample_rate, int bitrate) 
         obs_add_raw_audio_callback(0, &conv, audio_output_callback, this);
     }
     suppress_hotkeys();
+    return started;
 }
 
 void obs_manage::stop_record() {

@@ -19,6 +19,7 @@
 #include <obs.h>
 
 #include "device_config.h"
+#include "record_failure.h"
 
 class camera_capture;
 class camera_feed;
@@ -92,12 +93,21 @@ public:
     void register_microphone_volume_cb(level_cb cb);
     void register_speaker_volume_cb(level_cb cb);
     void open_audio_3a(bool mic_on, bool speaker_on);
+    // Makes the open microphone and system-sound sources anew, with their
+    // devices, volumes and filters: the engine's PulseAudio connection does
+    // not outlive a restart of PulseAudio, and it is made again only once no
+    // source holds it. A running recording keeps going and hears them again.
+    // Done by itself when the output-device watcher sees PulseAudio come back.
+    void reopen_sound_sources();
 
-    // Recording and screenshots.
-    void start_record(video_quality quality, int audio_bitrate, QString path);
+    // Recording and screenshots. The starts return whether the file output
+    // began writing; when it did not, or gives up later, current_record_failure()
+    // says why and sig_record_failed is emitted.
+    bool start_record(video_quality quality, int audio_bitrate, QString path);
     void stop_record();
     void pause_record(bool pause);
-    void start_audio_record(QString path, int sample_rate, int bitrate);
+    bool start_audio_record(QString path, int sample_rate, int bitrate);
+    record_failure current_record_failure() const;
     void stop_audio_record();
     void pause_audio_record(bool pause);
     void input_audio_record(audio_data* data);
@@ -168,13 +178,19 @@ public:
 
 signals:
     void sig_record_file_size(QString file, qint64 size);
+    void sig_record_failed();
 
 private:
     static obs_manage* new_or_existing();
     // The engine's core, sound and modules: all the device lists need.
     bool start_core();
     obs_manage();
+    // A fresh handle for the next recording (the running one stopped first).
+    bool new_record_handle();
     void open_audio_source(bool is_mic, const QString& device_id);
+    // Lets go of one sound source with its filters, fader and meter; the weak
+    // reference tells when the engine has destroyed it.
+    obs_weak_source_t* drop_sound_source(bool is_mic);
     void replace_filter(obs_source_t* source, obs_source_t*& current, const char* type, const char* name,
                         const char* key, int value);
     void suppress_hotkeys();
@@ -235,4 +251,5 @@ private:
     // second is what a recording's start may wait for the engine to wake.
     static constexpr uint32_t rest_size = 64;
     static constexpr uint32_t rest_fps = 4;
+    static constexpr int sound_server_settle_ms = 1000;
 };

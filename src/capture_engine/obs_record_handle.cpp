@@ -1,5 +1,6 @@
 #include "obs_record_handle.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <QtConcurrent>
@@ -147,6 +148,7 @@ int obs_record_handle::audio_encoder_id() const { return audio_format(m_options.
 
 void obs_record_handle::on_output_start(void* param, calldata_t*) {
     auto* self = static_cast<obs_record_handle*>(param);
+    self->m_began = true;
     if (self->m_starting.exchange(false)) self->m_started_sem.release();
 }
 
@@ -156,12 +158,37 @@ void obs_record_handle::on_output_stop(void* param, calldata_t* cd) {
     if (code != OBS_OUTPUT_SUCCESS) {
         const char* err = self->m_output ? obs_output_get_last_error(self->m_output) : nullptr;
         LOG(INFO) << "recording output stopped with code " << code << ": " << (err ? err : "");
+        // A stop the recording asked for is no failure, whatever its code.
+        if (!self->m_stop) self->output_failed(code);
     }
     if (self->m_starting.exchange(false)) self->m_started_sem.release();
     if (!self->m_stopped.exchange(true)) self->m_stopped_sem.release();
 }
 
+void obs_record_handle::output_failed(long long code) {
+    // The engine names a full disk; anything else, the folder may explain.
+    write_failure why = code == OBS_OUTPUT_NO_SPACE ? write_failure::disk_full : disk_write::of_folder(m_path);
+    if (why == write_failure::none) why = write_failure::other;
+    // The reason and whether writing had begun, published together.
+    const bool began = m_began;
+    int none = int(write_failure::none);
+    if (!m_failure.compare_exchange_strong(none, int(why) | (began ? failed_while_writing : 0))) return;
+    LOG(INFO) << "recording output failed (" << int(why) << ") " << (began ? "while writing " : "before writing ")
+              << m_path.toStdString();
+    QMetaObject::invokeMethod(
+        this, [this] { emit sig_output_failed(); }, Qt::QueuedConnection);
+}
+
+record_failure obs_record_handle::failure() const {
+    const int failure = m_failure;
+    record_failure f;
+    f.why = write_failure(failure & ~failed_while_writing);
+    f.started = failure & failed_while_writing;
+    return f;
+}
+
 bool obs_record_handle::start_output(obs_data_t* settings, const char* banner, const QString& path, bool video) {
+    m_path = path;
     engine_platform::translate_output_settings(settings);
     m_finish = fragmented_recording::prepare(settings);
     m_output = obs_output_create(engine_platform::output_type("ffmpeg_output", settings), "adv_ffmpeg_output",
@@ -193,16 +220,21 @@ bool obs_record_handle::start_output(obs_data_t* settings, const char* banner, c
             LOG(INFO) << "obs_output_start failed" << (err ? err : "");
         else
             LOG(INFO) << (err ? err : "");
+        output_failed(OBS_OUTPUT_ERROR);
         return false;
     }
     // Word of it outside the process, so a run cut short still gets it filed at the next start.
     recording_journal::begin({path, video, m_finish.muxer, m_finish.muxer_settings, {}});
     LOG(INFO) << "filename:" << path.toStdString() << ",setting:" << obs_data_get_string(settings, "video_settings");
     LOG(INFO) << std::string(64, '-');
-    return true;
+    // The file output opens its file on a thread of its own: a folder that
+    // refuses it shows only then.
+    if (m_starting && !m_started_sem.tryAcquire(1, start_wait_ms))
+        LOG(INFO) << "recording output did not begin within " << start_wait_ms << " ms";
+    return !failure();
 }
 
-void obs_record_handle::start_record(video_quality quality_level, int audio_bitrate, QString path, video_t* video) {
+bool obs_record_handle::start_record(video_quality quality_level, int audio_bitrate, QString path, video_t* video) {
     obs_manage::instance()->support_hardware_type();
     m_video = video;
     if (!video && !m_holds_picture) {
@@ -217,19 +249,30 @@ void obs_record_handle::start_record(video_quality quality_level, int audio_bitr
         height = int(info->height);
     }
     obs_data_t* settings = video_settings(m_options, quality_level, audio_bitrate, path, width, height);
-    start_output(settings, "------------------------ start video record --------------------------", path, true);
+    const bool started =
+        start_output(settings, "------------------------ start video record --------------------------", path, true);
     obs_data_release(settings);
+    return started;
 }
 
-void obs_record_handle::start_audio_record(int audio_bitrate, QString path) {
+bool obs_record_handle::start_audio_record(int audio_bitrate, QString path) {
     obs_data_t* settings = audio_settings(m_options, audio_bitrate, path);
-    start_output(settings, "------------------------ start audio record --------------------------", path, false);
+    const bool started =
+        start_output(settings, "------------------------ start audio record --------------------------", path, false);
     obs_data_release(settings);
+    return started;
 }
 
 void obs_record_handle::stop_record() {
     m_stop = true;
     if (!m_output) return;
+    if (failure() && !failure().started) {
+        // Nothing was recorded: a file the failed start may have begun is no recording.
+        if (!m_began && QFileInfo::exists(m_path) && QFile::remove(m_path))
+            LOG(INFO) << "removed what the failed start left: " << m_path.toStdString();
+        m_finish = {};
+        return;
+    }
     // The file output connects on a thread of its own; a stop before it is
     // connected would be lost and leave it writing.
     if (m_starting && !m_started_sem.tryAcquire(1, stop_wait_ms))
@@ -241,8 +284,11 @@ void obs_record_handle::stop_record() {
     }
     QElapsedTimer clock;
     clock.start();
-    engine_platform::quiesce_output(m_output);
-    obs_output_stop(m_output);
+    // An output that gave up has stopped by itself: nothing comes to rest anymore.
+    if (!m_stopped) {
+        engine_platform::quiesce_output(m_output);
+        obs_output_stop(m_output);
+    }
     if (!m_stopped_sem.tryAcquire(1, stop_wait_ms)) {
         LOG(INFO) << "recording output did not stop within " << stop_wait_ms << " ms, forcing it";
         obs_output_force_stop(m_output);

@@ -1,5 +1,7 @@
 #include "obs_screenshot.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -12,8 +14,10 @@
 
 #include <cstring>
 
+#include "autoclosefloattip.h"
 #include "cfile.h"
 #include "cwgt_utils.h"
+#include "disk_write.h"
 #include "ganalytics.h"
 #include "sqlite.h"
 
@@ -118,9 +122,14 @@ void obs_screenshot::Copy() {
 void obs_screenshot::Save() { QTimer::singleShot(10, this, &obs_screenshot::MuxAndFinish); }
 
 void obs_screenshot::MuxAndFinish() {
-    if (!m_image.save(m_path)) {
-        // No row or preview for a file that is not there.
-        LOG(INFO) << "engine screenshot not saved: " << m_path.toStdString();
+    write_failure why = write_failure::none;
+    if (!disk_write::save_picture(m_image, m_path, &why)) {
+        // No row or preview for a file that is not there; the picture is not
+        // lost: it goes to the clipboard, and a toast that takes no input
+        // (a recording runs) says so.
+        LOG(INFO) << "engine screenshot not saved (" << int(why) << "): " << m_path.toStdString();
+        QApplication::clipboard()->setImage(m_image);
+        AutoCloseFloatTip::error(nullptr, disk_write::picture_failure_text(why, m_path), false, 5000);
         deleteLater();
         return;
     }

@@ -89,10 +89,14 @@ void picture_feed::run() {
             if (m_request) {
                 QImage image(width, height, QImage::Format_RGB32);
                 image.fill(Qt::black);
-                if (p.pixels)
-                    image = QImage(p.pixels, width, height, p.stride,
-                                   p.rgbx ? QImage::Format_RGBX8888 : QImage::Format_RGB32)
+                // A picture of its own: the pixels are the feed's, overwritten by
+                // the next grab and gone once it stops (a conversion to the
+                // format they already have would share them).
+                if (p.pixels && p.rgbx)
+                    image = QImage(p.pixels, width, height, p.stride, QImage::Format_RGBX8888)
                                 .convertToFormat(QImage::Format_RGB32);
+                else if (p.pixels)
+                    image = QImage(p.pixels, width, height, p.stride, QImage::Format_RGB32).copy();
                 auto done = std::move(m_request);
                 m_request = nullptr;
                 done(image);

@@ -188,10 +188,12 @@ void CookiesManage::openWebLogin(const QString& url, const QString& webUrl, cons
     emit toWebLogin(url);
 }
 
-void CookiesManage::clearGoogleCookie() {
+void CookiesManage::clearGoogleCookie() { clearCookiesOf(QStringLiteral(REKORA_DL_SEARCH_DOMAIN)); }
+
+void CookiesManage::clearCookiesOf(const QString& site) {
     if (!openDatabase())
         return;
-    QString domain = QStringLiteral(REKORA_DL_SEARCH_DOMAIN);
+    QString domain = site;
     // The domain is matched literally: its "_" or "%" are no wildcards.
     domain.replace("\\", "\\\\").replace("%", "\\%").replace("_", "\\_");
     QSqlQuery query(m_db);

@@ -50,6 +50,8 @@ public:
     DomaionInfoPtr getCookieInfo(const QString& domain);
     void openWebLogin(const QString& url, const QString& webUrl, const QString& param, MarlomobileOperate op);
     void clearGoogleCookie();
+    // Deletes every cookie whose host contains `domain`, taken literally.
+    void clearCookiesOf(const QString& domain);
     void connectPageCookies();
     QString siteLoginUrl(const QString& site) const;
 

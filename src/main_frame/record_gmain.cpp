@@ -49,6 +49,7 @@
 #include "mac_system_device_manage.h"
 #include "cjson.h"
 #include "clipboard.h"
+#include "disk_write.h"
 #include "ganalytics.h"
 #include "marlo_file_utils.h"
 #include "marlo_translator_manage.h"
@@ -62,6 +63,7 @@
 #include "record_webcam_frame.h"
 #include "sqlite.h"
 #include "vlc_player.h"
+#include "window_place.h"
 
 record_gmain* record_gmain::instance() {
     static record_gmain gmain;
@@ -347,8 +349,10 @@ void record_gmain::change_wgt(record_frame frame) {
             m_file_manage->hide();
         if (m_webcam_frame)
             m_webcam_frame->hide();
-        if (!m_main_frame)
+        if (!m_main_frame) {
             m_main_frame = new record_main_frame(nullptr);
+            window_place::keep(m_main_frame);
+        }
         m_main_frame->change_record_page(frame);
         break;
     }
@@ -455,13 +459,9 @@ void record_gmain::insert_crop_to_playlist(QJsonObject row, bool flag) {
 void record_gmain::screenshot(QWidget* window) {
     QPointer<QWidget> target = window ? window : static_cast<QWidget*>(m_main_frame);
     const bool was_visible = target && !target->isMinimized() && !target->isHidden();
+    // Off the screen before the grab.
     if (record_config::instance()->screenshot_is_hide && was_visible)
-        target->hide();
-    // Lets the hidden window leave the screen before the grab.
-    for (int i = 0; i < 21; ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QThread::msleep(1);
-    }
+        window_place::hide_off_screen(target);
     if (m_capture_screen)
         return;
     m_capture_screen = new capture_screen(nullptr);
@@ -490,11 +490,15 @@ void record_gmain::on_capture_finish(const QPixmap& img, bool pin, QPointer<QWid
     const QString path = config->record_path + "/picture/" +
                          QDateTime::currentDateTime().toString("yyyyMMdd_hhmmss") + "." +
                          config->screenshot_format.toLower();
-    if (!img.save(path)) {
-        LOG(INFO) << "screenshot not saved: " << path.toStdString();
+    // On the clipboard first: a picture the disk cannot take is not lost.
+    QApplication::clipboard()->setPixmap(img, QClipboard::Clipboard);
+    write_failure why = write_failure::none;
+    if (!disk_write::save_picture(img.toImage(), path, &why)) {
+        LOG(INFO) << "screenshot not saved (" << int(why) << "): " << path.toStdString();
         if (was_visible && window)
             window->show();
         finish_capture();
+        disk_write::notify(disk_write::picture_failure_text(why, path), was_visible ? window.data() : nullptr);
         return;
     }
     QString size;
@@ -502,7 +506,6 @@ void record_gmain::on_capture_finish(const QPixmap& img, bool pin, QPointer<QWid
     const QJsonObject extend{{"size", size}, {"type", 2}};
     if (!sqlite::instance()->insert_media(path, cjson::json_to_string(extend)))
         LOG(INFO) << "screenshot not listed in the library: " << path.toStdString();
-    QApplication::clipboard()->setPixmap(img, QClipboard::Clipboard);
 
     if (was_visible && window) {
         window->show();
@@ -671,6 +674,8 @@ QString record_gmain::language_code(int lang) {
     case Italian: return QStringLiteral("it");
     case Polish: return QStringLiteral("pl");
     case Spanish: return QStringLiteral("es");
+    // The widgets library has a Chinese catalogue: its boxes speak Chinese too.
+    case simpleChinese: return QStringLiteral("zh");
     default: return QString();
     }
 }

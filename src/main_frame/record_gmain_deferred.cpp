@@ -4,6 +4,7 @@
 #include "record_gmain.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
@@ -24,6 +25,41 @@
 #include "storagepath.h"
 
 namespace {
+
+// The tray's menu: it follows the interface language, and its width the
+// longest entry of that language (never narrower than 120 px).
+class tray_menu : public QMenu {
+public:
+    tray_menu() {
+        setStyleSheet(QStringLiteral(
+            "QMenu { background: #FFFFFF; border: 1px solid #EFEFEF; padding-top: 5px; padding-bottom: 5px; "
+            "padding-left: 5px; }"
+            "QMenu::item { background: transparent; color: #000000; font-size: 14px; border: none; padding: 5px; }"
+            "QMenu::item:selected, QMenu::item:checked { background: #FFFFFF; color: #FF7D38; }"));
+        show_action = addAction(QString());
+        exit_action = addAction(QString());
+        retranslate();
+    }
+
+    QAction* show_action;
+    QAction* exit_action;
+
+protected:
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::LanguageChange)
+            retranslate();
+        QMenu::changeEvent(e);
+    }
+
+private:
+    void retranslate() {
+        show_action->setText(record_gmain::tr("Show Window"));
+        exit_action->setText(record_gmain::tr("Exit"));
+        setFixedSize(120, 76);
+        ensurePolished();
+        setFixedSize(qMax(120, sizeHint().width()), 76);
+    }
+};
 
 // One step object per process, a child of the singleton.
 deferred_startup* startup_step(record_gmain* gmain) {
@@ -82,18 +118,10 @@ void record_gmain::set_tray_icon() {
     // No parent: it must go before the application object (shutdown deletes it), never after.
     m_tray_icon = new QSystemTrayIcon(QIcon(QStringLiteral(":/image/logo.png")));
     m_tray_icon->setToolTip(QStringLiteral("Rekora"));
-    auto* menu = new QMenu();
+    auto* menu = new tray_menu();
     connect(m_tray_icon, &QObject::destroyed, menu, &QObject::deleteLater);
-    menu->setFixedSize(120, 76);
-    menu->setStyleSheet(QStringLiteral(
-        "QMenu { background: #FFFFFF; border: 1px solid #EFEFEF; padding-top: 5px; padding-bottom: 5px; "
-        "padding-left: 5px; }"
-        "QMenu::item { background: transparent; color: #000000; font-size: 14px; border: none; padding: 5px; }"
-        "QMenu::item:selected, QMenu::item:checked { background: #FFFFFF; color: #FF7D38; }"));
-    QAction* show = menu->addAction(tr("Show Window"));
-    QAction* exit = menu->addAction(tr("Exit"));
-    connect(show, &QAction::triggered, this, &record_gmain::on_tray_show_window);
-    connect(exit, &QAction::triggered, this, &record_gmain::on_tray_exit);
+    connect(menu->show_action, &QAction::triggered, this, &record_gmain::on_tray_show_window);
+    connect(menu->exit_action, &QAction::triggered, this, &record_gmain::on_tray_exit);
     connect(m_tray_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger)
             on_tray_show_window();

@@ -62,6 +62,10 @@ void send_leave(QWidget* w) {
 
 record_main_frame::record_main_frame(QWidget* parent) : base_wgt(parent) {
     ui.setupUi(this);
+    // One title bar: the program's own, with its minimise and close buttons in
+    // place of the window manager's frame; dragging the bar moves the window.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    ui.wgt_title->show_window_buttons();
     setObjectName(QStringLiteral("record_main_frame"));
     setWindowTitle(QString());
     ui.horizontalLayout->setContentsMargins(0, 0, 0, 0);

@@ -19,12 +19,13 @@
 #include "record_config.h"
 #include "record_main_frame.h"
 #include "SslEchoServer.h"
+#include "build_settings.h"
 #include "sqlite.h"
 #include "update_endpoints.h"
 
 namespace {
 
-const char* const app_version = "1.3.0";
+const char* const app_version = REKORA_APP_VERSION;
 constexpr int close_minimise = 1;
 constexpr int close_exit = 2;
 

@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "aboutdialog.h"
+#include "build_settings.h"
 #include "cfile.h"
 #include "endpoint_settings.h"
 #include "main_frame_services.h"
@@ -126,7 +127,7 @@ void record_main_frame::on_about(bool) {
     auto* mask = new mask_wgt(QStringList{QStringLiteral("record_main_frame")}, ui.main_frame);
     auto* about = new AboutDialog(window());
     about->setAppName(QStringLiteral("Rekora"));
-    about->setAppVersion(QStringLiteral("1.3.0"));
+    about->setAppVersion(QStringLiteral(REKORA_APP_VERSION));
     about->setUpgradeDate(QStringLiteral("2024/3/8"));
     about->setAppLogo(logo);
     about->exec();

@@ -87,7 +87,7 @@ void audio_advanced_options::fill_list(QComboBox* list, const char* source_type,
     for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
         if (it.value() == selected_id)
             match = list->count();
-        list->addItem(record_box_look::elided_entry(list, it.key()), it.value());
+        list->addItem(record_box_look::elided_entry(list, record_box_look::device_display_name(it.key())), it.value());
     }
     list->addItem(tr("Without Sound"));
     if (selected_id.isEmpty())

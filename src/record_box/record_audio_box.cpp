@@ -81,8 +81,8 @@ void record_audio_box::reset_list() {
         record_box_engine::current()->enum_audio_device_list(QLatin1String(m_traits.source_type));
     for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
         // The engine's name stays the entry's key; the user reads it in their language.
-        const QString shown = it.key() == QLatin1String(default_device) ? tr("Default Device") : it.key();
-        m_ui.list->addItem(record_box_look::elided_entry(m_ui.list, shown), it.value());
+        m_ui.list->addItem(record_box_look::elided_entry(m_ui.list, record_box_look::device_display_name(it.key())),
+                           it.value());
         m_ui.list->setItemData(m_ui.list->count() - 1, it.key(), full_name_role);
     }
     const bool any = !devices.isEmpty();
@@ -160,9 +160,24 @@ void record_audio_box::leaveEvent(QEvent* event) {
 }
 
 void record_audio_box::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslate();
+        retranslate_entries();
+    }
     base_wgt::changeEvent(event);
+}
+
+void record_audio_box::retranslate_entries() {
+    for (int i = 0; i < m_ui.list->count(); ++i) {
+        const QString name = m_ui.list->itemData(i, full_name_role).toString();
+        const QString id = m_ui.list->itemData(i).toString();
+        if (id == QLatin1String(more_options))
+            m_ui.list->setItemText(i, tr("More Options"));
+        else if (!name.isEmpty())
+            m_ui.list->setItemText(i, record_box_look::elided_entry(m_ui.list, record_box_look::device_display_name(name)));
+        else if (id.isEmpty())
+            m_ui.list->setItemText(i, tr("Without Sound"));
+    }
 }
 
 void record_audio_box::set_border(const char* color) {

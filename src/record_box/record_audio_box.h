@@ -64,6 +64,8 @@ protected:
     traits m_traits{};
 
 private:
+    // The entries the card names itself, in the interface language.
+    void retranslate_entries();
     void on_button_clicked(bool on);
     void on_device_chosen(int index);
     void set_border(const char* color);

@@ -1,6 +1,7 @@
 #include "record_box_look.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QListView>
 
 #include "cwgt_utils.h"
@@ -20,6 +21,12 @@ void use_plain_popup(QComboBox* combo) {
 
 QString elided_entry(const QComboBox* combo, const QString& text) {
     return cwgt_utils::elided_text(text, combo->font(), combo->width() - 26);
+}
+
+QString device_display_name(const QString& engine_name) {
+    if (engine_name == QLatin1String("Default Device"))
+        return QCoreApplication::translate("record_box_look", "Default Device");
+    return engine_name;
 }
 
 }  // namespace record_box_look

@@ -21,4 +21,8 @@ void use_plain_popup(QComboBox* combo);
 // text elided on the right so that it fits the combo's list (its width − 26).
 QString elided_entry(const QComboBox* combo, const QString& text);
 
+// The name a user reads for a device the engine lists: the engine's
+// "Default Device" in the interface language, every other name as it is.
+QString device_display_name(const QString& engine_name);
+
 }  // namespace record_box_look

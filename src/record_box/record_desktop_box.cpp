@@ -55,6 +55,7 @@ record_desktop_box::record_desktop_box(QWidget* parent) : QWidget(parent), ui(ne
     set_border(record_box_look::selected_border);
     record_box_look::use_plain_popup(ui->com_desktop);
     fill_screen_list();
+    fit_screen_row();
 
     connect(ui->btn_full, &QPushButton::clicked, this, &record_desktop_box::on_full_clicked);
     connect(ui->btn_custom, &QPushButton::clicked, this, &record_desktop_box::on_custom_clicked);
@@ -185,6 +186,9 @@ void record_desktop_box::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         fit_custom_width();
+        fit_screen_row();
+        for (int i = 0; i < ui->com_desktop->count(); ++i)
+            ui->com_desktop->setItemText(i, tr("screen %1").arg(i + 1));
     }
     QWidget::changeEvent(event);
 }
@@ -236,6 +240,19 @@ void record_desktop_box::fill_screen_list() {
     const QStringList screens = record_box_engine::current()->enum_monitor_list();
     for (int i = 0; i < screens.size(); ++i)
         ui->com_desktop->addItem(tr("screen %1").arg(i + 1));
+}
+
+void record_desktop_box::fit_screen_row() {
+    // The label and the screen list share the row: the list takes what the
+    // label leaves, so "screen 1" shows whole beside a long label and a long
+    // entry beside a short one.
+    QLabel* label = ui->lab_select_desktp;
+    label->ensurePolished();
+    const int text_end = label->x() + label->fontMetrics().horizontalAdvance(label->text());
+    const int right = 172;
+    const int left = qBound(60, text_end + 6, 102);
+    ui->com_desktop->setGeometry(left, ui->com_desktop->y(), right - left, ui->com_desktop->height());
+    label->resize(left - label->x() - 2, label->height());
 }
 
 void record_desktop_box::fit_custom_width() {

@@ -52,6 +52,7 @@ private:
     void set_border(const char* color);
     void fill_screen_list();
     void fit_custom_width();
+    void fit_screen_row();
 
     Ui::record_desktop_box* ui;
     bool m_checked = false;

@@ -5,17 +5,7 @@
 
 #include "arrow_tip_wgt.h"
 #include "record_box_look.h"
-#include "record_config.h"
 #include "ui_record_window_box.h"
-
-namespace {
-
-// Interface language numbers whose wider hint text moves the arrow.
-constexpr int english = 0;
-constexpr int italian = 6;
-constexpr int polish = 9;
-
-}  // namespace
 
 record_window_box::record_window_box(QWidget* parent) : base_wgt(parent), ui(new Ui::record_window_box) {
     ui->setupUi(this);
@@ -49,27 +39,21 @@ bool record_window_box::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void record_window_box::show_hint() {
-    if (!m_hint) {
+    if (!m_hint)
         m_hint = new arrow_tip_wgt(this);
-        set_hint_text(130);
-    }
-    const int lang = record_config::instance()->language;
-    const QPoint question = ui->lab_question->mapToGlobal(QPoint(0, 0));
-    const int x = question.x() + ui->lab_question->width() / 2 - m_hint->width() / 2 + (lang == english ? 5 : 15);
-    const int y = question.y() - (lang == english ? 40 : 60);
-    m_hint->move(x, y);
-    if (lang == polish)
-        set_hint_text(80);
-    else if (lang == italian)
-        set_hint_text(110);
+    set_hint_text();
+    m_hint->point_at(ui->lab_question);
     m_hint->show();
 }
 
-void record_window_box::set_hint_text(int arrow_start) {
+void record_window_box::set_hint_text() {
     m_hint->setText(tr("Open the window that requires recording, and click \non \"Select Window\" to lock your "
                        "desired window."),
-                    true, arrow_start, 8, 4, 4, 2, false);
+                    true, 0, 8, 4, 4, 2, false);
     m_hint->adjustSize();
+    // The arrow stands over the question mark, which sits at the card's left: a
+    // bubble as wide as the text reaches from a little left of it to the right.
+    m_hint->setStartPos(qMin(24, m_hint->width() - 12));
 }
 
 void record_window_box::enterEvent(QEvent* event) {
@@ -89,7 +73,7 @@ void record_window_box::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         if (m_hint)
-            set_hint_text(130);
+            set_hint_text();
     }
     base_wgt::changeEvent(event);
 }

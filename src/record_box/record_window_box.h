@@ -27,7 +27,7 @@ protected:
 
 private:
     void show_hint();
-    void set_hint_text(int arrow_start);
+    void set_hint_text();
     void set_border(const char* color);
 
     Ui::record_window_box* ui;

@@ -42,8 +42,12 @@ void WaterDrop::onRaduisChanged(QVariant value) {
 
 void WaterDrop::reshape() {
     const QRect outer = rect();
-    const QRect inner(outer.center() - QPoint(m_inner_radius, m_inner_radius) + QPoint(1, 1),
-                      QSize(2 * m_inner_radius, 2 * m_inner_radius));
+    // Without a compositor the opaque ripple keeps to a thin ring, so the
+    // pointer's target stays in sight.
+    const int hole = mouse_effect_window::composited()
+                         ? m_inner_radius
+                         : qMax(m_inner_radius, m_radius - mouse_effect_window::ring_width);
+    const QRect inner(outer.center() - QPoint(hole, hole) + QPoint(1, 1), QSize(2 * hole, 2 * hole));
     mouse_effect_window::cut_to(this, QRegion(outer, QRegion::Ellipse).subtracted(QRegion(inner, QRegion::Ellipse)));
 }
 

@@ -1,18 +1,18 @@
 #include "full_screen_ontop_hint.h"
 
 #include "cwgt_utils.h"
+#include "floating_window.h"
 #include "ganalytics.h"
 #include "record_road.h"
 #include "shape_ctrl_panel.h"
 
-namespace {
-const Qt::WindowFlags floating_bar = Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
-}
-
 full_screen_ontop_hint::full_screen_ontop_hint(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setWindowFlags(floating_bar);
+    setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    // Shown, but never on the screen: without a compositor its empty window
+    // would be a black box in the corner of every recording.
+    setAttribute(Qt::WA_DontShowOnScreen);
 }
 
 full_screen_ontop_hint::~full_screen_ontop_hint() {
@@ -25,7 +25,7 @@ full_screen_ontop_hint::~full_screen_ontop_hint() {
 
 void full_screen_ontop_hint::create_record_ctrl_bar(QString path) {
     m_record_ctrl_bar = new record_control_bar(false, nullptr);
-    m_record_ctrl_bar->setWindowFlags(floating_bar);
+    floating_window::make(m_record_ctrl_bar, floating_window::layer_bars);
     connect(m_record_ctrl_bar, &record_control_bar::sig_is_show_white_board, this,
             &full_screen_ontop_hint::sig_is_show_white_board);
     connect(m_record_ctrl_bar, &record_control_bar::sig_ctrl_operator_type, this,
@@ -45,7 +45,7 @@ void full_screen_ontop_hint::create_record_ctrl_bar(QString path) {
 
 void full_screen_ontop_hint::create_record_white_board_bar(bool visible) {
     m_white_board_bar = new shape_ctrl_panel(nullptr);
-    m_white_board_bar->setWindowFlags(floating_bar);
+    floating_window::make(m_white_board_bar, floating_window::layer_bars);
     m_white_board_bar->mosaic_visible(false);
     m_white_board_bar->pin_visible(false);
     connect(m_white_board_bar, &shape_ctrl_panel::sig_darw_shape_option, this,

@@ -1,36 +1,20 @@
 #include "mouse_effect_window.h"
 
-#include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QWidget>
 
-#include <X11/Xlib.h>
+#include "floating_window.h"
+#include "window_shaper.h"
 
 namespace mouse_effect_window {
 
 void make_overlay(QWidget* w) {
-    w->setWindowFlags(Qt::ToolTip | Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint |
-                      Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint | Qt::WindowTransparentForInput);
+    w->setWindowFlags(Qt::NoDropShadowWindowHint | Qt::WindowTransparentForInput);
+    floating_window::make(w, floating_window::layer_effects);
     w->setAttribute(Qt::WA_TransparentForMouseEvents);
     w->setAttribute(Qt::WA_TranslucentBackground);
-    w->setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
-bool composited() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return true;
-    // A connection of our own, kept: a compositor may come and go while we run.
-    static Display* dpy = XOpenDisplay(nullptr);
-    if (!dpy) return true;
-    static const Atom owner_atom = XInternAtom(dpy, "_NET_WM_CM_S0", False);
-    // Asked at most once a second: the circle repaints with every pointer move.
-    static QElapsedTimer asked;
-    static bool answer = true;
-    if (!asked.isValid() || asked.elapsed() > 1000) {
-        answer = XGetSelectionOwner(dpy, owner_atom) != None;
-        asked.start();
-    }
-    return answer;
-}
+bool composited() { return window_shaper::compositor_running(); }
 
 void cut_to(QWidget* w, const QRegion& shape) {
     if (composited()) {
@@ -38,6 +22,10 @@ void cut_to(QWidget* w, const QRegion& shape) {
     } else {
         w->setMask(shape);
     }
+}
+
+QRegion ring(const QRect& outer, int width) {
+    return QRegion(outer, QRegion::Ellipse).subtracted(QRegion(outer.adjusted(width, width, -width, -width), QRegion::Ellipse));
 }
 
 QColor fill(QColor color, int alpha) {

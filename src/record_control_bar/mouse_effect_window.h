@@ -19,5 +19,10 @@ bool composited();
 void cut_to(QWidget* w, const QRegion& shape);
 // The fill for a translucent colour: as it is when composited, opaque when cut.
 QColor fill(QColor color, int alpha);
+// Without a compositor an opaque disc would hide what the pointer points at:
+// the effects keep to rings of this width there.
+constexpr int ring_width = 3;
+// The ring of that width just inside the ellipse of `outer`.
+QRegion ring(const QRect& outer, int width = ring_width);
 
 }  // namespace mouse_effect_window

@@ -39,14 +39,14 @@ mouse_shape::~mouse_shape() { unlisten_mouse_global_pos(); }
 void mouse_shape::visible_custor_background(bool wanted) {
     m_wanted = wanted;
     QWidget::move(QCursor::pos() - QPoint(m_size / 2, m_size / 2));
-    mouse_effect_window::cut_to(this, QRegion(rect(), QRegion::Ellipse));
+    reshape();
     setVisible(wanted);
 }
 
 void mouse_shape::set_cursor_background_radius(int size) {
     m_size = size;
     setFixedSize(size, size);
-    mouse_effect_window::cut_to(this, QRegion(rect(), QRegion::Ellipse));
+    reshape();
     update();
 }
 
@@ -98,6 +98,12 @@ void mouse_shape::visible_water_animation(bool show, bool mouse_left_press) {
     });
     drop->move(QCursor::pos());
     drop->show();
+}
+
+void mouse_shape::reshape() {
+    // A disc where it can be see-through, a ring where it would be opaque.
+    mouse_effect_window::cut_to(this, mouse_effect_window::composited() ? QRegion(rect(), QRegion::Ellipse)
+                                                                         : mouse_effect_window::ring(rect()));
 }
 
 void mouse_shape::paintEvent(QPaintEvent*) {

@@ -48,6 +48,7 @@ protected:
 private:
     mouse_shape();
     ~mouse_shape() override;
+    void reshape();
 
     QTimer* m_show_timer = nullptr;
     bool m_wanted = false;

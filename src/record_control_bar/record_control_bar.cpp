@@ -26,6 +26,8 @@
 #include "cjson.h"
 #include "custom_event.h"
 #include "cwgt_utils.h"
+#include "disk_write.h"
+#include "floating_window.h"
 #include "output_device_setting.h"
 #include "record_config.h"
 #include "recording_journal.h"
@@ -56,12 +58,18 @@ record_control_bar::record_control_bar(bool, QWidget* parent) : base_wgt(parent)
     set_tooltips();
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     set_wgt_shadow(ui->main_wgt);
+    // A bar of its own floats over every other window; the webcam window embeds its bar.
+    if (!parent)
+        floating_window::make(this, floating_window::layer_bars);
     enable_move(true);
     ui->btn_pause->setStyleSheet(m_pause_styles[0]);
 
     m_spotlight = new spotlight_settting(nullptr);
+    floating_window::make(m_spotlight, floating_window::layer_popups);
+    floating_window::keyboard_on_press(m_spotlight);
     m_spotlight->hide();
     m_device = new output_device_setting(nullptr);
+    floating_window::make(m_device, floating_window::layer_popups);
     m_device->hide();
     connect(m_spotlight, &spotlight_settting::sig_spotlight_size, this, &record_control_bar::sig_spotlight_size);
 
@@ -77,6 +85,7 @@ record_control_bar::record_control_bar(bool, QWidget* parent) : base_wgt(parent)
 
     if (record_config::instance()->record_by_task)
         ui->btn_task->setEnabled(false);
+    record_road::current()->watch_recording_failure(this, [this] { on_record_failed(); });
     ui->btn_pause->setEnabled(false);
     ui->btn_stop->setEnabled(false);
     QTimer::singleShot(2000, this, [this]() {
@@ -147,6 +156,11 @@ void record_control_bar::click_pen() {
 }
 
 void record_control_bar::show_wgt() {
+    // A recording that could not begin gets no bar: its stop says why.
+    if (record_road::current()->recording_failure()) {
+        QTimer::singleShot(0, this, &record_control_bar::on_record_failed);
+        return;
+    }
     show();
     start_timer(true);
 }
@@ -274,6 +288,8 @@ void record_control_bar::on_click_auto_stop_task() {
     if (m_task_bar)
         m_task_bar->deleteLater();
     m_task_bar = new record_task_bar(this);
+    floating_window::make(m_task_bar, floating_window::layer_popups);
+    floating_window::keyboard_on_press(m_task_bar);
     const QRect screen = cwgt_utils::get_default_screen_rect(false);
     m_task_bar->move(screen.width() / 2 - m_task_bar->width() / 2, screen.height() / 2 - m_task_bar->height() / 2);
     m_task_bar->show();
@@ -443,6 +459,17 @@ void record_control_bar::on_global_key_event(const QString& event) {
 
 // ---- stop and save ---------------------------------------------------------------
 
+void record_control_bar::on_record_failed() {
+    if (m_stopping || m_stopped)
+        return;
+    m_failure = record_road::current()->recording_failure();
+    if (!m_failure)
+        return;
+    LOG(INFO) << "the recording's output gave up " << (m_failure.started ? "while writing" : "at its start")
+              << ": stopping " << m_record_path.toStdString();
+    on_stop_record(false);
+}
+
 void record_control_bar::on_stop_record(bool click) {
     // Events flow while the stop waits: a second request (button, hotkey, timer) finds this one running.
     if (m_stopping || m_stopped) {
@@ -572,29 +599,78 @@ QString record_control_bar::media_extend(record_frame page, const QString& path,
     return cjson::json_to_string(extend);
 }
 
+QString record_control_bar::stop_notice(record_failure failure, const QString& path, bool kept, bool plays,
+                                        bool filed) {
+    const QString file = QDir::toNativeSeparators(path);
+    const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    if (failure && !failure.started) {
+        switch (failure.why) {
+            case write_failure::disk_full:
+                return tr("The recording did not start: the disk of the folder %1 is full.").arg(folder);
+            case write_failure::not_writable:
+                return tr("The recording did not start: the folder %1 cannot be written to. Choose another record "
+                          "folder in the settings.")
+                    .arg(folder);
+            default:
+                return tr("The recording did not start: its file %1 could not be written.").arg(file);
+        }
+    }
+    if (!failure) {
+        if (filed)
+            return QString();
+        if (plays)
+            return tr("The recording was saved as %1, but it could not be added to the library.").arg(file);
+        return tr("The recording %1 could not be read back, so it was not added to the library. The file is kept.")
+            .arg(file);
+    }
+    QString why;
+    switch (failure.why) {
+        case write_failure::disk_full: why = tr("The disk is full, so the recording stopped."); break;
+        case write_failure::not_writable:
+            why = tr("The folder %1 can no longer be written to, so the recording stopped.").arg(folder);
+            break;
+        default: why = tr("The recording stopped because its file could not be written."); break;
+    }
+    QString outcome;
+    if (filed)
+        outcome = tr("What was recorded until then is saved as %1 and added to the library.").arg(file);
+    else if (plays)
+        outcome = tr("What was recorded until then is saved as %1, but it could not be added to the library.").arg(file);
+    else if (kept)
+        outcome = tr("What was recorded until then is kept as %1, but it does not play, so it was not added to the "
+                     "library.")
+                      .arg(file);
+    else
+        outcome = tr("Nothing of it could be kept.");
+    return why + QLatin1Char(' ') + outcome;
+}
+
 void record_control_bar::save_db_logic() {
     // Only what plays reaches the library; a file that does not read is kept for the user.
     QString reason;
-    if (!record_file_check::reads(m_record_path, &reason)) {
+    const bool plays = record_file_check::reads(m_record_path, &reason);
+    bool filed = false;
+    if (plays) {
+        const QString extend = media_extend(m_page, m_record_path, record_config::instance()->record_path);
+        filed = sqlite::instance()->insert_media(m_record_path, extend);
+        if (!filed)
+            LOG(INFO) << "library row not written for " << m_record_path.toStdString();
+    } else {
         LOG(INFO) << "recording not filed, it does not read back: " << m_record_path.toStdString() << " ("
                   << reason.toStdString() << ")";
         // The user is told now; the next start does not try it again.
         recording_journal::end(m_record_path);
-        AutoCloseFloatTip::error(nullptr,
-                                 tr("The recording %1 could not be read back, so it was not added to the "
-                                    "library. The file is kept.")
-                                     .arg(QDir::toNativeSeparators(m_record_path)),
-                                 false, 5000);
+    }
+    const QString notice = stop_notice(m_failure, m_record_path, QFileInfo::exists(m_record_path), plays, filed);
+    if (notice.isEmpty())
         return;
-    }
-    const QString extend = media_extend(m_page, m_record_path, record_config::instance()->record_path);
-    if (!sqlite::instance()->insert_media(m_record_path, extend)) {
-        LOG(INFO) << "library row not written for " << m_record_path.toStdString();
-        AutoCloseFloatTip::error(nullptr,
-                                 tr("The recording was saved as %1, but it could not be added to the library.")
-                                     .arg(QDir::toNativeSeparators(m_record_path)),
-                                 false, 5000);
-    }
+    // Why a recording stopped by itself stays until the user has read it;
+    // over the main window once the page has brought it back.
+    if (m_failure) {
+        QPointer<QWidget> main = record_road::current()->main_window();
+        QTimer::singleShot(0, qApp, [notice, main] { disk_write::notify(notice, main); });
+    } else
+        AutoCloseFloatTip::error(nullptr, notice, false, 5000);
 }
 
 QString record_control_bar::duration_event(qint64 seconds) {

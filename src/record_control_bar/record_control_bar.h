@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "base_wgt.h"
+#include "record_failure.h"
 #include "record_frame.h"
 
 class QProcess;
@@ -56,6 +57,10 @@ public:
     static QString flac_temp_template(const QString& recording);
     // The library document of a finished recording on a page.
     static QString media_extend(record_frame page, const QString& path, const QString& record_path);
+    // What the user is told once a recording into path has stopped: why its
+    // output gave up, if it did, and what became of the file (still there,
+    // plays, filed). Empty when all went well.
+    static QString stop_notice(record_failure failure, const QString& path, bool kept, bool plays, bool filed);
 
     qint64 elapsed_seconds() const { return m_elapsed; }
     bool is_paused() const { return m_paused; }
@@ -78,6 +83,8 @@ public slots:
     void on_click_setting();
     void on_click_min();
     void on_hook_mouse_event(long x, long y);
+    // The recording's output gave up: the recording stops at once and says why.
+    void on_record_failed();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -118,6 +125,7 @@ private:
     QPointer<record_task_bar> m_task_bar;
     QString m_pause_styles[2];
     QString m_record_path;
+    record_failure m_failure;
     QProcess* m_ffmpeg = nullptr;
     spotlight_settting* m_spotlight = nullptr;
     output_device_setting* m_device = nullptr;

@@ -26,6 +26,10 @@ public:
     void pause_record(bool pause) override { obs_manage::instance()->pause_record(pause); }
     void stop_record() override { obs_manage::instance()->stop_record(); }
     bool is_recording() override { return obs_manage::instance()->is_recording(); }
+    record_failure recording_failure() override { return obs_manage::instance()->current_record_failure(); }
+    void watch_recording_failure(QObject* receiver, std::function<void()> on_failure) override {
+        QObject::connect(obs_manage::instance(), &obs_manage::sig_record_failed, receiver, std::move(on_failure));
+    }
     int screen_source_width() override {
         int width = 0, height = 0;
         obs_manage* engine = obs_manage::instance();

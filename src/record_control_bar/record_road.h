@@ -8,9 +8,13 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 #include "device_config.h"
+#include "record_failure.h"
 #include "record_frame.h"
 
+class QObject;
 class QWidget;
 class record_control_bar;
 
@@ -36,6 +40,11 @@ public:
     // Returns once the engine has ended the file or its own wait ran out.
     virtual void stop_record() = 0;
     virtual bool is_recording() = 0;
+    // Why the recording's file output gave up (empty while it writes).
+    virtual record_failure recording_failure() = 0;
+    // on_failure runs on the main thread each time a recording's output gives
+    // up, for as long as receiver lives.
+    virtual void watch_recording_failure(QObject* receiver, std::function<void()> on_failure) = 0;
     // Width of the screen source's picture; 0 until it has delivered a frame.
     virtual int screen_source_width() = 0;
     // An engine screenshot of the scene into path; it files its own library row.

@@ -43,9 +43,19 @@ void spotlight_widget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
+QRect spotlight_widget::clear_rect(int grow) const {
+    const int r = m_radius + grow;
+    return QRect(m_centre - QPoint(r, r), QSize(2 * r, 2 * r));
+}
+
 void spotlight_widget::reshape() {
-    const QRect clear(m_centre - QPoint(m_radius, m_radius), QSize(2 * m_radius, 2 * m_radius));
-    mouse_effect_window::cut_to(this, QRegion(rect()).subtracted(QRegion(clear, QRegion::Ellipse)));
+    const QRegion clear(clear_rect(0), QRegion::Ellipse);
+    // A shade without real translucency would black out all but the circle:
+    // without a compositor the spotlight is a dark band around the circle.
+    const QRegion shade = mouse_effect_window::composited()
+                              ? QRegion(rect())
+                              : QRegion(clear_rect(outline_width), QRegion::Ellipse).intersected(rect());
+    mouse_effect_window::cut_to(this, shade.subtracted(clear));
 }
 
 void spotlight_widget::paintEvent(QPaintEvent*) {
@@ -57,4 +67,10 @@ void spotlight_widget::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.fillPath(shade.subtracted(clear), QColor(0, 0, 0, shade_alpha));
+    if (!mouse_effect_window::composited()) {
+        // A light inner edge keeps the band in sight over dark windows.
+        painter.setPen(QPen(Qt::white, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QPointF(m_centre), m_radius + 1, m_radius + 1);
+    }
 }

@@ -25,6 +25,8 @@ public:
     static int radius_for(int height, float ratio) { return int(float(height) * ratio); }
 
     static constexpr int shade_alpha = 200;
+    // Width of the band that stands for the shade where nothing composites.
+    static constexpr int outline_width = 8;
 
 public slots:
     void on_global_mouse_pos(long x, long y);
@@ -35,6 +37,8 @@ protected:
 
 private:
     void reshape();
+    // The clear circle's square, grown by `grow` on every side.
+    QRect clear_rect(int grow) const;
 
     int m_radius = 100;
     QPoint m_centre;

@@ -9,14 +9,23 @@
 #include "cfile.h"
 #include "cutdown_tip_widget.h"
 #include "cwgt_utils.h"
+#include "floating_window.h"
 #include "record_config.h"
+#include "window_shaper.h"
 
 cutdown_animation::cutdown_animation(QWidget* parent) : QWidget(parent) {
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // Over every window without taking the keyboard from the one the user is
+    // about to record, and cut to its disc where nothing composites it.
+    floating_window::make(this, floating_window::layer_bars);
     setAttribute(Qt::WA_TranslucentBackground);
+    window_shaper::shape_to_paint(this);
     setWindowIcon(QIcon(QStringLiteral(":/image/logo.png")));
     setWindowTitle(tr("Rekora"));
     resize(365, 365);
+    // Where the system would put a new window on macOS, under its hotkey tip:
+    // window managers here place it where they like (jwm in the corner).
+    const QRect screen = cwgt_utils::get_default_screen_rect(false);
+    move(screen.width() / 2 - width() / 2, screen.height() / 2 - height() / 2);
     m_background.load(QStringLiteral(":/image/icon_open_record_bg.png"));
     m_ring.load(QStringLiteral(":/image/icon_ellipse_bg.png"));
     m_cross.load(QStringLiteral(":/image/icon_ellipse_x.png"));
@@ -24,6 +33,7 @@ cutdown_animation::cutdown_animation(QWidget* parent) : QWidget(parent) {
 
 void cutdown_animation::start_timer(int count) {
     m_count = count;
+    m_number_clock.start();
     m_timer = new QTimer(this);
     m_timer->setInterval(10);
     m_timer->setTimerType(Qt::PreciseTimer);
@@ -33,9 +43,12 @@ void cutdown_animation::start_timer(int count) {
 }
 
 void cutdown_animation::on_tick() {
-    // The angle is kept in tenths of a degree, so 100 steps of 3.6 make exactly one turn.
+    // The angle is kept in tenths of a degree: 3.6 degrees per 10 ms of the
+    // number's own clock, so a busy machine that drops ticks still turns once
+    // a second.
     if (m_angle >= 3600) {
         m_angle = 0;
+        m_number_clock.restart();
         const int before = m_count--;
         if (before <= 1) {
             hide();
@@ -44,7 +57,7 @@ void cutdown_animation::on_tick() {
             return;
         }
     }
-    m_angle = qMin(m_angle + 36, 3600);
+    m_angle = int(qBound<qint64>(36, m_number_clock.elapsed() * 36 / 10, 3600));
     update();
 }
 

@@ -2,6 +2,7 @@
 // The countdown before a recording: a round window with the number, and an
 // orange sector sweeping once around per number.
 
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QWidget>
 
@@ -36,4 +37,5 @@ private:
     int m_angle = 0;
     int m_count = 3;
     QTimer* m_timer = nullptr;
+    QElapsedTimer m_number_clock;  // since the current number began
 };

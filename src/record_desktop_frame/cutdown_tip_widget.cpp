@@ -3,10 +3,14 @@
 
 #include <QIcon>
 
+#include "floating_window.h"
+#include "window_shaper.h"
+
 cutdown_tip_widget::cutdown_tip_widget(QWidget* parent) : QWidget(parent), ui(new Ui::cutdown_tip_widgetClass) {
     ui->setupUi(this);
     setAttribute(Qt::WA_TranslucentBackground);
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    floating_window::make(this, floating_window::layer_bars);
+    window_shaper::shape_to_paint(this);
     setWindowIcon(QIcon(QStringLiteral(":/image/logo.png")));
     setWindowTitle(tr("Rekora"));
 }

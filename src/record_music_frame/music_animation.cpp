@@ -16,7 +16,7 @@ music_animation::music_animation(QWidget* parent) : base_wgt(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(384, 166);
     m_title = new QLabel(this);
-    m_title->setGeometry(0, 8, 384, 16);
+    m_title->setGeometry(0, 7, 384, 18);  // room for the letters below the line
     m_title->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_title->setStyleSheet(QStringLiteral(
         "font-family: 'Poppins';font-style: normal;font-weight: 500;font-size: 14px;line-height: 21px;color: #101417;"));

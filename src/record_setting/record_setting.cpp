@@ -47,16 +47,9 @@ const char* const page_style =
     "QSpinBox::up-arrow{image:url(:/image/icon_spin_up.png);width:8px;height:6px;}"
     "QSpinBox::down-arrow{image:url(:/image/icon_spin_down.png);width:8px;height:6px;}";
 
-// Where each navigation button jumps to, and from which scroll value on it is the block in view.
-struct nav_stop {
-    const char* button;
-    int jump;
-    int from;
-};
-const nav_stop nav_stops[] = {
-    {"btn_output", 0, 0}, {"btn_record", 570, 570}, {"btn_hotkeys", 896, 896}, {"btn_mouse", 1221, 1217},
-    {"btn_other", 1502, 1400},
-};
+// Near the top of the page the Output block is in view; further down, until
+// the Recording block, the highlight stays as it was.
+constexpr int output_in_view = 100;
 
 void save() { record_config::instance()->write_db_setting(); }
 
@@ -325,18 +318,33 @@ void record_setting::on_click_tabpage() {
         return;
     }
     highlight(button);
-    for (const nav_stop& stop : nav_stops)
-        if (button->objectName() == QLatin1String(stop.button)) vertical_bar->setValue(stop.jump);
+    for (const nav_stop& stop : nav_stops())
+        if (stop.button == button) vertical_bar->setValue(stop.jump);
+}
+
+QList<record_setting::nav_stop> record_setting::nav_stops() const {
+    // Each entry lands with its block's heading where the page's first heading
+    // sits at the top: the page's top margin below the view's edge. The blocks'
+    // heights follow the language's texts, so their places are read, not fixed.
+    const int margin = ui->scroll_wgt->layout()->contentsMargins().top();
+    const auto jump = [&](QWidget* block) { return qMax(0, block->y() - margin); };
+    return {{ui->btn_output, 0},
+            {ui->btn_record, jump(ui->wgt_recording)},
+            {ui->btn_hotkeys, jump(ui->wgt_hotkeys)},
+            {ui->btn_mouse, jump(ui->wgt_mouse)},
+            {ui->btn_other, jump(ui->wgt_mouse_2)}};
 }
 
 void record_setting::on_vertical_scroll_bar_changed(int val) {
     LOG(INFO) << "scroll bar val: " << val;
-    // Between the top and the Recording block the highlight stays as it was.
-    if (val >= 100 && val < 570) return;
-    const char* chosen = nav_stops[0].button;
-    for (const nav_stop& stop : nav_stops)
-        if (val >= stop.from) chosen = stop.button;
-    highlight(findChild<QPushButton*>(chosen));
+    const QList<nav_stop> stops = nav_stops();
+    if (val >= output_in_view && val < stops.at(1).jump) return;
+    // A block is in view from its jump on; the last one also when the page
+    // ends before its heading reaches the top.
+    QWidget* chosen = stops.first().button;
+    for (const nav_stop& stop : stops)
+        if (val >= qMin(stop.jump, vertical_bar->maximum())) chosen = stop.button;
+    highlight(chosen);
 }
 
 void record_setting::set_reset_look(bool hover) {
@@ -379,8 +387,10 @@ bool record_setting::hover_arrow_tip_messagebox(QObject* watched, QEvent* event)
                 bubble->setText(tr("If your device lacks hardware acceleration support,\n this option won't be available."),
                                 true, 145, 8, 4, 4, 2, false);
         }
-        const QPoint corner = icon->mapToGlobal(QPoint(0, 0));
-        bubble->move(hotkeys ? corner + QPoint(-203, -26) : corner - QPoint(143, bubble->height()));
+        // The arrow keeps to the bubble's right end (its text's width follows the
+        // language) and points at the icon.
+        bubble->setStartPos(qMin(hotkeys ? 206 : 145, bubble->width() - 12));
+        bubble->point_at(icon);
         bubble->show();
     } else if (event->type() == QEvent::Leave && bubble) {
         bubble->hide();

@@ -55,6 +55,12 @@ private:
         const char* event;
     };
     QList<hotkey_row> hotkey_rows() const;
+    // A navigation button and the scroll value that brings its block's heading to the top.
+    struct nav_stop {
+        QWidget* button;
+        int jump;
+    };
+    QList<nav_stop> nav_stops() const;
     void connect_handlers();
     void highlight(QWidget* button);
     void on_quality(const QString& quality);

@@ -12,6 +12,7 @@
 #include "cfile.h"
 #include "cwgt_utils.h"
 #include "record_box_engine.h"
+#include "record_box_look.h"
 #include "record_config.h"
 #include "record_desktop_frame.h"
 #include "record_media_road.h"
@@ -202,7 +203,9 @@ void record_webcam_frame::fill_audio_list(bool microphone) {
         const QString default_name = microphone ? QStringLiteral("Default Device") : QStringLiteral("BlackHole 2ch");
         int default_row = -1;
         for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
-            combo->addItem(cwgt_utils::elided_text(it.key(), combo->font(), combo->width() - 26), it.value());
+            combo->addItem(
+                cwgt_utils::elided_text(record_box_look::device_display_name(it.key()), combo->font(), combo->width() - 26),
+                it.value());
             if (it.key() == default_name)
                 default_row = combo->count() - 1;
         }

@@ -1,6 +1,8 @@
 #include "YImageDrawer.h"
 
 #include <QBrush>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QMouseEvent>
@@ -20,6 +22,9 @@
 #include "YGraphicsTextItemV3.h"
 #include "YGraphicsTipItem.h"
 #include "YGraphicsTipItemPanel.h"
+#include "floating_window.h"
+#include "input_catcher.h"
+#include "window_shaper.h"
 
 using namespace Y_Image_Drawer_GUI;
 
@@ -39,13 +44,61 @@ void hide_handles(QGraphicsItem* item) {
     if (YGraphicsItem* a = annotation(item))
         a->hideChange();
 }
+
+// Pixels of at least this alpha stay when a window is cut to what it paints:
+// fainter edges would show dark without a compositing manager.
+constexpr int shown_alpha = 64;
+
+// The pixels of `image` (premultiplied) that are shown, as a region: one band
+// per run of rows that show the same spans.
+QRegion region_of_alpha(const QImage& image) {
+    QVector<QRect> rects;
+    QVector<QPair<int, int>> band, row;
+    int band_top = 0;
+    auto close_band = [&](int bottom) {
+        for (const auto& span : band)
+            rects.append(QRect(span.first, band_top, span.second - span.first, bottom - band_top));
+    };
+    for (int y = 0; y < image.height(); ++y) {
+        row.clear();
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width();) {
+            if (qAlpha(line[x]) < shown_alpha) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < image.width() && qAlpha(line[x]) >= shown_alpha)
+                ++x;
+            row.append({start, x});
+        }
+        if (row != band) {
+            close_band(y);
+            band = row;
+            band_top = y;
+        }
+    }
+    close_band(image.height());
+    QRegion region;
+    if (!rects.isEmpty())
+        region.setRects(rects.constData(), rects.size());
+    return region;
+}
 }  // namespace
 
 YImageDrawer::YImageDrawer(QWidget* parent, bool on_top) : QWidget(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
-    if (on_top)
-        setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint);
-    else if (!parent)
+    if (on_top) {
+        m_floats = true;
+        // A recording's layer floats over the screen, under the bars. Its own
+        // window only shows the marks: the mouse reaches it through the input
+        // catcher while a drawing tool is picked.
+        setWindowFlags(Qt::WindowTransparentForInput);
+        floating_window::make(this, floating_window::layer_drawing);
+        m_shape_timer.setSingleShot(true);
+        m_shape_timer.setInterval(15);
+        connect(&m_shape_timer, &QTimer::timeout, this, &YImageDrawer::reshape_to_marks);
+    } else if (!parent)
         setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
     // Over a parent (the screenshot overlay) the layer stays a child widget: X11
     // shows a translucent top-level window black unless a compositing manager
@@ -88,6 +141,19 @@ void YImageDrawer::setGeometry_(QRect r) {
     m_scene->setProperty("inChangeArea", false);
     m_scene->setSceneRect(0, 0, m_draw_view->width(), m_draw_view->height());
     m_draw_view->show();
+    // The items keep their focus, editing frames and handles as in an active
+    // window whether or not the layer holds the keyboard (a recording's seldom does).
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(m_scene, &activate);
+    if (floats()) {
+        // Nothing of the layer itself takes the mouse: no veil is needed.
+        m_draw_view->setStyleSheet(QStringLiteral("background:transparent;border:0px"));
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            m_catcher = new input_catcher(this, m_draw_view->viewport());
+        connect(m_scene, &QGraphicsScene::changed, this, &YImageDrawer::marks_changed);
+        // Cut before it is first shown, or it would show black for a moment.
+        reshape_to_marks();
+    }
     update_input_pass();
 }
 
@@ -191,6 +257,8 @@ void YImageDrawer::onDrawType(int type) {
         return;
     }
     if (type == draw_none) {
+        if (floats())
+            floating_window::give_keyboard_back(this);
         if (!m_none_view)
             m_none_view = new QGraphicsView(m_scene, this);
         m_none_view->setStyleSheet(QStringLiteral("border:0px"));
@@ -234,6 +302,8 @@ void YImageDrawer::toggle_white_board() {
     emit_state();
     m_is_none = false;
     update_input_pass();
+    if (floats())
+        reshape_to_marks();
 }
 
 bool YImageDrawer::scene_has_items() const { return m_scene && !m_scene->items().isEmpty(); }
@@ -350,8 +420,10 @@ void YImageDrawer::createItem(const QPoint& p) {
     case draw_highlighter: {
         auto* stroke = new YGraphicsPenItem(p, QSize(2, 2));
         QColor color = m_draw_color;
+        // Over the screen without a compositing manager a half-transparent stroke
+        // would show darkened, not see-through: there it is drawn opaque.
         if (m_draw_type == draw_highlighter)
-            color.setAlphaF(0.5);
+            color.setAlphaF(floats() && !window_shaper::compositor_running() ? 1.0 : 0.5);
         stroke->setPen(stroke_pen(color, m_draw_size));
         item = stroke, drawn = stroke;
         break;
@@ -383,6 +455,9 @@ void YImageDrawer::createItem(const QPoint& p) {
     m_draw_item = drawn;
     drawn->m_start_pos = p;
     m_scene->addItem(item);
+    // A new text takes the typing at once, also when another item had the focus.
+    if (m_draw_type == draw_text)
+        item->setFocus(Qt::OtherFocusReason);
     m_scene->setProperty("inMove", false);
     m_item_list.append(item);
     emit sig_undo_redo_state(true, false, scene_has_items());
@@ -398,6 +473,12 @@ bool YImageDrawer::eventFilter(QObject* watched, QEvent* event) {
             m_pressed = true;
             m_press_pos = QPoint(qRound(e->localPos().x()), qRound(e->localPos().y()));
         }
+        // A floating layer takes the keyboard only to type: for a new text or
+        // badge, or a press on a text.
+        if (floats() && e->button() == Qt::LeftButton &&
+            (m_draw_type == draw_text || m_draw_type == draw_badge ||
+             dynamic_cast<QGraphicsTextItem*>(m_draw_view->itemAt(e->pos()))))
+            floating_window::take_keyboard(this);
         break;
     }
     case QEvent::MouseMove: {
@@ -438,18 +519,85 @@ bool YImageDrawer::passes_input() const {
 
 void YImageDrawer::update_input_pass() {
     const bool pass = passes_input();
-    if (!isWindow()) {
+    if (!floats()) {
         setAttribute(Qt::WA_TransparentForMouseEvents, pass);
         return;
     }
-    // On X11 an empty input shape lets clicks reach the windows beneath.
-    if (QWindow* window = windowHandle())
-        window->setFlag(Qt::WindowTransparentForInput, pass);
+    // The catcher is the only part of a floating layer that takes the mouse.
+    if (m_catcher)
+        m_catcher->set_active(isVisible() && !pass);
 }
 
 void YImageDrawer::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (floats())
+        reshape_to_marks();
     update_input_pass();
+}
+
+void YImageDrawer::hideEvent(QHideEvent* event) {
+    if (m_catcher)
+        m_catcher->set_active(false);
+    if (floats())
+        floating_window::give_keyboard_back(this);
+    QWidget::hideEvent(event);
+}
+
+void YImageDrawer::moveEvent(QMoveEvent* event) {
+    if (m_catcher)
+        m_catcher->follow_target();
+    QWidget::moveEvent(event);
+}
+
+void YImageDrawer::resizeEvent(QResizeEvent* event) {
+    if (m_catcher)
+        m_catcher->follow_target();
+    if (floats() && m_scene)
+        m_shape_timer.start();
+    QWidget::resizeEvent(event);
+}
+
+void YImageDrawer::marks_changed(const QList<QRectF>& rects) {
+    for (const QRectF& r : rects)
+        m_marks_dirty |= r.toAlignedRect().adjusted(-1, -1, 1, 1);
+    if (!m_shape_timer.isActive())
+        m_shape_timer.start();
+}
+
+void YImageDrawer::reshape_to_marks() {
+    if (!floats() || !m_scene)
+        return;
+    if (window_shaper::compositor_running()) {
+        if (m_shown_region != QRegion(rect()))
+            floating_window::clear_shape(this);
+        m_shown_region = QRegion(rect());
+        m_marks = QImage();
+        return;
+    }
+    if (m_marks.size() != size()) {
+        m_marks = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        m_marks_dirty = rect();
+        m_marks_region = QRegion();
+    }
+    // Only where the scene changed is drawn again.
+    const QRect dirty = m_marks_dirty & rect();
+    m_marks_dirty = QRect();
+    if (!dirty.isEmpty()) {
+        QPainter painter(&m_marks);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(dirty, Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.setRenderHint(QPainter::Antialiasing);
+        m_scene->render(&painter, QRectF(dirty), QRectF(dirty));
+        painter.end();
+        m_marks_region = m_marks_region.subtracted(QRegion(dirty))
+                             .united(region_of_alpha(m_marks.copy(dirty)).translated(dirty.topLeft()));
+    }
+    const QRegion shown = m_white_board ? QRegion(rect()) : m_marks_region;
+    if (shown != m_shown_region || dirty == rect()) {
+        m_shown_region = shown;
+        floating_window::set_shape(this, shown);
+    }
 }
 
 void YImageDrawer::mousePressEvent(QMouseEvent* event) { event->accept(); }

@@ -7,9 +7,12 @@
 
 #include <QColor>
 #include <QCursor>
+#include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
+#include <QTimer>
 #include <QWidget>
 
 #include "shape_option.h"
@@ -17,6 +20,7 @@
 class QGraphicsItem;
 class QGraphicsScene;
 class QGraphicsView;
+class input_catcher;
 
 namespace Y_Image_Drawer_GUI {
 class YGraphicsItem;
@@ -77,6 +81,13 @@ public:
     const QList<QGraphicsItem*>& clear_list() const { return m_clear_list; }
     // Whether clicks currently go through the layer to what lies beneath.
     bool passes_input() const;
+    // A layer of its own over the screen (a recording's) rather than a child of an overlay.
+    bool floats() const { return m_floats; }
+    // What of a floating layer is on the screen without a compositing manager:
+    // its marks (the whiteboard's white included); the whole layer with one.
+    QRegion shown_region() const { return m_shown_region; }
+    // The window that takes a floating layer's mouse while a drawing tool is picked.
+    input_catcher* catcher() const { return m_catcher; }
 
     // Shared by every layer of the process.
     static bool m_is_none;
@@ -101,6 +112,9 @@ public slots:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // What the drawing view leaves unhandled stops here: over the layer the
     // mouse belongs to it, not to the window beneath.
     void mousePressEvent(QMouseEvent* event) override;
@@ -117,6 +131,9 @@ private:
     void release_if_unused(QGraphicsItem* item);
     void release_all_unused(const QList<QGraphicsItem*>& items);
     void update_input_pass();
+    // A floating layer without a compositing manager is cut to its marks.
+    void marks_changed(const QList<QRectF>& rects);
+    void reshape_to_marks();
 
     bool m_white_board = false;
     int m_draw_size = 3;
@@ -136,6 +153,14 @@ private:
     QList<QGraphicsItem*> m_park_clear_list;
     QPoint m_view_origin;
     Y_Image_Drawer_GUI::YGraphicsMosaicItem* m_mosaic_item = nullptr;
+    bool m_floats = false;
+    input_catcher* m_catcher = nullptr;
+    // The marks as drawn, where they changed since the last cut, and the cut.
+    QImage m_marks;
+    QRect m_marks_dirty;
+    QRegion m_marks_region;
+    QRegion m_shown_region;
+    QTimer m_shape_timer;
 };
 
 // The mosaic tool's cursor for a size 1, 2 or other.

@@ -8,8 +8,16 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <QX11Info>
+#include <cstring>
+#include <sys/ipc.h>
+#include <sys/mman.h>
+#include <sys/shm.h>
+#include <xcb/shm.h>
+
 #include "YImageDrawer.h"
 #include "cwgt_utils.h"
+#include "floating_window.h"
 #include "pin_canvas.h"
 #include "shape_ctrl_panel.h"
 #include "stdbutton.h"
@@ -20,9 +28,67 @@ capture_screen::grab_source& grab_source_slot() {
     return source;
 }
 
+// The rectangle of the root window (device pixels) through shared memory: the
+// X server writes the picture straight into the program's memory instead of
+// sending 8 MB of a full-HD screen down the socket, and the picture keeps that
+// memory until it is released. Null where that cannot be.
+void release_shm(void* mem) { shmdt(mem); }
+
+QImage shm_grab(const QRect& r) {
+    xcb_connection_t* c = QX11Info::isPlatformX11() ? QX11Info::connection() : nullptr;
+    // 32-bit pixels of a 24-bit screen, as Format_RGB32 holds them.
+    if (!c || r.isEmpty() || xcb_setup_roots_iterator(xcb_get_setup(c)).data->root_depth != 24)
+        return QImage();
+    const size_t bytes = size_t(r.width()) * size_t(r.height()) * 4;
+    const int shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+    if (shmid < 0)
+        return QImage();
+    void* mem = shmat(shmid, nullptr, 0);
+    // Gone once both sides let go of it, whatever happens next.
+    shmctl(shmid, IPC_RMID, nullptr);
+    if (mem == reinterpret_cast<void*>(-1))
+        return QImage();
+    const xcb_shm_seg_t seg = xcb_generate_id(c);
+    xcb_shm_attach(c, seg, uint32_t(shmid), 0);
+    const xcb_shm_get_image_cookie_t cookie =
+        xcb_shm_get_image(c, QX11Info::appRootWindow(), int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()),
+                          uint16_t(r.height()), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, seg, 0);
+    xcb_flush(c);
+#ifdef MADV_POPULATE_WRITE
+    // While the server copies the screen, this side maps the pages it will
+    // read, instead of taking a page fault on each of them afterwards.
+    madvise(mem, bytes, MADV_POPULATE_WRITE);
+#endif
+    xcb_shm_get_image_reply_t* reply = xcb_shm_get_image_reply(c, cookie, nullptr);
+    xcb_shm_detach(c, seg);
+    xcb_flush(c);
+    const bool ok = reply != nullptr;
+    free(reply);
+    if (!ok) {
+        shmdt(mem);
+        return QImage();
+    }
+    // The server leaves the fourth byte 0; Format_RGB32 wants it 0xFF.
+    quint32* pixel = static_cast<quint32*>(mem);
+    for (quint32* end = pixel + size_t(r.width()) * size_t(r.height()); pixel != end; ++pixel)
+        *pixel |= 0xFF000000u;
+    return QImage(static_cast<uchar*>(mem), r.width(), r.height(), r.width() * 4, QImage::Format_RGB32, release_shm,
+                  mem);
+}
+
 QPixmap grab_primary_screen() {
     QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->grabWindow(0) : QPixmap();
+    if (!screen)
+        return QPixmap();
+    const qreal ratio = screen->devicePixelRatio();
+    const QRect g = screen->geometry();
+    QImage image = shm_grab(QRect(g.topLeft() * ratio, g.size() * ratio));
+    if (image.isNull())
+        return screen->grabWindow(0);
+    // Taken over as it is: no copy of the picture.
+    QPixmap picture = QPixmap::fromImage(std::move(image));
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }
 
 const QColor accent("#FF7D38");
@@ -50,7 +116,7 @@ capture_screen::capture_screen(QWidget* parent) : QWidget(parent) {
 capture_screen::~capture_screen() { release_tools(); }
 
 void capture_screen::initWindow() {
-    setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    floating_window::make(this, floating_window::layer_drawing);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
     const QRect device = cwgt_utils::get_default_screen_rect(true);
@@ -90,9 +156,15 @@ void capture_screen::initStretchRect() {
 
 void capture_screen::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // Esc must reach the overlay without a click first.
-    activateWindow();
+    // Esc and typing must reach the overlay without a click first, whatever
+    // window had the keyboard; no window manager hands it over.
+    floating_window::take_keyboard(this);
     setFocus(Qt::OtherFocusReason);
+}
+
+void capture_screen::hideEvent(QHideEvent* event) {
+    floating_window::give_keyboard_back(this);
+    QWidget::hideEvent(event);
 }
 
 // ---- selection geometry ------------------------------------------------------
@@ -222,9 +294,10 @@ void capture_screen::show_shape_tool() {
     m_drawer->setDarwShapeOption(shape_cursor, Qt::white, 0);
 
     m_shape_panel = new shape_ctrl_panel(m_drawer);
-    // Clicking a tool must leave the keyboard with the overlay, for Esc.
-    m_shape_panel->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                                  Qt::WindowDoesNotAcceptFocus);
+    // Above the overlay under every window manager; clicking a tool leaves the
+    // keyboard with the overlay, for Esc.
+    m_shape_panel->setWindowFlags(Qt::WindowDoesNotAcceptFocus);
+    floating_window::make(m_shape_panel, floating_window::layer_bars);
     m_shape_panel->enable_hide(false);
     m_shape_panel->hide();
     m_shape_panel->board_visible(false);

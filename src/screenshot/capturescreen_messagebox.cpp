@@ -28,7 +28,12 @@ capturescreen_messagebox::capturescreen_messagebox(QWidget* parent) : BaseDialog
 capturescreen_messagebox::~capturescreen_messagebox() { delete ui; }
 
 void capturescreen_messagebox::fit_open_button() {
-    ui->btn_ok->setMinimumWidth(qMax(120, ui->btn_ok->fontMetrics().horizontalAdvance(ui->btn_ok->text()) + 48));
+    // Measured in the button's own (style-sheet) font; a wider button or a
+    // wrapped message widens or lengthens the box instead of cutting them.
+    ui->btn_ok->ensurePolished();
+    // Beside the text: the style sheet's padding (24 px a side) and the style's own frame.
+    ui->btn_ok->setMinimumWidth(qMax(120, ui->btn_ok->fontMetrics().horizontalAdvance(ui->btn_ok->text()) + 52));
+    fitFrameToContents();
 }
 
 void capturescreen_messagebox::changeEvent(QEvent* event) {

@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QPushButton>
 
+#include "floating_window.h"
+
 color_ctrl_pannel::color_ctrl_pannel(QWidget* parent) : base_wgt(parent) {}
 
 QColor color_ctrl_pannel::colour_of(const QString& object_name) {
@@ -35,8 +37,10 @@ void color_ctrl_pannel::init_popup(QWidget* panel, int width, QMap<QString, int>
                                    const QString& default_size) {
     m_panel = panel;
     m_sizes = std::move(sizes);
-    // A pick must not take the keyboard from the window being drawn on.
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    // A pick must not take the keyboard from the window being drawn on, and the
+    // popup floats with its bar over the overlays.
+    setWindowFlags(Qt::WindowDoesNotAcceptFocus);
+    floating_window::make(this, floating_window::layer_popups);
     setFixedWidth(width);
     // No taller than its panel: below it there is nothing to show.
     resize(width, panel->height());

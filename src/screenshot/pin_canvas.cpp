@@ -16,6 +16,7 @@
 #include "custom_widget_action.h"
 #include "pin_pixmap.h"
 #include "ui_pin_canvas.h"
+#include "window_shaper.h"
 
 namespace {
 const char* const menu_style =
@@ -30,10 +31,14 @@ int round_half_away(double v) { return int(std::lround(v)); }
 }  // namespace
 
 pin_canvas::pin_canvas(QPixmap picture, QWidget* parent) : QWidget(parent), ui(new Ui_pin_canvasClass) {
+    // Translucent before anything can make the native window: one made first
+    // has no alpha, and the shadow margin shows black even with a compositor.
+    setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositor it is cut to the picture.
+    window_shaper::shape_to_paint(this);
     ui->setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setWindowState(Qt::WindowActive);
-    setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DeleteOnClose);
     m_picture = picture;
     m_view = new pin_pixmap(picture, this);

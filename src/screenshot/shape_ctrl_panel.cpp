@@ -15,6 +15,9 @@ const shape_option tool_options[] = {shape_cursor, shape_pen,       shape_highli
                                      shape_arrow,  shape_rect,      shape_ellipse,   shape_numbering,
                                      shape_text,   shape_pin,       shape_mosaic};
 
+// The popup's column left of the bar (its panel, its pointer and the gap), and a margin.
+constexpr int popup_clearance = 24 + 10 + 6;
+
 struct popup_place {
     int top;
     int pointer;
@@ -69,8 +72,13 @@ void shape_ctrl_panel::retranslate_tips() {
                             tr("Arrow"),        tr("Rectangle"), tr("Ellipse"),   tr("Numbering"),
                             tr("Text"),         tr("Pin"),       tr("Mosaic")};
     const QList<QPushButton*> tools = tool_buttons();
-    for (int i = 0; i < tools.size(); ++i)
-        static_cast<StdButton*>(tools.at(i))->setToolTips(names.at(i));
+    for (int i = 0; i < tools.size(); ++i) {
+        auto* tool = static_cast<StdButton*>(tools.at(i));
+        tool->setToolTips(names.at(i));
+        // Below a button of this vertical bar the tip would cover the next one;
+        // beside the bar it clears the colour popup too.
+        tool->setToolTipsBeside(popup_clearance);
+    }
 }
 
 void shape_ctrl_panel::on_tool_clicked(const QString& name) {

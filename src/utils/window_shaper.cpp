@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBitmap>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QImage>
 #include <QLayout>
@@ -13,29 +14,18 @@
 
 namespace {
 
+// Set on windows of other kinds (and of the widgets library) to be cut as well.
+const char* const shape_property = "shapedWindow";
+
 // The frameless kinds of this program that paint rounded panels (or bubbles),
 // and any other window that asks for it with the property "shapedWindow".
 bool is_shaped_kind(const QWidget* w) {
     return w->isWindow() && w->testAttribute(Qt::WA_TranslucentBackground) &&
            (w->inherits("BaseDialog") || w->inherits("base_dlg") || w->inherits("base_wgt") ||
-            w->inherits("QMenu") || w->inherits("arrow_tip_wgt") || w->property("shapedWindow").toBool());
+            w->inherits("QMenu") || w->inherits("arrow_tip_wgt") || w->property(shape_property).toBool());
 }
 
-}  // namespace
-
-window_shaper::window_shaper(QObject* parent) : QObject(parent) {}
-
-void window_shaper::install() {
-    static window_shaper* shaper = nullptr;
-    if (shaper || !qApp)
-        return;
-    shaper = new window_shaper(qApp);
-    qApp->installEventFilter(shaper);
-}
-
-bool window_shaper::compositor_running() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return true;
+bool ask_compositor_running() {
     static xcb_connection_t* connection = nullptr;
     static int screen = 0;
     if (!connection) {
@@ -60,6 +50,36 @@ bool window_shaper::compositor_running() {
     const bool running = owner && owner->owner != XCB_WINDOW_NONE;
     free(owner);
     return running;
+}
+
+}  // namespace
+
+window_shaper::window_shaper(QObject* parent) : QObject(parent) {}
+
+void window_shaper::install() {
+    static window_shaper* shaper = nullptr;
+    if (shaper || !qApp)
+        return;
+    shaper = new window_shaper(qApp);
+    qApp->installEventFilter(shaper);
+}
+
+void window_shaper::shape_to_paint(QWidget* window) {
+    window->setProperty(shape_property, true);
+}
+
+bool window_shaper::compositor_running() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return true;
+    // A compositor may come and go while the program runs; the cursor effects ask
+    // with every pointer move.
+    static QElapsedTimer asked;
+    static bool answer = true;
+    if (!asked.isValid() || asked.elapsed() > 1000) {
+        answer = ask_compositor_running();
+        asked.start();
+    }
+    return answer;
 }
 
 void window_shaper::shape(QWidget* window) {

@@ -13,8 +13,11 @@ class window_shaper : public QObject {
 public:
     // Watches every top-level window of the program from now on.
     static void install();
+    // Marks a translucent window of any kind to be cut like the rounded ones.
+    static void shape_to_paint(QWidget* window);
 
     // Whether a compositing manager runs on the display (X11); elsewhere assumed.
+    // Asked of the X server at most once a second.
     static bool compositor_running();
     // Cuts one window to its painted pixels, or removes the cut when a compositor runs.
     static void shape(QWidget* window);

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSystemTrayIcon>
@@ -19,6 +20,7 @@
 #include <QMenu>
 
 #include "app_log.h"
+#include "build_settings.h"
 #include "capture_screen.h"
 #include "capturescreen_messagebox.h"
 #include "cjson.h"
@@ -152,7 +154,7 @@ void GmainTest::start_up_files() {
     for (const QString& line : lines)
         rulers += line.endsWith("] " + QString(30, '-'));
     QCOMPARE(rulers, 2);
-    QVERIFY(lines.filter("] app version:1.0.0").size() == 1);
+    QVERIFY(lines.filter("] app version:" REKORA_APP_VERSION).size() == 1);
 
     // The database with its two tables and the settings row.
     const QStringList tables = QSqlDatabase::database("record_database").tables();
@@ -289,7 +291,7 @@ void GmainTest::change_language_data() {
     QTest::newRow("Italian") << 6 << "Annulla" << "it";
     QTest::newRow("Polish") << 9 << "Anuluj" << "pl";
     QTest::newRow("Spanish") << 11 << "Cancelar" << "es";
-    QTest::newRow("simplified Chinese") << 2 << "取消" << "en";
+    QTest::newRow("simplified Chinese") << 2 << "取消" << "zh";
     QTest::newRow("unknown number") << 7 << "Cancel" << "en";
 }
 
@@ -388,10 +390,18 @@ void GmainTest::screenshot_save_fails() {
     QTest::qWait(300);
     QCOMPARE(answer.seen_class, QString());
     QCOMPARE(media_paths().size(), rows);
-    QCOMPARE(pictures(), before);
-    QVERIFY(QApplication::clipboard()->image().isNull());
+    QCOMPARE(QDir(picture_folder()).entryList(QDir::Files | QDir::Hidden), before);
+    // Not lost: still on the clipboard, and the user is told so.
+    QCOMPARE(QApplication::clipboard()->image().size(), QSize(64, 48));
     QVERIFY(window.isVisible());
     QVERIFY(!gm->m_capture_screen);
+    QWidget* notice = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "write_failure_notice" && w->isVisible())
+            notice = w;
+    QVERIFY(notice);
+    QVERIFY(notice->findChild<QLabel*>("msgLabel")->text().contains("It is still on the clipboard"));
+    notice->close();
     record_config::instance()->screenshot_format = "PNG";
 }
 
@@ -446,11 +456,28 @@ void GmainTest::tray_icon_menu_and_show_window() {
     QVERIFY(gm->m_tray_icon);
     QMenu* menu = gm->m_tray_icon->contextMenu();
     QVERIFY(menu);
-    QCOMPARE(menu->size(), QSize(120, 76));
+    // 120 × 76, wider where the language's longest entry needs it.
+    const auto fits = [menu] {
+        return menu->height() == 76 && menu->width() == qMax(120, menu->sizeHint().width());
+    };
+    QVERIFY(fits());
     QStringList texts;
     for (QAction* action : menu->actions())
         texts << action->text();
     QCOMPARE(texts, QStringList({"Show Window", "Exit"}));
+    // It follows the language, as wide as its longest entry needs.
+    const auto menu_texts = [menu] {
+        QStringList t;
+        for (QAction* action : menu->actions())
+            t << action->text();
+        return t;
+    };
+    gm->change_language(German);
+    QTRY_COMPARE(menu_texts(), QStringList({"Fenster anzeigen", "Beenden"}));
+    QVERIFY2(fits(), qPrintable(QStringLiteral("%1 for %2").arg(menu->width()).arg(menu->sizeHint().width())));
+    gm->change_language(English);
+    QTRY_COMPARE(menu_texts(), texts);
+    QVERIFY(fits());
     // Show Window brings a hidden, minimised main window back.
     QWidget* main = gm->m_main_frame;
     main->showMinimized();

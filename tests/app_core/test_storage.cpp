@@ -130,13 +130,17 @@ void StorageTest::media_rows() {
     QCOMPARE(paths, QStringList({"/r/C.png", "/r/C.png", "/r/B's file.mp3", "/r/A.mp4"}));
     QCOMPARE(extends, QStringList({"ec2", "ec", "eb", "ea"}));
 
-    QVERIFY(db->update_media_path("/r/B's file.mp3", "/r/B2.mp3"));
+    QVERIFY(db->update_media_path("/r/B's file.mp3", "/r/B2's.mp3"));
     QVERIFY(db->update_media_path("/r/none.mp4", "/r/other.mp4"));
     QVERIFY(db->update_media("/r/A.mp4", "ea2"));
     QVERIFY(db->remove_media_path("/r/C.png"));
     db->output_media_table(paths, extends);
-    QCOMPARE(paths, QStringList({"/r/B2.mp3", "/r/A.mp4"}));
+    QCOMPARE(paths, QStringList({"/r/B2's.mp3", "/r/A.mp4"}));
     QCOMPARE(extends, QStringList({"eb", "ea2"}));
+    // Paths are bound too: a quote in one is part of the name.
+    QVERIFY(db->remove_media_path("/r/B2's.mp3"));
+    db->output_media_table(paths, extends);
+    QCOMPARE(paths, QStringList({"/r/A.mp4"}));
 }
 
 void StorageTest::failed_insert_is_reported() {

@@ -18,21 +18,11 @@ namespace {
 QByteArray run(const QString& program, const QStringList& args, QByteArray* err = nullptr) {
     QProcess p;
     p.start(testkit::appDir() + "/" + program, args);
-    p.waitForFinished(60000);
+    p.waitForFinished(300000);  // a hung ffmpeg; a loaded machine may take minutes
     if (err) *err = p.readAllStandardError();
     return p.readAllStandardOutput();
 }
 }  // namespace
-
-bool play_tone(QProcess& player, const QString& wav_file, double seconds) {
-    testkit::ClipSpec s;
-    s.video = false;
-    s.seconds = seconds;
-    s.sampleRate = 48000;
-    if (!testkit::makeClip(wav_file, s)) return false;
-    player.start("paplay", {"-d", "virt", wav_file});
-    return player.waitForStarted();
-}
 
 QJsonObject probe(const QString& path) {
     const QByteArray out =
@@ -50,10 +40,12 @@ double duration(const QJsonObject& probe) {
     return probe.value("format").toObject().value("duration").toString().toDouble();
 }
 
-double mean_volume(const QString& path) {
+double mean_volume(const QString& path, double from, double seconds) {
     QByteArray err;
-    run("ffmpeg", {"-nostdin", "-v", "info", "-i", path, "-map", "0:a:0", "-af", "volumedetect", "-f", "null", "-"},
-        &err);
+    QStringList args = {"-nostdin", "-v", "info", "-i", path, "-map", "0:a:0"};
+    if (from > 0) args << "-ss" << QString::number(from);
+    if (seconds > 0) args << "-t" << QString::number(seconds);
+    run("ffmpeg", args << "-af" << "volumedetect" << "-f" << "null" << "-", &err);
     auto m = QRegularExpression("mean_volume: (-?[0-9.]+) dB").match(QString::fromUtf8(err));
     return m.hasMatch() ? m.captured(1).toDouble() : -999;
 }

@@ -9,17 +9,14 @@
 
 namespace engine_probe {
 
-// Plays a tone of `seconds` (written to `wav_file`) into the test rig's null
-// sink, so that the system sound has something to record.
-bool play_tone(QProcess& player, const QString& wav_file, double seconds);
-
 // ffprobe's -show_format -show_streams answer; empty when the file does not parse.
 QJsonObject probe(const QString& path);
 // The first stream of that kind ("video", "audio"), empty when none.
 QJsonObject stream(const QJsonObject& probe, const QString& type);
 double duration(const QJsonObject& probe);
-// Mean loudness in dB of the file's sound (-91 for digital silence).
-double mean_volume(const QString& path);
+// Mean loudness in dB of the file's sound (-91 for digital silence), from
+// `from` seconds on for `seconds` (to the end when 0).
+double mean_volume(const QString& path, double from = 0, double seconds = 0);
 // The frame at `seconds` as a picture.
 QImage frame_at(const QString& path, double seconds);
 // Largest step between consecutive video packet times, in seconds.

@@ -14,9 +14,16 @@
 #include <QtTest>
 
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <dlfcn.h>
+#include <malloc.h>
+#include <mutex>
 #include <thread>
 #include <vector>
+
+#include <xcb/xcb.h>
 
 #include <obs.h>
 
@@ -29,6 +36,7 @@
 #include "camera_feed.h"
 #include "screen_feed.h"
 #include "sqlite.h"
+#include "testkit/clipmaker.h"
 #include "testkit/sandbox.h"
 #include "testkit/xdo.h"
 #include "window_feed.h"
@@ -85,6 +93,18 @@ int count_filters(obs_source_t* source, const char* type) {
         },
         &c);
     return c.n;
+}
+
+// Outputs the engine still holds.
+int live_outputs() {
+    int count = 0;
+    obs_enum_outputs(
+        [](void* param, obs_output_t*) {
+            ++*static_cast<int*>(param);
+            return true;
+        },
+        &count);
+    return count;
 }
 
 }  // namespace
@@ -145,7 +165,7 @@ private slots:
         QVERIFY(pactl.waitForFinished(10000));
         m_mic_module = QString::fromUtf8(pactl.readAllStandardOutput()).trimmed();
 
-        QVERIFY(play_tone(m_tone, path("tone.wav"), 120));
+        QVERIFY(testkit::playTone(m_tone));
 
         m = obs_manage::instance();
         m->init();
@@ -187,6 +207,26 @@ private slots:
         QVERIFY(!obs_data_first(defaults));
         obs_data_release(defaults);
         obs_source_release(feed);
+    }
+
+    // Once the engine is up, a freed block of a frame's size does not make the
+    // allocator keep the next ones in its heaps (where recordings fragment
+    // them and resident memory grows with each recording): they are mapped,
+    // and go back to the system when freed.
+    void frame_sized_blocks_are_mapped() {
+        // Called through pointers the compiler cannot see through, so the
+        // pairs are not optimised away.
+        void* (*volatile allocate)(size_t) = std::malloc;
+        void (*volatile release)(void*) = std::free;
+        void* frame = allocate(8 << 20);
+        std::memset(frame, 1, 8 << 20);
+        release(frame);
+        const size_t size = 1 << 20;
+        void* next = allocate(size);
+        // A mapped block is rounded up to whole pages, a heap block to 16 bytes.
+        const size_t spare = malloc_usable_size(next) - size;
+        release(next);
+        QVERIFY2(spare > 1024, qPrintable(QString("%1 bytes spare: served from the heap").arg(spare)));
     }
 
     void device_lists() {
@@ -232,6 +272,11 @@ private slots:
                                        << "video_settings=profile=main bf=0;video_bitrate=3000;"
                                           "video_encoder=h264_videotoolbox;format_mime_type=video/mp4";
         QTest::newRow("360p hardware") << "MP4" << 5 << true << "/r/a.mp4" << "video_settings=;video_bitrate=2500";
+        QTest::newRow("4K hardware") << "MP4" << 0 << true << "/r/a.mp4"
+                                     << "video_settings=profile=high bf=0;video_bitrate=30000";
+        QTest::newRow("2K hardware") << "MP4" << 1 << true << "/r/a.mp4"
+                                     << "video_settings=profile=high bf=0;video_bitrate=20000";
+        QTest::newRow("1080p hardware") << "MP4" << 2 << true << "/r/a.mp4" << "video_bitrate=8000";
         QTest::newRow("webm") << "WEBM" << 1 << true << "/r/a.webm"
                               << "video_encoder=libvpx-vp9;video_encoder_id=167;audio_encoder=libopus;"
                                  "audio_encoder_id=86076";
@@ -300,7 +345,18 @@ private slots:
         record_config::instance()->is_open_agc = true;
         record_config::instance()->is_open_ans = true;
         m->open_audio_3a(true, true);
+        // The next recording's start replaces the filters and lets the old ones go.
+        obs_weak_source_t* first_gain = nullptr;
+        {
+            obs_source_t* speaker = obs_get_output_source(1);
+            obs_source_t* gain = obs_source_get_filter_by_name(speaker, "gain");
+            first_gain = obs_source_get_weak_source(gain);
+            obs_source_release(gain);
+            obs_source_release(speaker);
+        }
         m->open_audio_3a(true, true);
+        QVERIFY(obs_weak_source_expired(first_gain));
+        obs_weak_source_release(first_gain);
         obs_source_t* mic = obs_get_output_source(3);
         obs_source_t* speaker = obs_get_output_source(1);
         QVERIFY(mic && speaker);
@@ -327,6 +383,8 @@ private slots:
         const double recorded = record(file, quality_1080p, 3.0);
         QVERIFY(recorded > 0);
         QVERIFY(!m->is_recording());
+        // The stopped output is released, not left with the engine.
+        QCOMPARE(live_outputs(), 0);
         // Complete as soon as stop returns: the library row is written next.
         const QJsonObject info = probe(file);
         QCOMPARE(stream(info, "video").value("codec_name").toString(), QString("h264"));
@@ -508,6 +566,71 @@ private slots:
         QVERIFY(near_colour(frame.pixel(160, 270), Qt::black, 16));
     }
 
+    // A grab that comes late (the X server held by another client) stands for
+    // every tick it missed: the file is as long as the time recorded.
+    void screen_feed_late_frames_keep_the_time() {
+        m->open_monitor(0, 0, QRect(0, 0, 640, 360));
+        const QString file = path("feed-late.mp4");
+        m->start_record(quality_720p, 128, file);
+        QTRY_VERIFY_WITH_TIMEOUT(m->is_recording(), 5000);
+        QVERIFY(m->current_screen_feed());
+        QElapsedTimer clock;
+        clock.start();
+        QTest::qWait(1000);
+        {
+            xcb_connection_t* other = xcb_connect(nullptr, nullptr);
+            xcb_grab_server(other);
+            std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            xcb_disconnect(other);  // lets go of the server
+        }
+        QTest::qWait(1000);
+        const double recorded = clock.elapsed() / 1000.0;
+        const uint64_t lagged = m->current_screen_feed()->lagged_frames();
+        m->stop_record();
+        QVERIFY2(lagged >= 24, qPrintable(QString("%1 frames stood in for").arg(lagged)));
+        const decoded_track picture = decode(file, "video");
+        QVERIFY2(std::abs(picture.frames - recorded * 24) <= 8 && std::abs(picture.end - recorded) <= 0.35,
+                 qPrintable(QString("%1 frames to %2 s, recorded %3 s").arg(picture.frames).arg(picture.end)
+                                .arg(recorded)));
+    }
+
+    // A cursor across the recorded rectangle's right edge is cut there, not
+    // drawn on into the start of the next row.
+    void screen_feed_cuts_the_cursor_at_the_edge() {
+        const QRect region(300, 200, 640, 360);
+        QWidget white;
+        show_colour_window(white, region.adjusted(-60, -60, 60, 60), Qt::white);
+        QPixmap block(16, 16);
+        block.fill(Qt::red);
+        white.setCursor(QCursor(block, 0, 0));
+        // Half the cursor inside the rectangle's last columns, half beyond.
+        const QPoint pointer = region.topLeft() + QPoint(region.width() - 8, 100);
+        QCursor::setPos(pointer);
+        QTest::qWait(300);
+        m->open_monitor(0, 0, region);
+        m->start_record(quality_720p, 128, path("feed-edge.mp4"));
+        QTRY_VERIFY_WITH_TIMEOUT(m->is_recording(), 5000);
+        QVERIFY(m->current_screen_feed());
+        std::mutex lock;
+        QImage frame;
+        m->current_screen_feed()->grab_next([&](QImage image) {
+            std::lock_guard<std::mutex> hold(lock);
+            frame = image;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            std::lock_guard<std::mutex> hold(lock);
+            return !frame.isNull();
+        }(), 5000);
+        m->stop_record();
+        QCOMPARE(frame.size(), region.size());
+        for (int y = 100; y < 116; ++y) {
+            QCOMPARE(QColor(frame.pixel(region.width() - 1, y)), QColor(Qt::red));
+            QVERIFY2(QColor(frame.pixel(0, y + 1)) == QColor(Qt::white),
+                     qPrintable(QString("row %1 starts #%2").arg(y + 1).arg(frame.pixel(0, y + 1), 0, 16)));
+        }
+    }
+
     // A window of another program, covered by one of ours: the recording of
     // that window shows the window itself, from its own picture.
     void window_feed_records_a_covered_window() {
@@ -672,7 +795,11 @@ private slots:
         QImage blue(64, 64, QImage::Format_RGBA8888);
         blue.fill(QColor(20, 60, 220));
         frame_pusher pusher(blue);
-        QTest::qWait(300);
+        // The engine has taken a pushed frame once the source has its size.
+        obs_source_t* camera = obs_get_source_by_name("camera-test");
+        QVERIFY(camera);
+        QTRY_COMPARE_WITH_TIMEOUT(obs_source_get_width(camera), 64u, 10000);
+        obs_source_release(camera);
         const QString file = path("shot.png");
         m->screenshot(file);
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(file), 5000);

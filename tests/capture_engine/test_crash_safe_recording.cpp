@@ -48,7 +48,7 @@ class test_crash_safe_recording : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
-        QVERIFY(play_tone(m_tone, path("tone.wav"), 300));
+        QVERIFY(testkit::playTone(m_tone));
     }
 
     void cleanupTestCase() {
@@ -99,7 +99,9 @@ private slots:
         QTest::newRow("sound MP3") << "sound:MP3" << "mp3" << false;
     }
 
-    // 6 s of recording, then SIGKILL: at least 4 s of picture and sound decode.
+    // SIGKILL 6 s after the first frame reached the file: what was written by
+    // then and all but the last fragment of the 6 s after decode. Measured from
+    // the file, as a loaded machine may take seconds to start the encoder.
     void killed_recording_plays_to_its_last_fragment() {
         QFETCH(QString, format);
         QFETCH(QString, suffix);
@@ -114,18 +116,25 @@ private slots:
                                      child.state() == QProcess::NotRunning,
                                  20000);
         QVERIFY2(said.contains("recording"), said.constData());
+        const QString main_track = video ? "video" : "audio";
+        decoded_track first;
+        QTRY_VERIFY_WITH_TIMEOUT((first = decode(file, main_track)).frames > 0, 20000);
         QTest::qWait(6000);
         ::kill(pid_t(child.processId()), SIGKILL);
         QVERIFY(child.waitForFinished(10000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
+        const double lasts = first.end + 6.0 - fragmented_recording::fragment_ms / 1000.0;
         if (video) {
             const decoded_track picture = decode(file, "video");
-            QVERIFY2(picture.frames >= 4 * 24 && picture.end >= 4.0,
-                     qPrintable(QString("%1 frames to %2 s").arg(picture.frames).arg(picture.end)));
+            QVERIFY2(picture.frames >= int(lasts * 24) && picture.end >= lasts,
+                     qPrintable(QString("%1 frames to %2 s, %3 s at first").arg(picture.frames).arg(picture.end)
+                                    .arg(first.end)));
         }
+        // Sound and picture of a fragment end within a sound frame of each other.
         const decoded_track sound = decode(file, "audio");
-        QVERIFY2(sound.end >= 4.0, qPrintable(QString("sound to %1 s").arg(sound.end)));
+        QVERIFY2(sound.end >= lasts - (video ? 0.1 : 0.0),
+                 qPrintable(QString("sound to %1 s, %2 s at first").arg(sound.end).arg(first.end)));
         const double loudness = mean_volume(file);
         QVERIFY2(loudness > -40, qPrintable(QString("mean volume %1 dB").arg(loudness)));
     }
@@ -177,6 +186,31 @@ private slots:
             QVERIFY2(!record_file_check::reads(copy), cut.name);
         }
         QVERIFY(!record_file_check::reads(path("no such file.mp4")));
+    }
+
+    // A finishing step that fails (here the muxer refuses its settings once it
+    // has opened the copy) keeps the recording as it was, and no hidden
+    // half-written copy beside it.
+    void failed_finish_keeps_the_recording_alone() {
+        const QString file = path("unfinishable.mp4");
+        testkit::ClipSpec clip_spec;
+        clip_spec.seconds = 2;
+        QVERIFY(testkit::makeClip(file, clip_spec));
+        QFile original(file);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray before = original.readAll();
+        original.close();
+
+        fragmented_recording::finish_job job;
+        job.path = file;
+        job.muxer = "mp4";
+        job.muxer_settings = "movflags=no_such_flag";
+        QString why;
+        QVERIFY(!fragmented_recording::finish(job, &why));
+        QVERIFY(!why.isEmpty());
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QVERIFY(original.readAll() == before);
+        QCOMPARE(QDir(m_dir.path()).entryList({".*.finishing"}, QDir::Hidden | QDir::Files), QStringList());
     }
 
     // A starved machine: two cores, six busy processes and a 1080p recording

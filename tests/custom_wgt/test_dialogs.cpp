@@ -296,6 +296,10 @@ void TestDialogs::titlebar_countdown_and_buttons() {
     QVERIFY(child<QPushButton>(bar, "btn_close")->isHidden());
     QVERIFY(child<QPushButton>(bar, "btn_min")->isHidden());
     QVERIFY(bar->findChild<QPushButton*>("title_menu"));
+    // A window without the window manager's frame shows them.
+    bar->show_window_buttons();
+    QVERIFY(child<QPushButton>(bar, "btn_close")->isVisible());
+    QVERIFY(child<QPushButton>(bar, "btn_min")->isVisible());
     // The program's name and its logo are shown whole.
     auto* title = child<QLabel>(bar, "lab_title");
     QTRY_VERIFY2(title->width() >= title->fontMetrics().horizontalAdvance(title->text()),

@@ -18,6 +18,7 @@
 
 #include "cookiesmanage.h"
 #include "downloaderdatabase.h"
+#include "downloader_settings.h"
 #include "downloadersetting.h"
 #include "downloaderstoragepath.h"
 #include "hightspeedmanage.h"
@@ -67,6 +68,7 @@ private slots:
     void deferredOperations();
     void batchParseTexts();
     void cookiesByTheCookieRules();
+    void clearingASitesCookies();
     void siteLoginTable();
     void loginReplaysTheWaitingRequest();
     void subtitleRows();
@@ -411,6 +413,48 @@ void TestDownloaderEngine::cookiesByTheCookieRules() {
     QString cookies = "stale";
     QVERIFY(!CookiesManage::Instance()->checkCookies("https://other.example/v", cookies, "", CookiesManage::OP_PARSE));
     QCOMPARE(cookies, QString());
+}
+
+// A site's cookies go, matched literally: "_" in the domain is no wildcard.
+void TestDownloaderEngine::clearingASitesCookies() {
+    const QString search = QStringLiteral(REKORA_DL_SEARCH_DOMAIN);
+    const QStringList hosts = {"video_search.example", ".video_search.example", "www.video_search.example",
+                               "videoXsearch.example", "other.example", search, "www." + search};
+    QDir().mkpath(QFileInfo(DownloaderStoragePath::cookiesPath()).path());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "webengine3");
+        db.setDatabaseName(DownloaderStoragePath::cookiesPath());
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("CREATE TABLE IF NOT EXISTS cookies (host_key TEXT, name TEXT, value TEXT)"));
+        q.exec("DELETE FROM cookies");
+        for (const QString& host : hosts) {
+            q.prepare("INSERT INTO cookies VALUES (?, 'SID', 'v')");
+            q.addBindValue(host);
+            QVERIFY(q.exec());
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("webengine3");
+    auto left = [] {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "webengine4");
+        db.setDatabaseName(DownloaderStoragePath::cookiesPath());
+        QStringList found;
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.exec("SELECT host_key FROM cookies ORDER BY rowid");
+            while (q.next())
+                found << q.value(0).toString();
+            db.close();
+        }
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("webengine4");
+        return found;
+    };
+    CookiesManage::Instance()->clearCookiesOf("video_search.example");
+    QCOMPARE(left(), QStringList({"videoXsearch.example", "other.example", search, "www." + search}));
+    CookiesManage::Instance()->clearGoogleCookie();
+    QCOMPARE(left(), QStringList({"videoXsearch.example", "other.example"}));
 }
 
 void TestDownloaderEngine::siteLoginTable() {

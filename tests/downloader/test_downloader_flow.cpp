@@ -285,11 +285,18 @@ void TestDownloaderFlow::removalStaysInsideTheFolders() {
     QVERIFY(s.open(QIODevice::WriteOnly));
     s.close();
 
+    // A folder beside the download folder whose name starts the same is outside.
+    const QString sibling = DownloaderStoragePath::storagePath() + "download2/precious-three.mp4";
+    QVERIFY(QDir().mkpath(QFileInfo(sibling).path()));
+    QFile t(sibling);
+    QVERIFY(t.open(QIODevice::WriteOnly));
+    t.close();
+
     struct Case {
         QString path;
         int state;
         bool kept;
-    } cases[] = {{outside, 0, true}, {traversing, 1, true}, {inside, 0, false}};
+    } cases[] = {{outside, 0, true}, {traversing, 1, true}, {sibling, 1, true}, {inside, 0, false}};
     for (const Case& c : cases) {
         LibraryItem record;
         record.filetype = LibraryItem::Video;

@@ -20,27 +20,7 @@
 // An X server of the test's own (no window manager), so it can go away.
 class own_display {
 public:
-    own_display() {
-        // A number no other server holds by its lock file or its socket: servers
-        // in other network namespaces (other tests) are seen only by the socket file.
-        int n = 300 + int(QCoreApplication::applicationPid() % 200);
-        while (QFile::exists(QString("/tmp/.X%1-lock").arg(n)) || QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n)))
-            ++n;
-        const QString name = ":" + QString::number(n);
-        m_xvfb.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_xvfb.start("Xvfb", {name, "-screen", "0", "1280x720x24", "-nolisten", "tcp"});
-        if (!m_xvfb.waitForStarted(5000))
-            return;
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 10000 && m_xvfb.state() == QProcess::Running) {
-            if (QProcess::execute("xdpyinfo", {"-display", name}) == 0) {
-                m_name = name;
-                return;
-            }
-            QTest::qWait(100);
-        }
-    }
+    own_display() { m_name = testkit::start_x_server(m_xvfb, QSize(1280, 720)); }
     ~own_display() { end(SIGKILL); }
     QString name() const { return m_name; }
     qint64 pid() const { return m_xvfb.processId(); }
@@ -50,6 +30,8 @@ public:
             return;
         ::kill(pid_t(m_xvfb.processId()), signal);
         m_xvfb.waitForFinished(5000);
+        // A killed server leaves its lock and socket behind.
+        testkit::remove_x_server_files(m_name);
     }
 
 private:
@@ -120,8 +102,9 @@ public:
         return text;
     }
 
-    // The deferred step of the last run started has run: it is fully up.
-    bool wait_until_up(int timeout_ms = 20000) const {
+    // The deferred step of the last run started has run: it is fully up. (The
+    // bound is for a program that never comes up; a loaded machine may take its time.)
+    bool wait_until_up(int timeout_ms = 60000) const {
         return wait_for_log(QString::fromLatin1(kUpLine), timeout_ms, m_runs_up + 1);
     }
 

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
@@ -52,6 +53,7 @@ private slots:
     void cleanup();
     void tiles_hotkey_and_quit();
     void webcam_tile();
+    void one_title_bar_with_its_own_buttons();
 
 private:
     void start_program();
@@ -186,11 +188,53 @@ void EndToEndTest::webcam_tile() {
     const QString window = main_window();
     const QStringList before = visible_windows(m_pid);
     click_in(window, {846, 135});
-    // The webcam window is a window of its own; the main window goes.
+    // The webcam window is a window of its own; the main window goes. (The
+    // tray icon, which may have come before or after `before`, stays.)
     QTRY_VERIFY_WITH_TIMEOUT(main_window().isEmpty(), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(!visible_windows(m_pid).isEmpty(), 5000);
-    for (const QString& w : visible_windows(m_pid))
-        QVERIFY(!before.contains(w));
+    const auto webcam_window = [&] {
+        for (const QString& w : visible_windows(m_pid))
+            if (!before.contains(w) && window_geometry(w).size() == QSize(590, 590))
+                return w;
+        return QString();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!webcam_window().isEmpty(), 10000);
+}
+
+// The window manager draws no frame around the main window: its own title bar
+// carries the minimise and close buttons, which work as the frame's would.
+void EndToEndTest::one_title_bar_with_its_own_buttons() {
+    start_program();
+    const QString window = main_window();
+    xdotool({"windowactivate", "--sync", window});
+    QCOMPARE(run("xprop", {"-id", window, "_NET_FRAME_EXTENTS"}), QString("_NET_FRAME_EXTENTS(CARDINAL) = 0, 0, 0, 0"));
+
+    // On the screen, the bar's right end shows the two buttons' glyphs.
+    const QPoint minimise(928, 18), close(962, 18);
+    const QRect g = window_geometry(window);
+    const QString shot = testkit::sandboxHome() + "/title_bar.png";
+    run("import", {"-window", "root", "-crop", QStringLiteral("%1x48+%2+%3").arg(g.width()).arg(g.x()).arg(g.y()), shot});
+    const QImage bar(shot);
+    QCOMPARE(bar.size(), QSize(990, 48));
+    const auto glyph = [&bar](QPoint centre) {
+        int dark = 0;
+        for (int y = centre.y() - 10; y <= centre.y() + 10; ++y)
+            for (int x = centre.x() - 10; x <= centre.x() + 10; ++x)
+                dark += qGray(bar.pixel(x, y)) < 160;
+        return dark;
+    };
+    QVERIFY2(glyph(minimise) >= 8, qPrintable(QString::number(glyph(minimise))));
+    QVERIFY2(glyph(close) >= 8, qPrintable(QString::number(glyph(close))));
+
+    click_in(window, minimise);
+    QTRY_VERIFY_WITH_TIMEOUT(run("xprop", {"-id", window, "WM_STATE"}).contains("Iconic"), 5000);
+    xdotool({"windowactivate", "--sync", window});
+    QTRY_VERIFY_WITH_TIMEOUT(run("xprop", {"-id", window, "WM_STATE"}).contains("Normal"), 5000);
+
+    // The stored close choice of this test is "Exit program".
+    click_in(window, close);
+    QVERIFY2(m_program.waitForFinished(20000), "the close button did not end the program");
+    QCOMPARE(m_program.exitCode(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(children_of(getpid()), QList<qint64>{}, 5000);
 }
 
 int main(int argc, char* argv[]) {

@@ -21,6 +21,7 @@
 #include "../marlo_widgets/modal.h"
 #include "SslEchoServer.h"
 #include "app_log.h"
+#include "build_settings.h"
 #include "cjson.h"
 #include "custom_event.h"
 #include "cwgt_utils.h"
@@ -171,6 +172,10 @@ void MainWindowTest::look_and_form() {
     QCOMPARE(w->size(), QSize(990, 590));
     QCOMPARE(w->minimumSize(), w->maximumSize());
     QCOMPARE(w->objectName(), QString("record_main_frame"));
+    // One title bar: no window manager frame, the bar's own minimise and close buttons.
+    QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(w->ui.wgt_title->findChild<QPushButton*>("btn_min")->isVisible());
+    QVERIFY(w->ui.wgt_title->findChild<QPushButton*>("btn_close")->isVisible());
     QVERIFY(w->windowTitle().isEmpty());
     QCOMPARE(w->main_frame(), w->ui.main_frame);
     QVERIFY(w->ui.btn_streaming->isHidden());
@@ -693,7 +698,10 @@ void MainWindowTest::about_box() {
     w->on_about(false);
     QVERIFY(masked);
     QVERIFY(seen.contains("Rekora"));
-    QVERIFY(seen.join(' ').contains("1.3.0"));
+    // One version, the build's: the title bar and the about box show the same.
+    const QString version = w->ui.wgt_title->findChild<QLabel*>("label_version")->text();
+    QCOMPARE(version, QString(REKORA_APP_VERSION));
+    QVERIFY2(seen.contains(version), qPrintable(seen.join(' ')));
     QVERIFY(seen.join(' ').contains("2024/3/8"));
     QCOMPARE(rec->take(), check_pressed ? QStringList{"check_for_updates()"} : QStringList{});
     QVERIFY(!w->ui.main_frame->findChild<mask_wgt*>());
@@ -826,7 +834,7 @@ void MainWindowTest::deferred_step_data() {
     QTest::addColumn<bool>("accessibility_permitted");
     QTest::addColumn<QString>("after");
     QTest::addColumn<QStringList>("calls");
-    const QString current = R"({"version":"1.3.0"})";
+    const QString current = QStringLiteral(R"({"version":"%1"})").arg(REKORA_APP_VERSION);
     const QStringList tail{"send_event(total_user)", "set_upgrade_param()"};
     QTest::newRow("first run, nothing stored")
         << "Yes" << "" << true << true << current
@@ -868,7 +876,7 @@ void MainWindowTest::deferred_step() {
     const StdUpgradeMgr::STUpgrade& p = rec->param;
     QCOMPARE(p.ClientSingleAppName, QString("Rekora"));
     QCOMPARE(p.ClientFileName, QString("rekora"));
-    QCOMPARE(p.ClientCurrentVersion, QString("1.3.0"));
+    QCOMPARE(p.ClientCurrentVersion, QString(REKORA_APP_VERSION));
     QCOMPARE(p.IntallerDownloadDefaultCachePath, QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
     QCOMPARE(p.IntallerDownloadDefaultDownloadingPath, p.IntallerDownloadDefaultCachePath);
     QCOMPARE(QUrl(p.ServerVersionJsonUrlMac).path(), QString("/download-software/updates/rekora-mac.json"));

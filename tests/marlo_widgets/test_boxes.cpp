@@ -322,16 +322,17 @@ private slots:
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("updated");
         QTest::addColumn<QString>("check");
-        QTest::newRow("de") << "de" << "Ausführung:" << "Aktualisiert:" << "Nach Updates suchen >";
-        QTest::newRow("es") << "es" << "Versión:" << "Actualizado:" << "Buscar actualizaciones >";
-        QTest::newRow("fr") << "fr" << "Version:" << "Mis à jour:" << QString("Rechercher des mises à jour\u00a0>");
-        QTest::newRow("it") << "it" << "Versione:" << "Aggiornato:" << "Controlla aggiornamenti >";
-        QTest::newRow("nl") << "nl" << "Versie:" << "Bijgewerkt:" << "Controleer op updates >";
-        QTest::newRow("pl") << "pl" << "Wersja:" << "Zaktualizowano:" << "Sprawdź aktualizacje >";
+        // The date follows "Updated: " directly: every language keeps its blank.
+        QTest::newRow("de") << "de" << "Version:" << "Aktualisiert: " << "Nach Updates suchen >";
+        QTest::newRow("es") << "es" << "Versión:" << "Actualizado: " << "Buscar actualizaciones >";
+        QTest::newRow("fr") << "fr" << QString("Version\u00a0:") << QString("Mis à jour\u00a0: ") << QString("Rechercher des mises à jour\u00a0>");
+        QTest::newRow("it") << "it" << "Versione:" << "Aggiornato: " << "Controlla aggiornamenti >";
+        QTest::newRow("nl") << "nl" << "Versie:" << "Bijgewerkt: " << "Controleer op updates >";
+        QTest::newRow("pl") << "pl" << "Wersja:" << "Zaktualizowano: " << "Sprawdź aktualizacje >";
         QTest::newRow("zh") << "zh" << "版本号:" << "更新时间: " << "检查更新 >";
-        QTest::newRow("pt") << "pt" << "Versão:" << "Atualizado:" << "Verificar atualizações >";
-        QTest::newRow("sv") << "sv" << "Utgåva:" << "Uppdaterad:" << "Sök efter uppdateringar >";
-        QTest::newRow("ja") << "ja" << "バージョン:" << "更新日:" << "アップデートを確認 >";
+        QTest::newRow("pt") << "pt" << "Versão:" << "Atualizado: " << "Verificar atualizações >";
+        QTest::newRow("sv") << "sv" << "Version:" << "Uppdaterad: " << "Sök efter uppdateringar >";
+        QTest::newRow("ja") << "ja" << "バージョン:" << "更新日: " << "アップデートを確認 >";
     }
     void openAboutBoxFollowsTheLanguage() {
         QFETCH(QString, code);
@@ -378,12 +379,12 @@ private slots:
         QTest::addColumn<QString>("cancel");
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("file");
-        QTest::newRow("de") << "de" << "OK" << "Stornieren" << "Ordner öffnen" << "Datei öffnen";
-        QTest::newRow("es") << "es" << "DE ACUERDO" << "Cancelar" << "Carpeta abierta" << "Abrir documento";
-        QTest::newRow("fr") << "fr" << "D'ACCORD" << "Annuler" << "Dossier ouvert" << "Fichier ouvert";
-        QTest::newRow("it") << "it" << "OK" << "Annulla" << "Cartella aperta" << "Apri il file";
-        QTest::newRow("nl") << "nl" << "OK" << "Annuleren" << "Open folder" << "Open bestand";
-        QTest::newRow("pl") << "pl" << "OK" << "Anulować" << "Otwórz folder" << "Otwórz plik";
+        QTest::newRow("de") << "de" << "OK" << "Abbrechen" << "Ordner öffnen" << "Datei öffnen";
+        QTest::newRow("es") << "es" << "Aceptar" << "Cancelar" << "Abrir carpeta" << "Abrir archivo";
+        QTest::newRow("fr") << "fr" << "OK" << "Annuler" << "Ouvrir le dossier" << "Ouvrir le fichier";
+        QTest::newRow("it") << "it" << "OK" << "Annulla" << "Apri cartella" << "Apri file";
+        QTest::newRow("nl") << "nl" << "OK" << "Annuleren" << "Map openen" << "Bestand openen";
+        QTest::newRow("pl") << "pl" << "OK" << "Anuluj" << "Otwórz folder" << "Otwórz plik";
         QTest::newRow("zh") << "zh" << "确定" << "取消" << "打开文件夹" << "打开文件";
         QTest::newRow("en") << "en" << "OK" << "Cancel" << "Open Folder" << "Open File";
     }

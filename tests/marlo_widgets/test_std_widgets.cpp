@@ -38,7 +38,7 @@ void sendPlain(QWidget* w, QEvent::Type type) {
 QWidget* tipWindowWith(const QString& text) {
     for (QWidget* top : QApplication::topLevelWidgets())
         for (QLabel* l : top->findChildren<QLabel*>())
-            if (l->text() == text && top->windowFlags().testFlag(Qt::Tool))
+            if (l->text() == text && top->windowType() == Qt::ToolTip)
                 return top;
     return nullptr;
 }
@@ -155,6 +155,41 @@ private slots:
 
         delete b;
         QTRY_VERIFY(tip.isNull());
+    }
+
+    // A vertical bar's tips sit beside the bar, clear of what lies next to it,
+    // and on its right where the screen ends on its left.
+    void tooltipBesideTheBarClearsItsNeighbour_data() {
+        QTest::addColumn<int>("barX");
+        QTest::addColumn<bool>("onTheLeft");
+        QTest::newRow("room on the left") << 600 << true;
+        QTest::newRow("at the screen's left edge") << 10 << false;
+    }
+    void tooltipBesideTheBarClearsItsNeighbour() {
+        QFETCH(int, barX);
+        QFETCH(bool, onTheLeft);
+        QWidget bar(nullptr, Qt::FramelessWindowHint);
+        bar.setGeometry(barX, 200, 40, 400);
+        auto* b = new StdButton(&bar);
+        b->setGeometry(8, 56, 24, 24);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        b->setToolTips("Highlight");
+        b->setToolTipsBeside(40);
+        QPointer<QWidget> tip = tipWindowWith("Highlight");
+        QVERIFY(tip);
+        sendPlain(b, QEvent::Enter);
+        QVERIFY(tip->isVisible());
+        const QRect frame = bar.frameGeometry();
+        const int centre = b->mapToGlobal(QPoint(0, 0)).y() + 12;
+        QCOMPARE(tip->y() + tip->height() / 2, centre);
+        if (onTheLeft)
+            QCOMPARE(tip->x() + tip->width(), frame.left() - 40);
+        else
+            QCOMPARE(tip->x(), frame.right() + 1 + 8);
+        // Never over a button of the bar.
+        QVERIFY(!tip->geometry().intersects(frame));
+        sendPlain(b, QEvent::Leave);
     }
 
     void labelAndWidgetReportClicks() {

@@ -12,6 +12,9 @@
 
 #include <xcb/xcb.h>
 
+#include <functional>
+#include <memory>
+
 #include "global_filter.h"
 #include "hotkey_edit.h"
 #include "hotkey_mng.h"
@@ -51,6 +54,17 @@ private:
     xcb_connection_t* m_conn;
     xcb_window_t m_root;
 };
+
+// The keyboard's modifier state, locked ones (Caps Lock, Num Lock) included.
+int modifier_state() {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_query_pointer_reply_t* reply = xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr);
+    const int mask = reply ? reply->mask : -1;
+    free(reply);
+    xcb_disconnect(c);
+    return mask;
+}
 
 }  // namespace
 
@@ -115,6 +129,32 @@ private slots:
         press("shift+alt+h");
         QTRY_COMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toString(), QString("hotkey_webcam"));
+    }
+
+    // Caps Lock and Num Lock on do not stop a hotkey.
+    void a_hotkey_fires_with_the_locks_on_data() {
+        QTest::addColumn<QStringList>("locks");
+        QTest::addColumn<int>("mask");
+        QTest::newRow("Caps Lock") << QStringList{"Caps_Lock"} << int(XCB_MOD_MASK_LOCK);
+        QTest::newRow("Num Lock") << QStringList{"Num_Lock"} << int(XCB_MOD_MASK_2);
+        QTest::newRow("both") << QStringList{"Caps_Lock", "Num_Lock"} << int(XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2);
+    }
+
+    void a_hotkey_fires_with_the_locks_on() {
+        QFETCH(QStringList, locks);
+        QFETCH(int, mask);
+        QVERIFY(mng->register_hotkey("hotkey_screenshot", "Shift + Alt +L"));
+        const auto toggle = [&] {
+            for (const QString& lock : locks)
+                press(lock);
+        };
+        toggle();
+        const std::unique_ptr<void, std::function<void(void*)>> off_again(this, [&](void*) { toggle(); });
+        QTRY_COMPARE(modifier_state() & mask, mask);
+        QSignalSpy spy(mng, &hotkey_mng::sig_global_key_event);
+        press("shift+alt+l");
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toString(), QString("hotkey_screenshot"));
     }
 
     void unreadable_key_texts_are_refused_data() {

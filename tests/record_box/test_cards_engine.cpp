@@ -67,7 +67,6 @@ private slots:
 
 private:
     QProcess tone;
-    QString tone_file;
     QString mic_module;
 };
 
@@ -81,11 +80,6 @@ void test_cards_engine::initTestCase() {
     QVERIFY(pactl.waitForFinished(10000));
     QCOMPARE(pactl.exitCode(), 0);
     mic_module = QString::fromUtf8(pactl.readAllStandardOutput()).trimmed();
-    tone_file = testkit::sandboxHome() + "/tone.wav";
-    testkit::ClipSpec clip_spec;
-    clip_spec.video = false;
-    clip_spec.seconds = 12;
-    QVERIFY(testkit::makeClip(tone_file, clip_spec));
 }
 
 void test_cards_engine::cleanupTestCase() {
@@ -125,11 +119,10 @@ void test_cards_engine::chosen_devices_feed_the_engine() {
     QCOMPARE(device_config::instance()->microphone_id, QString("rig_mic"));
 
     // Both sources hear a tone played into the sink.
-    tone.start("paplay", {"-d", "virt", tone_file});
-    QVERIFY(tone.waitForStarted(5000));
+    QVERIFY(testkit::playTone(tone));
     QTRY_VERIFY_WITH_TIMEOUT(speaker_level.peak.load() > -60.f, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(mic_level.peak.load() > -60.f, 10000);
-    tone.kill();  // other engine tests share the sink
+    tone.kill();
     tone.waitForFinished(3000);
 
     // The card's slider is the source's volume.

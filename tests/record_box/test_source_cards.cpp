@@ -632,22 +632,18 @@ void test_source_cards::webcam_switch_when_camera_went_away() {
 }
 
 void test_source_cards::window_hint_bubble_placement_data() {
-    QTest::addColumn<int>("language");
-    QTest::addColumn<int>("dx");
-    QTest::addColumn<int>("dy");
-    QTest::addColumn<int>("arrow_start");
-    QTest::newRow("English") << 0 << 5 << -40 << 130;
-    QTest::newRow("German") << 5 << 15 << -60 << 130;
-    QTest::newRow("Polish") << 9 << 15 << -60 << 80;
-    QTest::newRow("Italian") << 6 << 15 << -60 << 110;
+    QTest::addColumn<QString>("catalogue");
+    QTest::newRow("English") << "lang_English";
+    QTest::newRow("German") << "lang_German";
+    QTest::newRow("Polish") << "lang_Polish";
+    QTest::newRow("Italian") << "lang_Italian";
 }
 
 void test_source_cards::window_hint_bubble_placement() {
-    QFETCH(int, language);
-    QFETCH(int, dx);
-    QFETCH(int, dy);
-    QFETCH(int, arrow_start);
-    record_config::instance()->language = language;
+    QFETCH(QString, catalogue);
+    QTranslator translator;
+    QVERIFY(translator.load(":/ts/" + catalogue + ".qm"));
+    QCoreApplication::installTranslator(&translator);
     record_window_box card;
     card.move(200, 300);
     card.show();
@@ -658,22 +654,27 @@ void test_source_cards::window_hint_bubble_placement() {
     auto* bubble = card.findChild<arrow_tip_wgt*>();
     QVERIFY(bubble);
     QVERIFY(bubble->isVisible());
-    const QPoint q = question->mapToGlobal(QPoint(0, 0));
-    QCOMPARE(bubble->pos().y(), q.y() + dy);
-    QCOMPARE(bubble->pos().x() + bubble->width() / 2, q.x() + question->width() / 2 + dx);
 
-    // The arrow hangs below the body, arrow_start pixels from the left edge.
+    // Whatever the text's width, the arrow's tip stands on the question mark.
     const QImage image = bubble->grab().toImage();
-    const int row = image.height() - 2;
-    QVERIFY(qAlpha(image.pixel(arrow_start + 4, row)) > 0);
-    for (int other : {80, 110, 130})
-        if (other != arrow_start)
-            QCOMPARE(qAlpha(image.pixel(other + 4, row)), 0);
+    int tip = -1;
+    for (int x = 0; x < image.width() && tip < 0; ++x)
+        if (qAlpha(image.pixel(x, image.height() - 1)) > 0)
+            tip = x;
+    QVERIFY(tip >= 0);
+    const QPoint q = question->mapToGlobal(QPoint(0, 0));
+    QVERIFY2(qAbs(bubble->pos().x() + tip - (q.x() + question->width() / 2)) <= 1,
+             qPrintable(QStringLiteral("tip at %1, question mark at %2..%3")
+                            .arg(bubble->pos().x() + tip)
+                            .arg(q.x())
+                            .arg(q.x() + question->width())));
+    QCOMPARE(bubble->pos().y() + bubble->height(), q.y());
 
     send(question, QEvent::Leave);
     QVERIFY(!bubble->isVisible());
     send(question, QEvent::Enter);
     QCOMPARE(card.findChildren<arrow_tip_wgt*>().size(), 1);  // kept, not made again
+    QCoreApplication::removeTranslator(&translator);
 }
 
 void test_source_cards::window_button_reports_like_a_press_and_retranslates() {
@@ -700,11 +701,16 @@ void test_source_cards::catalogues_translate_the_cards_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("select");
     QTest::addColumn<QString>("default_device");
-    QTest::newRow("German") << "lang_German" << "Bildschirmgröße" << "Fenster wählen" << "Standardgerät";
-    QTest::newRow("Spanish") << "lang_Spanish" << "Tamaño de pantalla" << "Elegir ventana"
-                             << "Dispositivo predeterminado";
-    QTest::newRow("Polish") << "lang_Polish" << "Rozmiar ekranu" << "Wybierz okno" << "Urządzenie domyślne";
-    QTest::newRow("simplified Chinese") << "lang_simpleChinese" << "屏幕尺寸" << "选择窗口" << "默认设备";
+    QTest::addColumn<QString>("more_options");
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("German") << "lang_German" << "Bildschirmgröße" << "Fenster auswählen" << "Standardgerät"
+                            << "Mehr Optionen" << "Monitor 1";
+    QTest::newRow("Spanish") << "lang_Spanish" << "Tamaño de pantalla" << "Seleccionar ventana" << "Por defecto"
+                             << "Más opciones" << "Pantalla 1";
+    QTest::newRow("Polish") << "lang_Polish" << "Rozmiar ekranu" << "Wybierz okno" << "Domyślne" << "Więcej opcji"
+                            << "Ekran 1";
+    QTest::newRow("simplified Chinese") << "lang_simpleChinese" << "屏幕尺寸" << "选择窗口" << "默认设备"
+                                        << "更多选项" << "屏幕 1";
 }
 
 void test_source_cards::catalogues_translate_the_cards() {
@@ -712,13 +718,25 @@ void test_source_cards::catalogues_translate_the_cards() {
     QFETCH(QString, title);
     QFETCH(QString, select);
     QFETCH(QString, default_device);
+    QFETCH(QString, more_options);
+    QFETCH(QString, screen);
+    // Built in English, as at start-up, then switched: what the cards wrote
+    // into their lists follows the language too.
+    engine->monitors = QStringList{"screen0"};
     record_desktop_box desktop;
     record_window_box window;
+    record_sound_box sound;
+    auto* sound_list = child<QComboBox>(&sound, "com_sound_dev");
+    QCOMPARE(sound_list->itemText(0), QString("Default Device"));
     QTranslator translator;
     QVERIFY(translator.load(":/ts/" + catalogue + ".qm"));
     QCoreApplication::installTranslator(&translator);
     QTRY_COMPARE(child<QLabel>(&desktop, "lab_title")->text(), title);
     QTRY_COMPARE(child<QPushButton>(&window, "btn_select")->text(), select);
+    QCOMPARE(child<QComboBox>(&desktop, "com_desktop")->itemText(0), screen);
+    QCOMPARE(sound_list->itemText(0), default_device);
+    QCOMPARE(sound_list->itemData(0).toString(), QString("virt.monitor"));
+    QCOMPARE(sound_list->itemText(sound_list->count() - 1), more_options);
     // The engine's own name for the default device is shown in the user's language, and stays the key.
     record_microphone_box mic;
     mic.reset_microphone_list();

@@ -30,18 +30,10 @@ inline bool start(QTemporaryDir& dir, QProcess& tone) {
     config->record_is_beep = false;
     config->record_is_cutdown = false;
     config->record_end_open_view = false;
-    const QString wav = dir.filePath("tone.wav");
-    testkit::ClipSpec clip_spec;
-    clip_spec.video = false;
-    clip_spec.seconds = 300;
-    clip_spec.sampleRate = 48000;
-    if (!testkit::makeClip(wav, clip_spec))
-        return false;
     obs_manage::instance()->init();
     if (!obs_manage::instance()->m_display_source)
         return false;
-    tone.start("paplay", {"-d", "virt", wav});
-    return tone.waitForStarted();
+    return testkit::playTone(tone);
 }
 
 inline void stop(QProcess& tone) {

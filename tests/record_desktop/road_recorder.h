@@ -5,6 +5,7 @@
 // engine tests); the application calls never leave the test.
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QRect>
 #include <QStringList>
 
@@ -12,19 +13,26 @@
 
 class road_recorder : public record_road {
 public:
-    explicit road_recorder(record_road* engine = nullptr) : m_engine(engine) { record_road::set_current(this); }
+    explicit road_recorder(record_road* engine = nullptr) : m_engine(engine) {
+        record_road::set_current(this);
+        since.start();
+    }
     ~road_recorder() override {
         if (record_road::current() == this)
             record_road::set_current(nullptr);
     }
 
     QStringList calls;
+    QElapsedTimer since;                      // started with the recorder
+    QList<qint64> start_ms, pause_ms, stop_ms;  // when those calls came, by `since`
     QStringList events;          // usage events
     QDateTime clock;             // null: the real time
     bool recording = false;      // is_recording's answer without an engine
     int recording_answers = -1;  // without an engine: how often is_recording still says true (-1: as `recording`)
     int source_width = 1920;
     record_control_bar* ctrl_bar = nullptr;
+    record_failure failure;                // without an engine: what recording_failure answers
+    std::function<void()> failure_watch;   // the last watch_recording_failure callback
     bool main_visible = true;
     record_frame page = desktop_frame;
     QWidget* main = nullptr;
@@ -62,15 +70,18 @@ public:
     }
     void start_record(video_quality level, int kbps, const QString& path) override {
         calls << QStringLiteral("start_record(%1,%2,%3)").arg(int(level)).arg(kbps).arg(path);
+        start_ms << since.elapsed();
         recording = true;
         if (m_engine) m_engine->start_record(level, kbps, path);
     }
     void pause_record(bool pause) override {
         calls << QStringLiteral("pause_record(%1)").arg(pause);
+        pause_ms << since.elapsed();
         if (m_engine) m_engine->pause_record(pause);
     }
     void stop_record() override {
         calls << "stop_record()";
+        stop_ms << since.elapsed();
         if (m_engine) m_engine->stop_record();
         if (recording_answers < 0) recording = false;
     }
@@ -78,6 +89,16 @@ public:
         if (m_engine) return m_engine->is_recording();
         if (recording_answers > 0) return recording_answers-- > 0;
         return recording_answers < 0 && recording;
+    }
+    record_failure recording_failure() override { return m_engine ? m_engine->recording_failure() : failure; }
+    void watch_recording_failure(QObject* receiver, std::function<void()> on_failure) override {
+        failure_watch = on_failure;
+        if (m_engine) m_engine->watch_recording_failure(receiver, std::move(on_failure));
+    }
+    // Without an engine: the output gives up for `why`.
+    void fail(write_failure why, bool started) {
+        failure = {why, started};
+        if (failure_watch) failure_watch();
     }
     int screen_source_width() override { return m_engine ? m_engine->screen_source_width() : source_width; }
     void screenshot(const QString& path) override {

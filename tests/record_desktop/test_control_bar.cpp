@@ -3,6 +3,7 @@
 // most once a second, minimise per page, the hotkeys, the stop entered once,
 // and the auto-stop popup over a real settings database.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -39,6 +40,22 @@ public:
         return QWidget::event(e);
     }
 };
+
+// The text of the failure notice on the screen; empty when there is none.
+QString failure_notice() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "write_failure_notice" && w->isVisible())
+            if (auto* label = w->findChild<QLabel*>("msgLabel"))
+                return label->text();
+    return QString();
+}
+
+void close_failure_notices() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "write_failure_notice")
+            w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 int media_rows() {
     QStringList paths, extends;
@@ -106,17 +123,26 @@ private slots:
         QCOMPARE(record_control_bar::duration_event(seconds), event);
     }
 
-    void auto_stop_at_the_first_tick_for_duration_0() {
+    // The stop comes at the first tick past the duration: 0 stops at 00:00:01,
+    // 1 at 00:00:02 (as 60 does at 00:01:01).
+    void auto_stop_after_the_duration_data() {
+        QTest::addColumn<qint64>("duration");
+        QTest::newRow("0") << qint64(0);
+        QTest::newRow("1") << qint64(1);
+    }
+    void auto_stop_after_the_duration() {
+        QFETCH(qint64, duration);
         road_recorder road;
         record_config::instance()->is_auto_stop = true;
-        record_config::instance()->record_duration = 0;
+        record_config::instance()->record_duration = duration;
         record_control_bar bar(false);
         QSignalSpy reported(&bar, &record_control_bar::sig_ctrl_operator_type);
         bar.set_record_frame(desktop_frame);
         bar.set_record_path(m_dir.filePath("none.mp4"));
         bar.show_wgt();
-        QTRY_COMPARE_WITH_TIMEOUT(reported.count(), 1, 3000);
-        QCOMPARE(bar.elapsed_seconds(), qint64(1));
+        QTRY_COMPARE_WITH_TIMEOUT(reported.count(), 1, int(duration + 3) * 1000);
+        QCOMPARE(bar.elapsed_seconds(), duration + 1);
+        QCOMPARE(child<QLabel>(&bar, "lab_time")->text(), record_control_bar::time_text(duration + 1));
         QCOMPARE(reported.first().first().value<record_control_type>(), record_control_stop);
         QVERIFY(!record_config::instance()->record_is_running);
         QCOMPARE(road.events.last(), QString("recording_time_1_180"));
@@ -315,6 +341,112 @@ private slots:
                  false);
         bar.on_stop_record(false);
         QCOMPARE(reported.count(), 1);
+    }
+
+    // The output giving up mid-recording (a full disk, a folder gone
+    // read-only) stops the recording at once, as Stop would: the bar goes, what
+    // plays is filed, and a notice says why until the user closes it.
+    void an_output_that_gives_up_stops_the_recording_data() {
+        QTest::addColumn<int>("why");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("disk full") << int(write_failure::disk_full) << "The disk is full";
+        QTest::newRow("read-only") << int(write_failure::not_writable) << "can no longer be written to";
+        QTest::newRow("other") << int(write_failure::other) << "could not be written";
+    }
+    void an_output_that_gives_up_stops_the_recording() {
+        QFETCH(int, why);
+        QFETCH(QString, reason);
+        road_recorder road;
+        road.recording = true;
+        record_control_bar bar(false);
+        QSignalSpy reported(&bar, &record_control_bar::sig_ctrl_operator_type);
+        bar.set_record_frame(desktop_frame);
+        const QString recorded = m_dir.filePath(QString("rec/video/gave-up-%1.mp4").arg(why));
+        testkit::ClipSpec clip_spec;
+        clip_spec.seconds = 1;
+        QVERIFY(testkit::makeClip(recorded, clip_spec));
+        bar.set_record_path(recorded);
+        bar.show_wgt();
+        QVERIFY(bar.isVisible());
+        const int rows = media_rows();
+        road.recording = false;  // the output stopped by itself
+        road.fail(write_failure(why), true);
+        QVERIFY(bar.isHidden());
+        QCOMPARE(road.named("stop_record()").size(), 1);
+        QCOMPARE(reported.count(), 1);
+        QCOMPARE(media_rows(), rows + 1);
+        QTRY_VERIFY(!failure_notice().isEmpty());
+        const QString notice = failure_notice();
+        QVERIFY2(notice.contains(reason) && notice.contains("added to the library"), qPrintable(notice));
+        // The time stands where the recording ended.
+        const qint64 elapsed = bar.elapsed_seconds();
+        QTest::qWait(1100);
+        QCOMPARE(bar.elapsed_seconds(), elapsed);
+        road.fail(write_failure(why), true);
+        QCOMPARE(road.named("stop_record()").size(), 1);
+        close_failure_notices();
+    }
+
+    // A recording whose output refused to begin (a read-only folder) gets no
+    // bar at all: the page gets its stop, and the user the reason.
+    void a_start_that_fails_shows_no_bar() {
+        road_recorder road;
+        road.failure = {write_failure::not_writable, false};
+        record_control_bar bar(false);
+        QSignalSpy reported(&bar, &record_control_bar::sig_ctrl_operator_type);
+        bar.set_record_frame(desktop_frame);
+        bar.set_record_path(m_dir.filePath("rec/video/never.mp4"));
+        const int rows = media_rows();
+        bar.show_wgt();
+        QVERIFY(bar.isHidden());
+        QTRY_COMPARE(reported.count(), 1);
+        QVERIFY(bar.isHidden());
+        QCOMPARE(media_rows(), rows);
+        QTRY_VERIFY(!failure_notice().isEmpty());
+        QCOMPARE(failure_notice(),
+                 record_control_bar::stop_notice(road.failure, m_dir.filePath("rec/video/never.mp4"), false, false,
+                                                 false));
+        QVERIFY(failure_notice().startsWith("The recording did not start"));
+        close_failure_notices();
+    }
+
+    void stop_notice_data() {
+        QTest::addColumn<int>("why");
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<bool>("plays");
+        QTest::addColumn<bool>("filed");
+        QTest::addColumn<QString>("text");  // %1 the file, %2 its folder
+        const int none = int(write_failure::none), full = int(write_failure::disk_full),
+                  locked = int(write_failure::not_writable), other = int(write_failure::other);
+        QTest::newRow("all well") << none << true << true << true << true << "";
+        QTest::newRow("not filed") << none << true << true << true << false
+                                   << "The recording was saved as %1, but it could not be added to the library.";
+        QTest::newRow("full, filed")
+            << full << true << true << true << true
+            << "The disk is full, so the recording stopped. What was recorded until then is saved as %1 and added "
+               "to the library.";
+        QTest::newRow("read-only, torn")
+            << locked << true << true << false << false
+            << "The folder %2 can no longer be written to, so the recording stopped. What was recorded until then "
+               "is kept as %1, but it does not play, so it was not added to the library.";
+        QTest::newRow("other, nothing kept")
+            << other << true << false << false << false
+            << "The recording stopped because its file could not be written. Nothing of it could be kept.";
+        QTest::newRow("full at the start") << full << false << false << false << false
+                                           << "The recording did not start: the disk of the folder %2 is full.";
+    }
+    void stop_notice() {
+        QFETCH(int, why);
+        QFETCH(bool, started);
+        QFETCH(bool, kept);
+        QFETCH(bool, plays);
+        QFETCH(bool, filed);
+        QFETCH(QString, text);
+        const QString path = "/rec/video/a.mp4";
+        const record_failure failure{write_failure(why), started};
+        QCOMPARE(record_control_bar::stop_notice(failure, path, kept, plays, filed),
+                 text.replace("%1", path).replace("%2", "/rec/video"));
     }
 
     void stop_from_the_tray_reports_nothing() {

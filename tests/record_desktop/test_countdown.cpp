@@ -22,14 +22,28 @@ private slots:
     void counts_down_once_data() {
         QTest::addColumn<int>("count");
         QTest::addColumn<QList<int>>("shown");
-        QTest::newRow("3") << 3 << QList<int>{3, 2, 1};
-        QTest::newRow("1") << 1 << QList<int>{1};
-        QTest::newRow("0") << 0 << QList<int>{0};
-        QTest::newRow("-2") << -2 << QList<int>{-2};
+        QTest::addColumn<bool>("busy");
+        QTest::newRow("3") << 3 << QList<int>{3, 2, 1} << false;
+        QTest::newRow("1") << 1 << QList<int>{1} << false;
+        QTest::newRow("0") << 0 << QList<int>{0} << false;
+        QTest::newRow("-2") << -2 << QList<int>{-2} << false;
+        // The event loop busy for 25 ms at a time, as on a loaded machine: most
+        // of the 10-ms ticks are dropped, the seconds are not.
+        QTest::newRow("3 on a busy machine") << 3 << QList<int>{3, 2, 1} << true;
     }
     void counts_down_once() {
         QFETCH(int, count);
         QFETCH(QList<int>, shown);
+        QFETCH(bool, busy);
+        QTimer load;
+        connect(&load, &QTimer::timeout, [] {
+            QElapsedTimer spin;
+            spin.start();
+            while (spin.elapsed() < 25) {
+            }
+        });
+        if (busy)
+            load.start(0);
         cutdown_animation animation;
         QSignalSpy finished(&animation, &cutdown_animation::sig_cutdown_finish);
         QList<int> seen;

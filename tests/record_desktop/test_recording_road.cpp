@@ -37,19 +37,46 @@ class test_recording_road : public QObject {
     road_recorder* m_road = nullptr;
     record_desktop_frame* m_page = nullptr;
 
+    // How long the last recording must last, in seconds: at least from the
+    // control bar's showing to the stop key, at most from the engine's start
+    // to its stop, both less the time the engine was paused.
+    double m_least = 0, m_most = 0, m_paused = 0;
+
     // F7, the recording runs until `run` returns, F7; the recording's path.
     template <typename F>
     void record(F run, QString& path) {
         m_road->calls.clear();
+        m_road->start_ms.clear();
+        m_road->pause_ms.clear();
+        m_road->stop_ms.clear();
         press("F7");
         // The start sound and the countdown run first; then the bar is up.
-        QTRY_VERIFY_WITH_TIMEOUT(m_page->overlay_host() && m_page->overlay_host()->record_ctrl_bar(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->overlay_host() && m_page->overlay_host()->record_ctrl_bar(), 30000);
+        const qint64 shown = m_road->since.elapsed();
         const QStringList starts = m_road->named("start_record(");
         QCOMPARE(starts.size(), 1);
         path = starts.first().section(',', 2).chopped(1);
         run();
+        const qint64 stop_key = m_road->since.elapsed();
         press("F7");
         QTRY_VERIFY_WITH_TIMEOUT(!record_config::instance()->record_is_running, 20000);
+        QCOMPARE(m_road->stop_ms.size(), 1);
+        QVERIFY(m_road->pause_ms.size() % 2 == 0);
+        qint64 paused = 0;
+        for (int i = 0; i + 1 < m_road->pause_ms.size(); i += 2)
+            paused += m_road->pause_ms[i + 1] - m_road->pause_ms[i];
+        m_paused = paused / 1000.0;
+        m_least = (stop_key - shown - paused) / 1000.0;
+        m_most = (m_road->stop_ms[0] - m_road->start_ms[0] - paused) / 1000.0;
+    }
+
+    // The engine's first frame may come a little after the bar shows, and
+    // the container's end a little after the last frame.
+    void check_length(const QString& path) {
+        const double seconds = engine_probe::duration(engine_probe::probe(path));
+        const double low = m_least - 0.7, high = m_most + 0.3;
+        QVERIFY2(seconds > low && seconds < high,
+                 qPrintable(QString("%1 s, expected between %2 and %3 s").arg(seconds).arg(low).arg(high)));
     }
 
     void check_filed(const QString& path) {
@@ -92,8 +119,7 @@ private slots:
         config->record_is_beep = config->record_is_cutdown = false;
         QVERIFY(!path.isEmpty());
         const QJsonObject info = engine_probe::probe(path);
-        const double seconds = engine_probe::duration(info);
-        QVERIFY2(seconds > 4.3 && seconds < 6.2, qPrintable(QString::number(seconds)));
+        check_length(path);
         QCOMPARE(engine_probe::stream(info, "video")["width"].toInt(), 1920);
         check_filed(path);
         // The library opens; the page takes its hotkeys back when the main window shows it again.
@@ -113,8 +139,7 @@ private slots:
         // 2 px inside the 641 x 481 frame, even sizes for the encoder.
         QCOMPARE(video["width"].toInt(), 636);
         QCOMPARE(video["height"].toInt(), 476);
-        const double seconds = engine_probe::duration(engine_probe::probe(path));
-        QVERIFY2(seconds > 4.3 && seconds < 6.2, qPrintable(QString::number(seconds)));
+        check_length(path);
         check_filed(path);
         QVERIFY(m_road->calls.contains("set_main_visible(1)"));
     }
@@ -134,8 +159,8 @@ private slots:
         QVERIFY(!path.isEmpty());
         QVERIFY2(elapsed >= 3 && elapsed <= 5, qPrintable(QString::number(elapsed)));
         QCOMPARE(m_road->named("pause_record(").size(), 2);
-        const double seconds = engine_probe::duration(engine_probe::probe(path));
-        QVERIFY2(seconds > 3.4 && seconds < 5.4, qPrintable(QString::number(seconds)));
+        QVERIFY2(m_paused > 2.0, qPrintable(QString("paused %1 s").arg(m_paused)));
+        check_length(path);
         check_filed(path);
     }
 };

@@ -45,6 +45,8 @@ public:
         return found.isEmpty() ? QString() : found.first();
     }
     QString main_window() const { return window_of(QSize(990, 590)); }
+    // The folder the program logs into.
+    static QString logs() { return testkit::sandboxHome() + "/.local/share/Rekora/logs"; }
     static void click(const QString& window, QPoint at) {
         xdotool({"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y())});
         QTest::qWait(200);
@@ -77,8 +79,10 @@ public:
         clock.start();
         while (main_window().isEmpty() && clock.elapsed() < 20000)
             QTest::qWait(200);
-        QTest::qWait(1000);  // the hotkeys are registered 300 ms after the window is set up
-        return !main_window().isEmpty();
+        // The hotkeys are registered a moment after the window is set up.
+        while (!testkit::key_taken("F7") && clock.elapsed() < 30000)
+            QTest::qWait(100);
+        return !main_window().isEmpty() && testkit::key_taken("F7");
     }
 
     bool quit() {

@@ -10,6 +10,7 @@
 #include "record_desktop/recording_rig.h"
 #include "record_music/program_rig.h"
 #include "testkit/clipmaker.h"
+#include "testkit/program_log.h"
 
 using program_rig::program;
 using program_rig::xdotool;
@@ -31,14 +32,7 @@ class test_music_end_to_end : public QObject {
 
 private slots:
     void initTestCase() {
-        const QString wav = testkit::sandboxHome() + "/tone.wav";
-        testkit::ClipSpec clip_spec;
-        clip_spec.video = false;
-        clip_spec.seconds = 600;
-        clip_spec.sampleRate = 48000;
-        QVERIFY(testkit::makeClip(wav, clip_spec));
-        m_tone.start("paplay", {"-d", "virt", wav});
-        QVERIFY(m_tone.waitForStarted());
+        QVERIFY(testkit::playTone(m_tone));
     }
     void cleanupTestCase() {
         m_tone.kill();
@@ -51,11 +45,14 @@ private slots:
             config->record_end_open_view = false;
             config->audio_format = "MP3";
         }));
+        testkit::recording_clock clock(program::logs(), m_program.pid);
         const QStringList before = start_from_the_audio_page();
         // Start sound, a one-second countdown, then the control bar without the main window.
-        QTRY_VERIFY_WITH_TIMEOUT(!m_program.window_of(QSize(570, 70)).isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_program.window_of(QSize(570, 70)).isEmpty(), testkit::recording_start_ms);
+        clock.bar_shown();
         QVERIFY(m_program.main_window().isEmpty());
         QTest::qWait(4500);
+        clock.stop_key();
         xdotool({"key", "F7"});
         QTRY_VERIFY_WITH_TIMEOUT(m_program.window_of(QSize(570, 70)).isEmpty(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!m_program.main_window().isEmpty(), 10000);
@@ -66,12 +63,16 @@ private slots:
         const QJsonObject info = engine_probe::probe(path);
         QCOMPARE(engine_probe::stream(info, "audio")["codec_name"].toString(), QString("mp3"));
         QVERIFY(engine_probe::stream(info, "video").isEmpty());
-        const double seconds = engine_probe::duration(info);
-        QVERIFY2(seconds > 3.0 && seconds < 6.0, qPrintable(QString::number(seconds)));
+        QString why;
+        QVERIFY2(clock.read(&why), qPrintable(why));
+        // The sound's first packet may come a little after the bar shows.
+        const double seconds = engine_probe::duration(info), low = clock.least() - 0.7, high = clock.most() + 0.3;
+        QVERIFY2(seconds > low && seconds < high,
+                 qPrintable(QString("%1 s, expected between %2 and %3 s").arg(seconds).arg(low).arg(high)));
         QVERIFY2(engine_probe::mean_volume(path) > -50, "the tone is heard in the recording");
         const QJsonObject row = recording_rig::row_of(path);
         QCOMPARE(row["type"].toInt(), 1);
-        QVERIFY(row["duration"].toInt() >= 3);
+        QVERIFY(row["duration"].toInt() >= int(low));
         QVERIFY(m_program.quit());
     }
 

@@ -328,8 +328,13 @@ private slots:
         QVERIFY(german.load(":/ts/lang_German.qm"));
         QCoreApplication::installTranslator(&german);
         QTRY_COMPARE(child<QCheckBox>("check_is_mouse")->text(), QString("Mauszeiger anzeigen"));
+        // The two button rows read alike.
+        QCOMPARE(child<QLabel>("label_6")->text(), QString("Linke Taste:"));
+        QCOMPARE(child<QLabel>("label_5")->text(), QString("Rechte Taste:"));
         QCoreApplication::removeTranslator(&german);
         QTRY_COMPARE(child<QCheckBox>("check_is_mouse")->text(), QString("Show mouse cursor"));
+        QCOMPARE(child<QLabel>("label_6")->text(), QString("Left button:"));
+        QCOMPARE(child<QLabel>("label_5")->text(), QString("Right button:"));
     }
 };
 

@@ -85,44 +85,60 @@ private slots:
         QCOMPARE(bar()->value(), 0);
         QCOMPARE(highlighted(), QString("btn_output"));
         QCOMPARE(dialog->size(), QSize(740, 600));
-        QVERIFY(bar()->maximum() >= 1502);
+        // The page reaches far enough for its last block's heading to come to the top.
+        QVERIFY(bar()->maximum() >= top_value("lab_start_head"));
+    }
+
+    // The scroll value that brings a block's heading to the top, where the
+    // first heading sits when the page is at its start.
+    int top_value(const QString& heading) {
+        auto* label = child<QLabel>(heading.toLatin1());
+        auto* page = child<QWidget>("scroll_wgt");
+        return label->mapTo(page, QPoint(0, 0)).y() - child<QLabel>("lab_output")->mapTo(page, QPoint(0, 0)).y();
     }
 
     void navigation_jumps_data() {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<int>("value");
-        QTest::newRow("Recording") << "btn_record" << 570;
-        QTest::newRow("Hotkeys") << "btn_hotkeys" << 896;
-        QTest::newRow("Mouse") << "btn_mouse" << 1221;
-        QTest::newRow("Other") << "btn_other" << 1502;
-        QTest::newRow("Output") << "btn_output" << 0;
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("Recording") << "btn_record" << "lab_recording";
+        QTest::newRow("Hotkeys") << "btn_hotkeys" << "lab_hotkeys";
+        QTest::newRow("Mouse") << "btn_mouse" << "lab_mouse";
+        QTest::newRow("Other") << "btn_other" << "lab_start_head";
+        QTest::newRow("Output") << "btn_output" << "lab_output";
     }
 
+    // Each entry lands with its block's heading at the top, where Output's
+    // heading stands at the page's start: whole, with nothing of the block above.
     void navigation_jumps() {
         QFETCH(QString, button);
-        QFETCH(int, value);
+        QFETCH(QString, heading);
+        QWidget* viewport = child<QScrollArea>("scrollArea")->viewport();
+        bar()->setValue(0);
+        const int top = child<QLabel>("lab_output")->mapTo(viewport, QPoint(0, 0)).y();
         QTest::mouseClick(child<QPushButton>(button.toLatin1()), Qt::LeftButton);
-        QCOMPARE(bar()->value(), value);
+        QCOMPARE(child<QLabel>(heading.toLatin1())->mapTo(viewport, QPoint(0, 0)).y(), top);
         QCOMPARE(highlighted(), button);
     }
 
     void highlight_follows_the_scroll_data() {
-        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("heading");  // empty: offset is the value itself
+        QTest::addColumn<int>("offset");
         QTest::addColumn<QString>("button");
-        QTest::newRow("99") << 99 << "btn_output";
-        QTest::newRow("gap keeps Output") << 300 << "btn_output";
-        QTest::newRow("570") << 570 << "btn_record";
-        QTest::newRow("895") << 895 << "btn_record";
-        QTest::newRow("896") << 896 << "btn_hotkeys";
-        QTest::newRow("1217") << 1217 << "btn_mouse";
-        QTest::newRow("1400") << 1400 << "btn_other";
-        QTest::newRow("back into the gap keeps Other") << 200 << "btn_other";
+        QTest::newRow("99") << "" << 99 << "btn_output";
+        QTest::newRow("gap keeps Output") << "lab_recording" << -1 << "btn_output";
+        QTest::newRow("Recording") << "lab_recording" << 0 << "btn_record";
+        QTest::newRow("end of Recording") << "lab_hotkeys" << -1 << "btn_record";
+        QTest::newRow("Hotkeys") << "lab_hotkeys" << 0 << "btn_hotkeys";
+        QTest::newRow("Mouse") << "lab_mouse" << 0 << "btn_mouse";
+        QTest::newRow("Other") << "lab_start_head" << 0 << "btn_other";
+        QTest::newRow("back into the gap keeps Other") << "" << 200 << "btn_other";
     }
 
     void highlight_follows_the_scroll() {
-        QFETCH(int, value);
+        QFETCH(QString, heading);
+        QFETCH(int, offset);
         QFETCH(QString, button);
-        bar()->setValue(value);
+        bar()->setValue((heading.isEmpty() ? 0 : top_value(heading)) + offset);
         QCOMPARE(highlighted(), button);
     }
 
@@ -197,6 +213,9 @@ private slots:
         QTest::newRow("2560 x 1600 allows 2K") << QSize(2560, 1600) << 1;
         QTest::newRow("1080p") << QSize(1920, 1080) << 2;
         QTest::newRow("1920 x 1079") << QSize(1920, 1079) << 3;
+        QTest::newRow("1280 x 720") << QSize(1280, 720) << 3;
+        QTest::newRow("1279 x 720") << QSize(1279, 720) << 4;
+        QTest::newRow("1280 x 719") << QSize(1280, 719) << 4;
         QTest::newRow("852 x 480") << QSize(852, 480) << 4;
         QTest::newRow("851 x 480 allows only 360P") << QSize(851, 480) << 5;
     }

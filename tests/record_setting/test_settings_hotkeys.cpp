@@ -3,9 +3,12 @@
 // and the field's old key no longer does; a refused registration shows the tip.
 
 #include <QLabel>
+#include <QPushButton>
+#include <QScreen>
 #include <QProcess>
 #include <QtTest>
 
+#include "arrow_tip_wgt.h"
 #include "global_filter.h"
 #include "hotkey_edit.h"
 #include "hotkey_mng.h"
@@ -69,6 +72,43 @@ private slots:
         QCOMPARE(tip->text(), QString("Hotkey is registered"));
         emit field->sig_register_hotkey_result(true);
         QVERIFY(tip->isHidden());
+    }
+
+    // A clicked field shows on the screen that it takes the keys; hovering the
+    // Hotkeys block's "?" shows its tip without taking the keyboard away.
+    void the_field_being_edited_shows_it_and_the_tip_leaves_the_focus() {
+        auto* dialog = new record_setting;
+        dialog->show_wgt();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTest::mouseClick(dialog->findChild<QPushButton*>("btn_hotkeys"), Qt::LeftButton);
+        auto* field = dialog->findChild<hotkey_edit*>("edit_webcam");
+        const auto frame_is_accent = [field] {
+            const QPoint at = field->mapToGlobal(QPoint(field->width() / 2, 0));
+            const QColor c = QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixel(0, 0);
+            return c.red() > 230 && c.green() > 100 && c.green() < 150 && c.blue() < 90;
+        };
+        QVERIFY(!frame_is_accent());
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTRY_VERIFY(field->hasFocus());
+        QTRY_VERIFY(frame_is_accent());
+
+        QWidget* icon = dialog->findChild<QWidget*>("lab_hotkey_tip");
+        // From off the icon onto it: the pointer may still rest where an earlier run left it.
+        const QPoint away = dialog->mapToGlobal(QPoint(10, 10));
+        QCursor::setPos(away);
+        QTRY_COMPARE(QCursor::pos(), away);
+        QCursor::setPos(icon->mapToGlobal(icon->rect().center()));
+        QWidget* bubble = nullptr;
+        QTRY_VERIFY((bubble = dialog->findChild<arrow_tip_wgt*>()) && bubble->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(bubble));
+        // However long the window manager takes, the dialog stays active and the field keeps the keys.
+        QVERIFY(!QTest::qWaitFor([&] { return QApplication::activeWindow() != dialog || !field->hasFocus(); }, 1000));
+        QVERIFY(frame_is_accent());
+        QCursor::setPos(away);
+        QTRY_VERIFY(!bubble->isVisible());
     }
 };
 

@@ -63,7 +63,7 @@ class test_task_end_to_end : public QObject {
         QTest::qWait(300);
         program::click(main, QPoint(438, 135));  // the window tile
         const QRect frame = testkit::window_geometry(main);
-        click_at(frame.topLeft() + QPoint(214, 447));  // Task Scheduler
+        click_at(frame.topLeft() + QPoint(214, 475));  // Task Scheduler, in the frameless window's own pixels
         QElapsedTimer clock;
         clock.start();
         while (dialog().isEmpty() && clock.elapsed() < 5000) QTest::qWait(100);
@@ -106,7 +106,9 @@ private slots:
             config->record_end_open_view = false;
             config->video_quality = "720P";
             config->is_auto_stop = true;
-            config->record_duration = 2;
+            // Long enough for the test to open the bar's auto-stop popup on a
+            // loaded machine before the auto stop ends the recording.
+            config->record_duration = 5;
             config->record_is_one_time = false;
             config->write_timer_task();
         }));
@@ -129,7 +131,7 @@ private slots:
         }
         click_at(box.topLeft() + QPoint(355, 248));  // duration
         xdotool({"key", "ctrl+a"});
-        xdotool({"type", "--delay", "20", "00:00:04"});
+        xdotool({"type", "--delay", "20", "00:00:08"});
         const QStringList before = program_rig::files_in(videos);
         click_at(box.topLeft() + QPoint(367, 518));  // OK
         QTRY_VERIFY_WITH_TIMEOUT(dialog().isEmpty(), 5000);
@@ -142,21 +144,21 @@ private slots:
         program::click(bar, QPoint(15 + 348 + 16, 15 + 4 + 16));  // btn_task
         QTest::qWait(1000);
         QVERIFY(m_program.window_of(auto_stop_popup_size).isEmpty());
-        // It ends after its 4 s and a second, and the main window comes back.
+        // It ends after its 8 s and a second, and the main window comes back.
         QTRY_VERIFY_WITH_TIMEOUT(m_program.window_of(bar_size).isEmpty(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!m_program.main_window().isEmpty(), 10000);
         const QString task_file = program_rig::added_file(videos, before);
         QVERIFY2(!task_file.isEmpty(), qPrintable(program_rig::files_in(videos).join(',')));
         QTRY_VERIFY_WITH_TIMEOUT(!recording_rig::row_of(task_file).isEmpty(), 10000);
         const double task_seconds = engine_probe::duration(engine_probe::probe(task_file));
-        QVERIFY2(task_seconds > 4.4 && task_seconds < 6.5, qPrintable(QString::number(task_seconds)));
+        QVERIFY2(task_seconds > 8.4 && task_seconds < 10.5, qPrintable(QString::number(task_seconds)));
 
-        // A recording of the user's own is stopped by the auto stop again: at its third tick.
+        // A recording of the user's own is stopped by the auto stop again: at its sixth tick.
         program::click(m_program.main_window(), QPoint(234, 135));  // the screen tile
         QTest::qWait(1000);
         const QStringList before_own = program_rig::files_in(videos);
         xdotool({"key", "F7"});
-        QTRY_VERIFY_WITH_TIMEOUT(!(bar = m_program.window_of(bar_size)).isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(bar = m_program.window_of(bar_size)).isEmpty(), testkit::recording_start_ms);
         // Its bar offers the auto stop.
         program::click(bar, QPoint(15 + 348 + 16, 15 + 4 + 16));
         QTRY_VERIFY_WITH_TIMEOUT(!m_program.window_of(auto_stop_popup_size).isEmpty(), 2000);
@@ -165,7 +167,7 @@ private slots:
         QVERIFY2(!own_file.isEmpty(), qPrintable(program_rig::files_in(videos).join(',')));
         QTRY_VERIFY_WITH_TIMEOUT(!recording_rig::row_of(own_file).isEmpty(), 10000);
         const double own_seconds = engine_probe::duration(engine_probe::probe(own_file));
-        QVERIFY2(own_seconds > 2.0 && own_seconds < 4.2, qPrintable(QString::number(own_seconds)));
+        QVERIFY2(own_seconds > 5.0 && own_seconds < 7.2, qPrintable(QString::number(own_seconds)));
         QTRY_VERIFY_WITH_TIMEOUT(!m_program.main_window().isEmpty(), 10000);
         QVERIFY(m_program.quit());
     }

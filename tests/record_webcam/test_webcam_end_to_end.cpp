@@ -13,6 +13,7 @@
 #include "record_desktop/recording_rig.h"
 #include "record_music/program_rig.h"
 #include "testkit/clipmaker.h"
+#include "testkit/program_log.h"
 
 using program_rig::program;
 using program_rig::xdotool;
@@ -62,20 +63,18 @@ class test_webcam_end_to_end : public QObject {
         QElapsedTimer clock;
         clock.start();
         while (m_program.window_of(page_size).isEmpty() && clock.elapsed() < 10000) QTest::qWait(100);
-        return m_program.window_of(page_size);
+        // The page is moved to the screen's centre once it shows.
+        const QString page = m_program.window_of(page_size);
+        if (page.isEmpty() || !testkit::window_settled(page))
+            return QString();
+        xdotool({"windowactivate", "--sync", page});
+        return page;
     }
     static QString videos() { return testkit::sandboxHome() + "/.config/Rekora/video"; }
 
 private slots:
     void initTestCase() {
-        const QString wav = testkit::sandboxHome() + "/tone.wav";
-        testkit::ClipSpec clip_spec;
-        clip_spec.video = false;
-        clip_spec.seconds = 600;
-        clip_spec.sampleRate = 48000;
-        QVERIFY(testkit::makeClip(wav, clip_spec));
-        m_tone.start("paplay", {"-d", "virt", wav});
-        QVERIFY(m_tone.waitForStarted());
+        QVERIFY(testkit::playTone(m_tone));
     }
     void cleanupTestCase() {
         m_tone.kill();
@@ -115,15 +114,18 @@ private slots:
         QVERIFY(!page.isEmpty());
         QTest::qWait(2000);  // PulseAudio's first delivery to the system-sound source
         const QStringList before = program_rig::files_in(videos());
+        testkit::recording_clock recorded(program::logs(), m_program.pid);
         program::click(page, rec_button);
         QString window;
-        QTRY_VERIFY_WITH_TIMEOUT(!(window = m_program.window_of(recording_size)).isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(window = m_program.window_of(recording_size)).isEmpty(), testkit::recording_start_ms);
+        recorded.bar_shown();
         QVERIFY(m_program.window_of(page_size).isEmpty());
         QTest::qWait(2000);
         // Minimised by the window manager, as its title bar or task bar would.
         xdotool({"windowminimize", "--sync", window});
         QTRY_VERIFY_WITH_TIMEOUT(m_program.window_of(recording_size).isEmpty(), 5000);
         QTest::qWait(1500);
+        recorded.stop_key();
         xdotool({"key", "F7"});
         // Stopped and filed; a fresh page opens.
         QTRY_VERIFY_WITH_TIMEOUT(!m_program.window_of(page_size).isEmpty(), 20000);
@@ -132,16 +134,21 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!recording_rig::row_of(path).isEmpty(), 10000);
         QCOMPARE(recording_rig::row_of(path)["type"].toInt(), 0);
         const QJsonObject info = engine_probe::probe(path);
-        const double seconds = engine_probe::duration(info);
-        QVERIFY2(seconds > 3.0 && seconds < 8.0, qPrintable(QString::number(seconds)));
+        QString why;
+        QVERIFY2(recorded.read(&why), qPrintable(why));
+        // The engine's first frame may come a little after the logged start.
+        const double seconds = engine_probe::duration(info), low = recorded.least() - 1.5,
+                     high = recorded.most() + 0.3;
+        QVERIFY2(seconds > low && seconds < high,
+                 qPrintable(QString("%1 s, expected between %2 and %3 s").arg(seconds).arg(low).arg(high)));
         QVERIFY2(engine_probe::mean_volume(path) > -50, "the tone is heard in the recording");
         const QImage frame = engine_probe::frame_at(path, 1.5);
         const QColor middle = frame.pixelColor(frame.width() / 2, frame.height() / 2);
         QVERIFY2(camera_green(middle), qPrintable(middle.name()));
 
         // Back: the home page of the main window (once the fresh page has settled where it is centred).
-        QTest::qWait(1500);
         const QString fresh = m_program.window_of(page_size);
+        QVERIFY(testkit::window_settled(fresh));
         xdotool({"windowactivate", "--sync", fresh});
         program::click(fresh, QPoint(15 + 24 + 12, 15 + 16 + 12));
         QTRY_VERIFY_WITH_TIMEOUT(!m_program.main_window().isEmpty(), 10000);
@@ -155,7 +162,7 @@ private slots:
         const QStringList before = program_rig::files_in(videos());
         program::click(page, rec_button);
         QString window;
-        QTRY_VERIFY_WITH_TIMEOUT(!(window = m_program.window_of(recording_size)).isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(window = m_program.window_of(recording_size)).isEmpty(), testkit::recording_start_ms);
         QTest::qWait(1000);
         // By the time label, until the bar's right end is within 20 px of the screen's edge.
         const QRect start = testkit::window_geometry(window);

@@ -82,7 +82,8 @@ class test_window_task_end_to_end : public QObject {
         QVERIFY(m_program.waitForStarted(10000));
         m_pid = m_program.processId();
         QTRY_VERIFY_WITH_TIMEOUT(!main_window().isEmpty(), 20000);
-        QTest::qWait(1000);  // the hotkeys are registered 300 ms after the window is set up
+        // The hotkeys are registered a moment after the window is set up.
+        QTRY_VERIFY_WITH_TIMEOUT(testkit::key_taken("F7"), 10000);
         // The same place on every run, so the dialog's controls are where this test clicks.
         xdotool({"windowmove", "--sync", main_window(), "600", "100"});
         QTest::qWait(300);
@@ -129,7 +130,7 @@ private slots:
         const QStringList before = videos();
         xdotool({"key", "F7"});
         // The window source's wait, then the control bar.
-        QTRY_VERIFY_WITH_TIMEOUT(!window_of(QSize(570, 70)).isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window_of(QSize(570, 70)).isEmpty(), testkit::recording_start_ms);
         QVERIFY(main_window().isEmpty());
         QTest::qWait(1000);
         xdotool({"windowmove", window, "900", "200"});

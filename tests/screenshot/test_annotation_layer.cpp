@@ -384,6 +384,20 @@ private slots:
         QCOMPARE(f.layer.item_list().size(), 2);
     }
 
+    // A press inside a rectangle gives the rectangle the focus first; the text
+    // made at the release still takes the typing.
+    void a_new_text_takes_the_typing_from_a_focused_item() {
+        drawer_fixture f(shape_rect);
+        f.drag({40, 40}, {240, 180});
+        f.layer.setDarwShapeOption(shape_text, Qt::red, 24);
+        mouse::click(f.view(), {140, 110});  // inside the rectangle, off its outline
+        auto* text = f.last<YGraphicsTextItemV3>();
+        QVERIFY(text);
+        QVERIFY(text->hasFocus());
+        QTest::keyClicks(f.layer.draw_view(), "ok");
+        QCOMPARE(text->toPlainText(), QStringLiteral(" ok"));
+    }
+
     void badges_count_on() {
         drawer_fixture f(shape_numbering, 8, Qt::white);
         auto number = [&f] { return f.last<YGraphicsTipItem>()->m_panel->m_number; };

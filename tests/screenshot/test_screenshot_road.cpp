@@ -1,8 +1,10 @@
 // The screenshot road through the real program on the test display: the
 // screenshot hotkey, a region dragged with the pointer, a rectangle drawn with
 // the tool bar, then OK (file, library row, clipboard), Pin (a pinned window)
-// and Esc (nothing). Runs in a network namespace of its own: the program
-// takes the mouse-event port.
+// and Esc (nothing); OK on a full disk and on a read-only folder (nothing
+// filed, the picture on the clipboard, a notice). Runs in a network and a
+// mount namespace of its own: the program takes the mouse-event port, and the
+// disks are a small tmpfs and a read-only bind mount.
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,7 +25,10 @@
 #include <vector>
 #include <X11/keysym.h>
 
+#include "testkit/desktop.h"
+#include "testkit/disk.h"
 #include "testkit/sandbox.h"
+#include "testkit/xdo.h"
 
 namespace {
 
@@ -73,38 +78,12 @@ bool dimmed_at(const QImage& screen, QPoint p) {
     return qAbs(c.red() - o.red() * 135 / 255) <= 2 && qAbs(c.green() - o.green() * 135 / 255) <= 2;
 }
 
-// Whether another client holds a passive grab of Ctrl+Q on the root window.
-bool screenshot_hotkey_grabbed() {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display)
-        return false;
-    static bool refused;
-    refused = false;
-    XErrorHandler old = XSetErrorHandler([](Display*, XErrorEvent* e) {
-        if (e->error_code == BadAccess)
-            refused = true;
-        return 0;
-    });
-    const KeyCode q = XKeysymToKeycode(display, XK_q);
-    XGrabKey(display, q, ControlMask, DefaultRootWindow(display), False, GrabModeAsync, GrabModeAsync);
-    XSync(display, False);
-    if (!refused)
-        XUngrabKey(display, q, ControlMask, DefaultRootWindow(display));
-    XSync(display, False);
-    XSetErrorHandler(old);
-    XCloseDisplay(display);
-    return refused;
-}
-
 // The shown windows of a process.
 QList<unsigned long> windows_of(qint64 pid) {
-    QProcess search;
-    search.start(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid", QString::number(pid)});
-    search.waitForFinished(5000);
     QList<unsigned long> out;
-    for (const QByteArray& line : search.readAllStandardOutput().split('\n'))
-        if (!line.trimmed().isEmpty())
-            out << line.trimmed().toULong();
+    for (const QString& line : testkit::xdotool({"search", "--onlyvisible", "--pid", QString::number(pid)})
+                                   .split('\n', Qt::SkipEmptyParts))
+        out << line.trimmed().toULong();
     return out;
 }
 
@@ -189,13 +168,21 @@ private slots:
         m_program.setProcessChannelMode(QProcess::ForwardedChannels);
         m_program.start(testkit::appDir() + "/Rekora", QStringList());
         QVERIFY(m_program.waitForStarted(10000));
-        // The program's main window registers its hotkeys when it shows.
-        QDeadlineTimer started(20000);
-        while (!screenshot_hotkey_grabbed() && m_program.state() == QProcess::Running && !started.hasExpired())
+        // The program's main window has registered its hotkeys by the time it
+        // shows; asking earlier would hold Ctrl+Q for a moment and could make
+        // the program's own registration fail.
+        QDeadlineTimer started(60000);
+        const auto main_window_shown = [this] {
+            for (unsigned long w : windows_of(m_program.processId()))
+                if (testkit::window_geometry(QString::number(w)).size() == QSize(990, 590))
+                    return true;
+            return false;
+        };
+        while (!main_window_shown() && m_program.state() == QProcess::Running && !started.hasExpired())
             QTest::qWait(200);
         QCOMPARE(m_program.state(), QProcess::Running);
-        if (!screenshot_hotkey_grabbed())
-            QSKIP("the program registers no screenshot hotkey: its main window is not there yet");
+        QVERIFY(main_window_shown());
+        QVERIFY(testkit::key_taken("ctrl+q"));
         m_pattern = new pattern_window;
         m_pattern->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_pattern));
@@ -269,10 +256,18 @@ private slots:
         for (const QPoint& p : {QPoint(1100, 200), QPoint(1250, 300), QPoint(1399, 399)})
             QCOMPARE(screen.pixelColor(p), before.pixelColor(p));
         QVERIFY(!dimmed_at(screen, away));  // the overlay is gone
-        QVERIFY(screen.pixelColor(1092, 192) != before.pixelColor(1092, 192));  // the margin's shadow
+        // The margin shows what lies beneath, a little shadowed where composited.
+        QVERIFY(testkit::near_colour(screen.pixelColor(1092, 192), before.pixelColor(1092, 192), 60));
         // A double click closes the pinned window.
+        auto pinned_shown = [this] {
+            for (unsigned long w : windows_of(m_program.processId()))
+                if (testkit::window_geometry(QString::number(w)).size() == QSize(330, 230))
+                    return true;
+            return false;
+        };
+        QVERIFY(pinned_shown());
         xdotool({"mousemove", "1250", "300", "click", "--repeat", "2", "--delay", "80", "1"});
-        QTRY_VERIFY_WITH_TIMEOUT(screen_now().pixelColor(1092, 192) == before.pixelColor(1092, 192), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!pinned_shown(), 5000);
     }
 
     void escape_leaves_nothing_behind() {
@@ -284,6 +279,37 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!dimmed_at(screen_now(), away), 5000);
         QTest::qWait(500);
         QCOMPARE(pictures().size(), files);
+        paths.clear();
+        QCOMPARE(media_rows(&paths).size(), rows);
+        QCOMPARE(m_program.state(), QProcess::Running);
+    }
+
+    void ok_on_a_folder_that_refuses_keeps_the_picture_data() {
+        QTest::addColumn<bool>("read_only");
+        QTest::newRow("full disk") << false;
+        QTest::newRow("read-only") << true;
+    }
+    void ok_on_a_folder_that_refuses_keeps_the_picture() {
+        QFETCH(bool, read_only);
+        const QString folder = testkit::sandboxHome() + "/.config/Rekora/picture";
+        testkit::RefusingFolder refusing(folder, read_only ? testkit::RefusingFolder::ReadOnly
+                                                           : testkit::RefusingFolder::FullDisk);
+        QVERIFY(refusing.isReady());
+        const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        QStringList paths;
+        const int rows = media_rows(&paths).size();
+        QApplication::clipboard()->clear();
+        open_overlay();
+        drag({400, 300}, {900, 700});
+        wait_for_tool_bar({939, 310});
+        click({857 + 16, 713 + 16});  // OK
+        // The region reaches the clipboard all the same.
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::clipboard()->image().size(), QSize(491, 391), 10000);
+        // The notice over the main window instead of the confirmation box; closing it answers it.
+        bool answered = false;
+        QTRY_VERIFY_WITH_TIMEOUT(answered || (answered = close_small_window(m_program.processId(), QSize(500, 400))),
+                                 10000);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), files);
         paths.clear();
         QCOMPARE(media_rows(&paths).size(), rows);
         QCOMPARE(m_program.state(), QProcess::Running);
@@ -302,6 +328,8 @@ int main(int argc, char* argv[]) {
         execvp("unshare", args.data());
         qFatal("unshare could not run: %s", strerror(errno));
     }
+    if (!testkit::enterPrivateMounts())
+        return 1;
     testkit::enterSandbox("test_screenshot_road");
     QApplication app(argc, argv);
     test_screenshot_road tc;

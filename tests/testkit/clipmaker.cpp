@@ -57,4 +57,12 @@ bool makePicture(const QString& path, int width, int height, const QString& colo
                      path);
 }
 
+bool playTone(QProcess& player) {
+    player.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    player.start(QCoreApplication::applicationDirPath() + "/ffmpeg",
+                 {"-nostdin", "-v", "error", "-re", "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000",
+                  "-ac", "2", "-f", "pulse", "-device", "virt", "test tone"});
+    return player.waitForStarted(5000);
+}
+
 }  // namespace testkit

@@ -2,13 +2,16 @@
 // Media fixtures made at test time with the application folder's ffmpeg.
 
 #include <QString>
+
+class QProcess;
 #include <QStringList>
 
 namespace testkit {
 
 // Runs ffmpeg with the given arguments (after "-nostdin -y -v error"), waiting
-// up to timeoutMs. Returns true when it exited with 0 and the output exists.
-bool runFfmpeg(const QStringList& args, const QString& output, int timeoutMs = 60000);
+// up to timeoutMs (a bound for a hung ffmpeg: a loaded machine may take
+// minutes). Returns true when it exited with 0 and the output exists.
+bool runFfmpeg(const QStringList& args, const QString& output, int timeoutMs = 300000);
 
 struct ClipSpec {
     double seconds = 2.0;
@@ -32,5 +35,10 @@ bool makeTwoVideoStreamClip(const QString& path, int w1, int h1, int w2, int h2,
 
 // A still picture (png, jpg, bmp…: from the suffix) of the given size.
 bool makePicture(const QString& path, int width, int height, const QString& color = "blue");
+
+// Plays a 440 Hz tone into the test desktop's null sink "virt" until the
+// player is killed, so the system sound has something to record however long
+// the test takes.
+bool playTone(QProcess& player);
 
 }  // namespace testkit

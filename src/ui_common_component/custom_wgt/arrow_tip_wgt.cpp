@@ -8,7 +8,10 @@
 
 arrow_tip_wgt::arrow_tip_wgt(QWidget* parent, bool) : QWidget(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // A tip is read, never typed into: it leaves the keyboard where it was.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
     m_label = new QLabel(this);
     m_label->setStyleSheet(
         "font-family:Segoe UI;font-weight: 400;font-size: 12px;color: #FFFFFF;");
@@ -48,6 +51,11 @@ void arrow_tip_wgt::setStartPos(int start) {
 void arrow_tip_wgt::setRadius(int radius) {
     m_radius = radius;
     update();
+}
+
+void arrow_tip_wgt::point_at(const QWidget* target) {
+    const QPoint top = target->mapToGlobal(QPoint(target->width() / 2, 0));
+    move(top.x() - m_arrow_start - m_arrow_width / 2, top.y() - height());
 }
 
 void arrow_tip_wgt::mousePressEvent(QMouseEvent* e) {

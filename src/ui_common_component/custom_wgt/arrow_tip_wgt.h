@@ -17,6 +17,8 @@ public:
     void setColor(QColor color);
     void setStartPos(int start);
     void setRadius(int radius);
+    // Moves the bubble above target, the tip of its arrow on the middle of target's top edge.
+    void point_at(const QWidget* target);
 
 signals:
     void clicked();

@@ -1,6 +1,7 @@
 #include "custom_question_dialog.h"
 
 #include <QFrame>
+#include <QLayout>
 
 #include "ui_custom_question_dialog.h"
 
@@ -26,6 +27,28 @@ custom_question_dialog::custom_question_dialog(const QString& text, QWidget* par
 
 custom_question_dialog::~custom_question_dialog() {
     delete ui;
+}
+
+void custom_question_dialog::setVisible(bool visible) {
+    // Sized before the window is mapped: callers fix the height for the texts
+    // they expect, and a longer message wins.
+    QLayout* layout = m_mainFrame->layout();
+    if (visible && !isVisible() && layout) {
+        m_mainFrame->ensurePolished();
+        layout->activate();
+        const int need = layout->hasHeightForWidth() ? layout->heightForWidth(m_mainFrame->width())
+                                                      : layout->minimumSize().height();
+        const int extra = need - m_mainFrame->height();
+        if (extra > 0) {
+            const int height = this->height() + extra;
+            if (minimumHeight() == maximumHeight())
+                setFixedHeight(height);
+            else
+                resize(width(), height);
+            move(x(), y() - extra / 2);
+        }
+    }
+    BaseDialog::setVisible(visible);
 }
 
 void custom_question_dialog::setYesButtonText(const QString& text) {

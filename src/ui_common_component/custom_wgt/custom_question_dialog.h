@@ -23,6 +23,9 @@ public:
     // From now on a confirm click only emits sig_click_okbtn and keeps the box open.
     void clickOkNoExit();
 
+    // A message that wraps to more lines than the box was sized for lengthens the box.
+    void setVisible(bool visible) override;
+
 signals:
     void sig_click_okbtn();
 

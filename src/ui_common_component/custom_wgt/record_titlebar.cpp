@@ -91,6 +91,11 @@ void record_titlebar::send_menu_close_event() {
     QApplication::sendEvent(ui->btn_menu, &leave);
 }
 
+void record_titlebar::show_window_buttons() {
+    ui->btn_min->show();
+    ui->btn_close->show();
+}
+
 void record_titlebar::switch_file_manage() {
     ui->btn_setting->hide();
     ui->btn_question->hide();

@@ -23,6 +23,9 @@ public:
     // Drops the menu button's hover look after the options menu closed.
     void send_menu_close_event();
     void switch_file_manage();
+    // Shows the minimise and close buttons, for a window without the window
+    // manager's frame (whose buttons they stand in for).
+    void show_window_buttons();
 
 signals:
     void sig_popup_menu(QPoint point);

@@ -8,9 +8,11 @@ hotkey_edit::hotkey_edit(QWidget* parent) : QLineEdit(parent) {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    // While it has the focus the field takes keys: it shows so with the accent frame.
     setStyleSheet(
-        "background: #F1F4F8;border-radius:2px;font-family: 'Poppins';font-weight: 400;font-size: 14px;"
-        "color: #797979; padding-left:8px;");
+        "QLineEdit{background: #F1F4F8;border: 1px solid #F1F4F8;border-radius:2px;font-family: 'Poppins';"
+        "font-weight: 400;font-size: 14px;color: #797979; padding-left:7px;}"
+        "QLineEdit:focus{background: #FFFFFF;border: 1px solid #FF7D38;color: #101417;}");
     connect(global_filter::instance(), &global_filter::sig_key_press, this, &hotkey_edit::on_key_press);
 }
 

@@ -5,11 +5,11 @@
     <name>AboutDialog</name>
     <message>
         <source>Version:</source>
-        <translation>Ausführung:</translation>
+        <translation>Version:</translation>
     </message>
     <message>
         <source>Updated: </source>
-        <translation>Aktualisiert:</translation>
+        <translation>Aktualisiert: </translation>
     </message>
     <message>
         <source>Check for Updates &gt;</source>
@@ -42,7 +42,7 @@
     <name>QuestionDialog</name>
     <message>
         <source>Cancel</source>
-        <translation>Stornieren</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>OK</source>
@@ -53,11 +53,11 @@
     <name>StdAboutDialog</name>
     <message>
         <source>Version:</source>
-        <translation>Ausführung:</translation>
+        <translation>Version:</translation>
     </message>
     <message>
         <source>Updated: </source>
-        <translation>Aktualisiert:</translation>
+        <translation>Aktualisiert: </translation>
     </message>
     <message>
         <source>Check for Updates &gt;</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Updated: </source>
-        <translation>Actualizado:</translation>
+        <translation>Actualizado: </translation>
     </message>
     <message>
         <source>Check for Updates &gt;</source>
@@ -20,7 +20,7 @@
     <name>MessageDialog</name>
     <message>
         <source>OK</source>
-        <translation>DE ACUERDO</translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -31,11 +31,11 @@
     </message>
     <message>
         <source>Open Folder</source>
-        <translation>Carpeta abierta</translation>
+        <translation>Abrir carpeta</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation>Abrir documento</translation>
+        <translation>Abrir archivo</translation>
     </message>
 </context>
 <context>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Updated: </source>
-        <translation>Actualizado:</translation>
+        <translation>Actualizado: </translation>
     </message>
     <message>
         <source>Check for Updates &gt;</source>

@@ -5,11 +5,11 @@
     <name>AboutDialog</name>
     <message>
         <source>Version:</source>
-        <translation>Version:</translation>
+        <translation>Version :</translation>
     </message>
     <message>
         <source>Updated: </source>
-        <translation>Mis à jour:</translation>
+        <translation>Mis à jour : </translation>
     </message>
     <message>
         <source>Check for Updates &gt;</source>
@@ -20,7 +20,7 @@
     <name>MessageDialog</name>
     <message>
         <source>OK</source>
-        <translation>D&apos;ACCORD</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -31,11 +31,11 @@
     </message>
     <message>
         <source>Open Folder</source>
-        <translation>Dossier ouvert</translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation>Fichier ouvert</translation>
+        <translation>Ouvrir le fichier</translation>
     </message>
 </context>
 <context>
@@ -46,18 +46,18 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Valider</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>StdAboutDialog</name>
     <message>
         <source>Version:</source>
-        <translation>Version:</translation>
+        <translation>Version :</translation>
     </message>
     <message>
         <source>Updated: </source>
-        <translation>Mis à jour:</translation>
+        <translation>Mis à jour : </translation>
     </message>
     <message>
         <source>Check for Updates &gt;</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Updated: </source>
-        <translation>Aggiornato:</translation>
+        <translation>Aggiornato: </translation>
     </message>
     <message>
         <source>Check for Updates &gt;</source>
@@ -31,11 +31,11 @@
     </message>
     <message>
         <source>Open Folder</source>
-        <translation>Cartella aperta</translation>
+        <translation>Apri cartella</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation>Apri il file</translation>
+        <translation>Apri file</translation>
     </message>
 </context>
 <context>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Updated: </source>
-        <translation>Aggiornato:</translation>
+        <translation>Aggiornato: </translation>
     </message>
     <message>
         <source>Check for Updates &gt;</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Updated: </source>
-        <translation>更新日:</translation>
+        <translation>更新日: </translation>
     </message>
     <message>
         <source>Check for Updates &gt;</source>
@@ -20,7 +20,7 @@
     <name>MessageDialog</name>
     <message>
         <source>OK</source>
-        <translation>了解</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -46,7 +46,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>確定</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Updated: </source>
-        <translation>更新日:</translation>
+        <translation>更新日: </translation>
     </message>
     <message>
         <source>Check for Updates &gt;</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Updated: </source>
-        <translation>Bijgewerkt:</translation>
+        <translation>Bijgewerkt: </translation>
     </message>
     <message>
         <source>Check for Updates &gt;</source>
@@ -31,11 +31,11 @@
     </message>
     <message>
         <source>Open Folder</source>
-        <translation>Open folder</translation>
+        <translation>Map openen</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation>Open bestand</translation>
+        <translation>Bestand openen</translation>
     </message>
 </context>
 <context>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Updated: </source>
-        <translation>Bijgewerkt:</translation>
+        <translation>Bijgewerkt: </translation>
     </message>
     <message>
         <source>Check for Updates &gt;</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Updated: </source>
-        <translation>Zaktualizowano:</translation>
+        <translation>Zaktualizowano: </translation>
     </message>
     <message>
         <source>Check for Updates &gt;</source>
@@ -42,7 +42,7 @@
     <name>QuestionDialog</name>
     <message>
         <source>Cancel</source>
-        <translation>Anulować</translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>OK</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Updated: </source>
-        <translation>Zaktualizowano:</translation>
+        <translation>Zaktualizowano: </translation>
     </message>
     <message>
         <source>Check for Updates &gt;</source>

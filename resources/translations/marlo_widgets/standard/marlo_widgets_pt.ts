@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Updated: </source>
-        <translation>Atualizado:</translation>
+        <translation>Atualizado: </translation>
     </message>
     <message>
         <source>Check for Updates &gt;</source>
@@ -20,7 +20,7 @@
     <name>MessageDialog</name>
     <message>
         <source>OK</source>
-        <translation>Confirmar</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -46,7 +46,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Confirmar</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Updated: </source>
-        <translation>Atualizado:</translation>
+        <translation>Atualizado: </translation>
     </message>
     <message>
         <source>Check for Updates &gt;</source>

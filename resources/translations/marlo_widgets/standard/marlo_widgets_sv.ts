@@ -5,11 +5,11 @@
     <name>AboutDialog</name>
     <message>
         <source>Version:</source>
-        <translation>Utgåva:</translation>
+        <translation>Version:</translation>
     </message>
     <message>
         <source>Updated: </source>
-        <translation>Uppdaterad:</translation>
+        <translation>Uppdaterad: </translation>
     </message>
     <message>
         <source>Check for Updates &gt;</source>
@@ -20,7 +20,7 @@
     <name>MessageDialog</name>
     <message>
         <source>OK</source>
-        <translation>Bekräfta</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -46,18 +46,18 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Bekräfta</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>StdAboutDialog</name>
     <message>
         <source>Version:</source>
-        <translation>Utgåva:</translation>
+        <translation>Version:</translation>
     </message>
     <message>
         <source>Updated: </source>
-        <translation>Uppdaterad:</translation>
+        <translation>Uppdaterad: </translation>
     </message>
     <message>
         <source>Check for Updates &gt;</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Oké</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Don't show this again</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>While recording is ongoing, are you sure to exit the program? Note that recorded files will still be saved even if halted.)</source>
-        <translation>Er wordt opgenomen. Weet u zeker dat u het programma wilt afsluiten? De opgenomen bestanden worden toch bewaard.)</translation>
+        <translation>Er wordt opgenomen. Weet u zeker dat u het programma wilt afsluiten? De opgenomen bestanden worden toch bewaard.</translation>
     </message>
     <message>
         <source>The record folder %1 cannot be written. Until it can, recordings and screenshots are saved in %2; your setting is kept.</source>
@@ -72,6 +72,21 @@
 </source>
         <translation>Aanmaken van de databasetabel is mislukt!
 </translation>
+    </message>
+</context>
+<context>
+    <name>disk_write</name>
+    <message>
+        <source>The screenshot could not be saved: the disk is full. It is still on the clipboard.</source>
+        <translation>De schermafbeelding kon niet worden opgeslagen: de schijf is vol. Ze staat nog op het klembord.</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved: the folder %1 cannot be written to. It is still on the clipboard.</source>
+        <translation>De schermafbeelding kon niet worden opgeslagen: er kan niet in de map %1 worden geschreven. Ze staat nog op het klembord.</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved in %1. It is still on the clipboard.</source>
+        <translation>De schermafbeelding kon niet worden opgeslagen in %1. Ze staat nog op het klembord.</translation>
     </message>
 </context>
 </TS>

@@ -74,4 +74,19 @@
 </translation>
     </message>
 </context>
+<context>
+    <name>disk_write</name>
+    <message>
+        <source>The screenshot could not be saved: the disk is full. It is still on the clipboard.</source>
+        <translation>The screenshot could not be saved: the disk is full. It is still on the clipboard.</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved: the folder %1 cannot be written to. It is still on the clipboard.</source>
+        <translation>The screenshot could not be saved: the folder %1 cannot be written to. It is still on the clipboard.</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved in %1. It is still on the clipboard.</source>
+        <translation>The screenshot could not be saved in %1. It is still on the clipboard.</translation>
+    </message>
+</context>
 </TS>

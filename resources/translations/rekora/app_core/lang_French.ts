@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>D'accord</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Don't show this again</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>While recording is ongoing, are you sure to exit the program? Note that recorded files will still be saved even if halted.)</source>
-        <translation>Un enregistrement est en cours. Voulez-vous vraiment quitter le programme ? Les fichiers enregistrés seront tout de même conservés.)</translation>
+        <translation>Un enregistrement est en cours. Voulez-vous vraiment quitter le programme ? Les fichiers enregistrés seront tout de même conservés.</translation>
     </message>
     <message>
         <source>The record folder %1 cannot be written. Until it can, recordings and screenshots are saved in %2; your setting is kept.</source>
@@ -72,6 +72,21 @@
 </source>
         <translation>Échec de la création de la table de base de données !
 </translation>
+    </message>
+</context>
+<context>
+    <name>disk_write</name>
+    <message>
+        <source>The screenshot could not be saved: the disk is full. It is still on the clipboard.</source>
+        <translation>La capture d'écran n'a pas pu être enregistrée : le disque est plein. Elle se trouve toujours dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved: the folder %1 cannot be written to. It is still on the clipboard.</source>
+        <translation>La capture d'écran n'a pas pu être enregistrée : impossible d'écrire dans le dossier %1. Elle se trouve toujours dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved in %1. It is still on the clipboard.</source>
+        <translation>La capture d'écran n'a pas pu être enregistrée dans %1. Elle se trouve toujours dans le presse-papiers.</translation>
     </message>
 </context>
 </TS>

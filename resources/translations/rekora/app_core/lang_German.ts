@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Okay</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Don't show this again</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>While recording is ongoing, are you sure to exit the program? Note that recorded files will still be saved even if halted.)</source>
-        <translation>Es wird gerade aufgenommen. Möchten Sie das Programm wirklich beenden? Die aufgenommenen Dateien werden trotzdem gespeichert.)</translation>
+        <translation>Es wird gerade aufgenommen. Möchten Sie das Programm wirklich beenden? Die aufgenommenen Dateien werden trotzdem gespeichert.</translation>
     </message>
     <message>
         <source>The record folder %1 cannot be written. Until it can, recordings and screenshots are saved in %2; your setting is kept.</source>
@@ -72,6 +72,21 @@
 </source>
         <translation>Erstellen der Datenbanktabelle fehlgeschlagen!
 </translation>
+    </message>
+</context>
+<context>
+    <name>disk_write</name>
+    <message>
+        <source>The screenshot could not be saved: the disk is full. It is still on the clipboard.</source>
+        <translation>Das Bildschirmfoto konnte nicht gespeichert werden: Der Datenträger ist voll. Es befindet sich weiterhin in der Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved: the folder %1 cannot be written to. It is still on the clipboard.</source>
+        <translation>Das Bildschirmfoto konnte nicht gespeichert werden: In den Ordner %1 kann nicht geschrieben werden. Es befindet sich weiterhin in der Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved in %1. It is still on the clipboard.</source>
+        <translation>Das Bildschirmfoto konnte nicht in %1 gespeichert werden. Es befindet sich weiterhin in der Zwischenablage.</translation>
     </message>
 </context>
 </TS>

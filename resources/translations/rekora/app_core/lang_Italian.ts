@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Va bene</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Don't show this again</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>While recording is ongoing, are you sure to exit the program? Note that recorded files will still be saved even if halted.)</source>
-        <translation>È in corso una registrazione. Vuoi davvero uscire dal programma? I file registrati verranno comunque salvati.)</translation>
+        <translation>È in corso una registrazione. Vuoi davvero uscire dal programma? I file registrati verranno comunque salvati.</translation>
     </message>
     <message>
         <source>The record folder %1 cannot be written. Until it can, recordings and screenshots are saved in %2; your setting is kept.</source>
@@ -72,6 +72,21 @@
 </source>
         <translation>Creazione della tabella del database non riuscita!
 </translation>
+    </message>
+</context>
+<context>
+    <name>disk_write</name>
+    <message>
+        <source>The screenshot could not be saved: the disk is full. It is still on the clipboard.</source>
+        <translation>Non è stato possibile salvare lo screenshot: il disco è pieno. Si trova ancora negli appunti.</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved: the folder %1 cannot be written to. It is still on the clipboard.</source>
+        <translation>Non è stato possibile salvare lo screenshot: non è possibile scrivere nella cartella %1. Si trova ancora negli appunti.</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved in %1. It is still on the clipboard.</source>
+        <translation>Non è stato possibile salvare lo screenshot in %1. Si trova ancora negli appunti.</translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Dobrze</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Don't show this again</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>While recording is ongoing, are you sure to exit the program? Note that recorded files will still be saved even if halted.)</source>
-        <translation>Trwa nagrywanie. Czy na pewno zakończyć program? Nagrane pliki i tak zostaną zapisane.)</translation>
+        <translation>Trwa nagrywanie. Czy na pewno zakończyć program? Nagrane pliki i tak zostaną zapisane.</translation>
     </message>
     <message>
         <source>The record folder %1 cannot be written. Until it can, recordings and screenshots are saved in %2; your setting is kept.</source>
@@ -72,6 +72,21 @@
 </source>
         <translation>Nie udało się utworzyć tabeli bazy danych!
 </translation>
+    </message>
+</context>
+<context>
+    <name>disk_write</name>
+    <message>
+        <source>The screenshot could not be saved: the disk is full. It is still on the clipboard.</source>
+        <translation>Nie udało się zapisać zrzutu ekranu: dysk jest pełny. Zrzut nadal jest w schowku.</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved: the folder %1 cannot be written to. It is still on the clipboard.</source>
+        <translation>Nie udało się zapisać zrzutu ekranu: nie można zapisywać w folderze %1. Zrzut nadal jest w schowku.</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved in %1. It is still on the clipboard.</source>
+        <translation>Nie udało się zapisać zrzutu ekranu w %1. Zrzut nadal jest w schowku.</translation>
     </message>
 </context>
 </TS>

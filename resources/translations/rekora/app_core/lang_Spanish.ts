@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>De acuerdo</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Don't show this again</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>While recording is ongoing, are you sure to exit the program? Note that recorded files will still be saved even if halted.)</source>
-        <translation>Hay una grabación en curso. ¿Seguro que quiere salir del programa? Los archivos grabados se guardarán de todos modos.)</translation>
+        <translation>Hay una grabación en curso. ¿Seguro que quiere salir del programa? Los archivos grabados se guardarán de todos modos.</translation>
     </message>
     <message>
         <source>The record folder %1 cannot be written. Until it can, recordings and screenshots are saved in %2; your setting is kept.</source>
@@ -72,6 +72,21 @@
 </source>
         <translation>¡No se pudo crear la tabla de la base de datos!
 </translation>
+    </message>
+</context>
+<context>
+    <name>disk_write</name>
+    <message>
+        <source>The screenshot could not be saved: the disk is full. It is still on the clipboard.</source>
+        <translation>No se pudo guardar la captura de pantalla: el disco está lleno. Sigue en el portapapeles.</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved: the folder %1 cannot be written to. It is still on the clipboard.</source>
+        <translation>No se pudo guardar la captura de pantalla: no se puede escribir en la carpeta %1. Sigue en el portapapeles.</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved in %1. It is still on the clipboard.</source>
+        <translation>No se pudo guardar la captura de pantalla en %1. Sigue en el portapapeles.</translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>好的</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Don't show this again</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>While recording is ongoing, are you sure to exit the program? Note that recorded files will still be saved even if halted.)</source>
-        <translation>正在录制中，确定要退出程序吗？即使中止，已录制的文件仍会保存。)</translation>
+        <translation>正在录制中，确定要退出程序吗？即使中止，已录制的文件仍会保存。</translation>
     </message>
     <message>
         <source>The record folder %1 cannot be written. Until it can, recordings and screenshots are saved in %2; your setting is kept.</source>
@@ -72,6 +72,21 @@
 </source>
         <translation>数据库表创建失败！
 </translation>
+    </message>
+</context>
+<context>
+    <name>disk_write</name>
+    <message>
+        <source>The screenshot could not be saved: the disk is full. It is still on the clipboard.</source>
+        <translation>截图无法保存：磁盘已满。截图仍在剪贴板中。</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved: the folder %1 cannot be written to. It is still on the clipboard.</source>
+        <translation>截图无法保存：无法写入文件夹 %1。截图仍在剪贴板中。</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved in %1. It is still on the clipboard.</source>
+        <translation>截图无法保存到 %1。截图仍在剪贴板中。</translation>
     </message>
 </context>
 </TS>

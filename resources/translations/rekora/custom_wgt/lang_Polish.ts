@@ -153,7 +153,7 @@
     <message>
         <location filename="../../../../src/ui_common_component/custom_wgt/select_dev_menu.ui" line="+48" />
         <source>Select </source>
-        <translation>Zaznacz </translation>
+        <translation>Wybierz </translation>
     </message>
     <message>
         <location line="+21" />

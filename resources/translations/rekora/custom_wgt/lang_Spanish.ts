@@ -130,7 +130,7 @@
     <message>
         <location line="+1" />
         <source>Setting</source>
-        <translation>Configuración</translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <location line="+1" />

@@ -57,10 +57,6 @@
         <source>Without Sound</source>
         <translation>Zonder geluid</translation>
     </message>
-    <message>
-        <source>Default Device</source>
-        <translation>Standaardapparaat</translation>
-    </message>
 </context>
 <context>
     <name>record_desktop_box</name>
@@ -78,7 +74,7 @@
     </message>
     <message>
         <source>Select screen</source>
-        <translation>Scherm kiezen</translation>
+        <translation>Scherm</translation>
     </message>
     <message>
         <source>Display frame</source>
@@ -86,7 +82,7 @@
     </message>
     <message>
         <source>screen %1</source>
-        <translation>scherm %1</translation>
+        <translation>Scherm %1</translation>
     </message>
 </context>
 <context>
@@ -121,17 +117,24 @@
     <name>record_window_box</name>
     <message>
         <source>Select Window</source>
-        <translation>Venster kiezen</translation>
+        <translation>Venster selecteren</translation>
     </message>
     <message>
         <source>Select window</source>
-        <translation>Venster kiezen</translation>
+        <translation>Venster selecteren</translation>
     </message>
     <message>
         <source>Open the window that requires recording, and click 
 on "Select Window" to lock your desired window.</source>
         <translation>Open het venster dat u wilt opnemen en klik 
-op "Venster kiezen" om het gewenste venster vast te zetten.</translation>
+op „Venster selecteren” om het vast te zetten.</translation>
+    </message>
+</context>
+<context>
+    <name>record_box_look</name>
+    <message>
+        <source>Default Device</source>
+        <translation>Standaard</translation>
     </message>
 </context>
 </TS>

@@ -57,10 +57,6 @@
         <source>Without Sound</source>
         <translation>Without Sound</translation>
     </message>
-    <message>
-        <source>Default Device</source>
-        <translation>Default Device</translation>
-    </message>
 </context>
 <context>
     <name>record_desktop_box</name>
@@ -132,6 +128,13 @@
 on "Select Window" to lock your desired window.</source>
         <translation>Open the window that requires recording, and click 
 on "Select Window" to lock your desired window.</translation>
+    </message>
+</context>
+<context>
+    <name>record_box_look</name>
+    <message>
+        <source>Default Device</source>
+        <translation>Default Device</translation>
     </message>
 </context>
 </TS>

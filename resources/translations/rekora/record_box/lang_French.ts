@@ -57,10 +57,6 @@
         <source>Without Sound</source>
         <translation>Sans son</translation>
     </message>
-    <message>
-        <source>Default Device</source>
-        <translation>Périphérique par défaut</translation>
-    </message>
 </context>
 <context>
     <name>record_desktop_box</name>
@@ -70,7 +66,7 @@
     </message>
     <message>
         <source>Full</source>
-        <translation>Plein</translation>
+        <translation>Entier</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -86,7 +82,7 @@
     </message>
     <message>
         <source>screen %1</source>
-        <translation>écran %1</translation>
+        <translation>Écran %1</translation>
     </message>
 </context>
 <context>
@@ -121,17 +117,24 @@
     <name>record_window_box</name>
     <message>
         <source>Select Window</source>
-        <translation>Choisir la fenêtre</translation>
+        <translation>Choisir une fenêtre</translation>
     </message>
     <message>
         <source>Select window</source>
-        <translation>Choisir la fenêtre</translation>
+        <translation>Choisir une fenêtre</translation>
     </message>
     <message>
         <source>Open the window that requires recording, and click 
 on "Select Window" to lock your desired window.</source>
         <translation>Ouvrez la fenêtre à enregistrer, puis cliquez 
-sur « Choisir la fenêtre » pour verrouiller la fenêtre voulue.</translation>
+sur « Choisir une fenêtre » pour la verrouiller.</translation>
+    </message>
+</context>
+<context>
+    <name>record_box_look</name>
+    <message>
+        <source>Default Device</source>
+        <translation>Par défaut</translation>
     </message>
 </context>
 </TS>

@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>More Options</source>
-        <translation>Weitere Optionen</translation>
+        <translation>Mehr Optionen</translation>
     </message>
     <message>
         <source>System Sound</source>
@@ -51,15 +51,11 @@
     <name>record_audio_box</name>
     <message>
         <source>More Options</source>
-        <translation>Weitere Optionen</translation>
+        <translation>Mehr Optionen</translation>
     </message>
     <message>
         <source>Without Sound</source>
         <translation>Ohne Ton</translation>
-    </message>
-    <message>
-        <source>Default Device</source>
-        <translation>Standardgerät</translation>
     </message>
 </context>
 <context>
@@ -70,15 +66,15 @@
     </message>
     <message>
         <source>Full</source>
-        <translation>Voll</translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation>Eigene</translation>
+        <translation>Bereich</translation>
     </message>
     <message>
         <source>Select screen</source>
-        <translation>Bildschirm wählen</translation>
+        <translation>Bildschirm</translation>
     </message>
     <message>
         <source>Display frame</source>
@@ -86,7 +82,7 @@
     </message>
     <message>
         <source>screen %1</source>
-        <translation>Bildschirm %1</translation>
+        <translation>Monitor %1</translation>
     </message>
 </context>
 <context>
@@ -121,17 +117,24 @@
     <name>record_window_box</name>
     <message>
         <source>Select Window</source>
-        <translation>Fenster wählen</translation>
+        <translation>Fenster auswählen</translation>
     </message>
     <message>
         <source>Select window</source>
-        <translation>Fenster wählen</translation>
+        <translation>Fenster auswählen</translation>
     </message>
     <message>
         <source>Open the window that requires recording, and click 
 on "Select Window" to lock your desired window.</source>
         <translation>Öffnen Sie das Fenster, das aufgenommen werden soll, und klicken Sie 
-auf „Fenster wählen“, um das gewünschte Fenster festzulegen.</translation>
+auf „Fenster auswählen“, um es festzulegen.</translation>
+    </message>
+</context>
+<context>
+    <name>record_box_look</name>
+    <message>
+        <source>Default Device</source>
+        <translation>Standardgerät</translation>
     </message>
 </context>
 </TS>

@@ -57,10 +57,6 @@
         <source>Without Sound</source>
         <translation>Senza audio</translation>
     </message>
-    <message>
-        <source>Default Device</source>
-        <translation>Dispositivo predefinito</translation>
-    </message>
 </context>
 <context>
     <name>record_desktop_box</name>
@@ -74,11 +70,11 @@
     </message>
     <message>
         <source>Custom</source>
-        <translation>Personalizzato</translation>
+        <translation>Area</translation>
     </message>
     <message>
         <source>Select screen</source>
-        <translation>Scegli schermo</translation>
+        <translation>Schermo</translation>
     </message>
     <message>
         <source>Display frame</source>
@@ -86,7 +82,7 @@
     </message>
     <message>
         <source>screen %1</source>
-        <translation>schermo %1</translation>
+        <translation>Schermo %1</translation>
     </message>
 </context>
 <context>
@@ -121,17 +117,24 @@
     <name>record_window_box</name>
     <message>
         <source>Select Window</source>
-        <translation>Scegli finestra</translation>
+        <translation>Seleziona finestra</translation>
     </message>
     <message>
         <source>Select window</source>
-        <translation>Scegli finestra</translation>
+        <translation>Seleziona finestra</translation>
     </message>
     <message>
         <source>Open the window that requires recording, and click 
 on "Select Window" to lock your desired window.</source>
         <translation>Apri la finestra da registrare e fai clic 
-su "Scegli finestra" per bloccare la finestra desiderata.</translation>
+su «Seleziona finestra» per bloccarla.</translation>
+    </message>
+</context>
+<context>
+    <name>record_box_look</name>
+    <message>
+        <source>Default Device</source>
+        <translation>Predefinito</translation>
     </message>
 </context>
 </TS>

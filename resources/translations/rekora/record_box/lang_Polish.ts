@@ -57,10 +57,6 @@
         <source>Without Sound</source>
         <translation>Bez dźwięku</translation>
     </message>
-    <message>
-        <source>Default Device</source>
-        <translation>Urządzenie domyślne</translation>
-    </message>
 </context>
 <context>
     <name>record_desktop_box</name>
@@ -86,7 +82,7 @@
     </message>
     <message>
         <source>screen %1</source>
-        <translation>ekran %1</translation>
+        <translation>Ekran %1</translation>
     </message>
 </context>
 <context>
@@ -131,7 +127,14 @@
         <source>Open the window that requires recording, and click 
 on "Select Window" to lock your desired window.</source>
         <translation>Otwórz okno, które chcesz nagrać, i kliknij 
-„Wybierz okno”, aby zablokować wybrane okno.</translation>
+„Wybierz okno”, aby je zablokować.</translation>
+    </message>
+</context>
+<context>
+    <name>record_box_look</name>
+    <message>
+        <source>Default Device</source>
+        <translation>Domyślne</translation>
     </message>
 </context>
 </TS>

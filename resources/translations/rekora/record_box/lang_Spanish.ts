@@ -57,10 +57,6 @@
         <source>Without Sound</source>
         <translation>Sin sonido</translation>
     </message>
-    <message>
-        <source>Default Device</source>
-        <translation>Dispositivo predeterminado</translation>
-    </message>
 </context>
 <context>
     <name>record_desktop_box</name>
@@ -74,11 +70,11 @@
     </message>
     <message>
         <source>Custom</source>
-        <translation>Personalizada</translation>
+        <translation>Región</translation>
     </message>
     <message>
         <source>Select screen</source>
-        <translation>Elegir pantalla</translation>
+        <translation>Pantalla</translation>
     </message>
     <message>
         <source>Display frame</source>
@@ -86,7 +82,7 @@
     </message>
     <message>
         <source>screen %1</source>
-        <translation>pantalla %1</translation>
+        <translation>Pantalla %1</translation>
     </message>
 </context>
 <context>
@@ -121,17 +117,24 @@
     <name>record_window_box</name>
     <message>
         <source>Select Window</source>
-        <translation>Elegir ventana</translation>
+        <translation>Seleccionar ventana</translation>
     </message>
     <message>
         <source>Select window</source>
-        <translation>Elegir ventana</translation>
+        <translation>Seleccionar ventana</translation>
     </message>
     <message>
         <source>Open the window that requires recording, and click 
 on "Select Window" to lock your desired window.</source>
         <translation>Abra la ventana que desea grabar y haga clic 
-en "Elegir ventana" para fijar la ventana deseada.</translation>
+en «Seleccionar ventana» para fijarla.</translation>
+    </message>
+</context>
+<context>
+    <name>record_box_look</name>
+    <message>
+        <source>Default Device</source>
+        <translation>Por defecto</translation>
     </message>
 </context>
 </TS>

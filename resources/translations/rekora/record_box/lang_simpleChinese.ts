@@ -57,10 +57,6 @@
         <source>Without Sound</source>
         <translation>无声音</translation>
     </message>
-    <message>
-        <source>Default Device</source>
-        <translation>默认设备</translation>
-    </message>
 </context>
 <context>
     <name>record_desktop_box</name>
@@ -131,7 +127,14 @@
         <source>Open the window that requires recording, and click 
 on "Select Window" to lock your desired window.</source>
         <translation>打开需要录制的窗口，然后点击
-“选择窗口”锁定您想要的窗口。</translation>
+“选择窗口”锁定该窗口。</translation>
+    </message>
+</context>
+<context>
+    <name>record_box_look</name>
+    <message>
+        <source>Default Device</source>
+        <translation>默认设备</translation>
     </message>
 </context>
 </TS>

@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Start</source>
-        <translation>开始</translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -49,6 +49,46 @@
     <message>
         <source>The recording %1 could not be read back, so it was not added to the library. The file is kept.</source>
         <translation>无法读取录制文件 %1，因此未添加到媒体库。文件已保留。</translation>
+    </message>
+    <message>
+        <source>The recording did not start: the disk of the folder %1 is full.</source>
+        <translation>录制未开始：文件夹 %1 所在的磁盘已满。</translation>
+    </message>
+    <message>
+        <source>The recording did not start: the folder %1 cannot be written to. Choose another record folder in the settings.</source>
+        <translation>录制未开始：无法写入文件夹 %1。请在设置中选择其他录制文件夹。</translation>
+    </message>
+    <message>
+        <source>The recording did not start: its file %1 could not be written.</source>
+        <translation>录制未开始：无法写入其文件 %1。</translation>
+    </message>
+    <message>
+        <source>The disk is full, so the recording stopped.</source>
+        <translation>磁盘已满，录制已停止。</translation>
+    </message>
+    <message>
+        <source>The folder %1 can no longer be written to, so the recording stopped.</source>
+        <translation>无法再写入文件夹 %1，录制已停止。</translation>
+    </message>
+    <message>
+        <source>The recording stopped because its file could not be written.</source>
+        <translation>由于无法写入录制文件，录制已停止。</translation>
+    </message>
+    <message>
+        <source>What was recorded until then is saved as %1 and added to the library.</source>
+        <translation>此前录制的内容已保存为 %1，并已添加到媒体库。</translation>
+    </message>
+    <message>
+        <source>What was recorded until then is saved as %1, but it could not be added to the library.</source>
+        <translation>此前录制的内容已保存为 %1，但无法添加到媒体库。</translation>
+    </message>
+    <message>
+        <source>What was recorded until then is kept as %1, but it does not play, so it was not added to the library.</source>
+        <translation>此前录制的内容已保留为 %1，但无法播放，因此未添加到媒体库。</translation>
+    </message>
+    <message>
+        <source>Nothing of it could be kept.</source>
+        <translation>没有任何内容得以保留。</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Full</source>
-        <translation>Plein</translation>
+        <translation>Entier</translation>
     </message>
     <message>
         <source>1:1</source>

@@ -39,8 +39,8 @@
     </message>
     <message>
         <location filename="../../../../src/record_setting/mouse_setting.ui" line="15" />
-        <source>left button:</source>
-        <translation>linkerknop:</translation>
+        <source>Left button:</source>
+        <translation>Linkerknop:</translation>
     </message>
     <message>
         <location filename="../../../../src/record_setting/mouse_setting.ui" line="16" />

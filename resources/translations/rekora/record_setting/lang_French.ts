@@ -39,8 +39,8 @@
     </message>
     <message>
         <location filename="../../../../src/record_setting/mouse_setting.ui" line="15" />
-        <source>left button:</source>
-        <translation>bouton gauche :</translation>
+        <source>Left button:</source>
+        <translation>Bouton gauche :</translation>
     </message>
     <message>
         <location filename="../../../../src/record_setting/mouse_setting.ui" line="16" />

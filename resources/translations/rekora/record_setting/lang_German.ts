@@ -39,8 +39,8 @@
     </message>
     <message>
         <location filename="../../../../src/record_setting/mouse_setting.ui" line="15" />
-        <source>left button:</source>
-        <translation>linke Taste:</translation>
+        <source>Left button:</source>
+        <translation>Linke Taste:</translation>
     </message>
     <message>
         <location filename="../../../../src/record_setting/mouse_setting.ui" line="16" />
@@ -196,7 +196,7 @@ der Aufnahme automatisch öffnen</translation>
     <message>
         <location filename="../../../../src/record_setting/record_setting.ui" line="8" />
         <source>Pause/Resume recording:</source>
-        <translation>Aufnahme anhalten/fortsetzen:</translation>
+        <translation>Aufnahme pausieren/fortsetzen:</translation>
     </message>
     <message>
         <location filename="../../../../src/record_setting/record_setting.ui" line="8" />

@@ -39,8 +39,8 @@
     </message>
     <message>
         <location filename="../../../../src/record_setting/mouse_setting.ui" line="15" />
-        <source>left button:</source>
-        <translation>tasto sinistro:</translation>
+        <source>Left button:</source>
+        <translation>Tasto sinistro:</translation>
     </message>
     <message>
         <location filename="../../../../src/record_setting/mouse_setting.ui" line="16" />
@@ -84,7 +84,7 @@
         <location filename="../../../../src/record_setting/record_setting.ui" line="7" />
         <location filename="../../../../src/record_setting/record_setting.ui" line="8" />
         <source>Hotkeys</source>
-        <translation>Tasti di scelta rapida</translation>
+        <translation>Scorciatoie</translation>
     </message>
     <message>
         <location filename="../../../../src/record_setting/record_setting.ui" line="7" />

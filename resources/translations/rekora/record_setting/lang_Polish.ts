@@ -39,8 +39,8 @@
     </message>
     <message>
         <location filename="../../../../src/record_setting/mouse_setting.ui" line="15" />
-        <source>left button:</source>
-        <translation>lewy przycisk:</translation>
+        <source>Left button:</source>
+        <translation>Lewy przycisk:</translation>
     </message>
     <message>
         <location filename="../../../../src/record_setting/mouse_setting.ui" line="16" />

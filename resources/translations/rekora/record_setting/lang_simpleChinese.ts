@@ -39,7 +39,7 @@
     </message>
     <message>
         <location filename="../../../../src/record_setting/mouse_setting.ui" line="15" />
-        <source>left button:</source>
+        <source>Left button:</source>
         <translation>左键：</translation>
     </message>
     <message>

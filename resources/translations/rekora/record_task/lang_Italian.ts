@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Recording Ended</source>
-        <translation>Al termine della registrazione</translation>
+        <translation>A fine registrazione</translation>
     </message>
     <message>
         <source>Do Nothing</source>

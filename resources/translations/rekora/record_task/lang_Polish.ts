@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>End Task</source>
-        <translation>Zakończenie zadania</translation>
+        <translation>Koniec zadania</translation>
     </message>
     <message>
         <source>Duration</source>

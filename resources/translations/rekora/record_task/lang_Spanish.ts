@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Recording Ended</source>
-        <translation>Al terminar la grabación</translation>
+        <translation>Tras la grabación</translation>
     </message>
     <message>
         <source>Do Nothing</source>

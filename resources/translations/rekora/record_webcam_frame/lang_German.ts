@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>More Options</source>
-        <translation>Weitere Optionen</translation>
+        <translation>Mehr Optionen</translation>
     </message>
     <message>
         <source>choose dir</source>

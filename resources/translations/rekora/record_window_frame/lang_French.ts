@@ -4,7 +4,7 @@
     <name>record_window_frame</name>
     <message>
         <source>Select window</source>
-        <translation>Sélectionner une fenêtre</translation>
+        <translation>Choisir une fenêtre</translation>
     </message>
     <message>
         <source>With the chosen window closed, whether to keep recording the full screen?</source>
@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>Select window</source>
-        <translation>Sélectionner une fenêtre</translation>
+        <translation>Choisir une fenêtre</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>D'accord</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,394 @@
+#include "floating_window.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QHash>
+#include <QPointer>
+#include <QRegion>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QVector>
+#include <QWidget>
+#include <QWindow>
+#include <QX11Info>
+#include <algorithm>
+
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+
+namespace {
+
+const char* const layer_property = "floating_layer";
+const char* const keyboard_from_property = "floating_keyboard_from";
+
+bool bypasses_window_manager(const QWidget* w) {
+    const Qt::WindowType type = w->windowType();
+    return type == Qt::ToolTip || type == Qt::Popup || (w->windowFlags() & Qt::X11BypassWindowManagerHint);
+}
+
+struct floating {
+    quint32 window;
+    int layer;
+};
+
+// Watches the root window's children on a connection of its own while any
+// floating window of the program is on the screen.
+class keeper : public QObject {
+public:
+    static keeper* instance() {
+        static keeper* k = nullptr;
+        static bool tried = false;
+        if (!tried && qApp && QGuiApplication::platformName() == QLatin1String("xcb")) {
+            tried = true;
+            k = new keeper(qApp);
+            if (!k->m_connection) {
+                delete k;
+                k = nullptr;
+            }
+        }
+        return k;
+    }
+
+    xcb_connection_t* connection() const { return m_connection; }
+
+    void keep_native(quint32 window, int layer) {
+        m_natives.insert(window, layer);
+        schedule();
+    }
+    void forget_native(quint32 window) { m_natives.remove(window); }
+
+    // The floating windows on the screen, and whether they lie in order above the rest.
+    bool in_order(QVector<floating>* ours_bottom_up) {
+        QVector<floating> ours = program_windows();
+        QVector<floating> stacked;  // ours in their stacking order, bottom to top
+        bool order_ok = true;
+        int highest_foreign = -1, lowest_ours = -1;
+        const QVector<xcb_window_t> viewable = viewable_children();
+        for (int i = 0; i < viewable.size(); ++i) {
+            auto it = std::find_if(ours.begin(), ours.end(), [&](const floating& f) { return f.window == viewable[i]; });
+            if (it == ours.end()) {
+                highest_foreign = i;
+                continue;
+            }
+            if (lowest_ours < 0)
+                lowest_ours = i;
+            if (!stacked.isEmpty() && stacked.last().layer > it->layer)
+                order_ok = false;
+            stacked << *it;
+        }
+        const bool foreign_above = lowest_ours >= 0 && highest_foreign > lowest_ours;
+        if (ours_bottom_up)
+            *ours_bottom_up = stacked;
+        return order_ok && !foreign_above;
+    }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* event) override {
+        const QEvent::Type t = event->type();
+        if ((t == QEvent::Show || t == QEvent::Hide) && obj->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(obj);
+            if (w->isWindow() && bypasses_window_manager(w))
+                schedule();
+        }
+        return QObject::eventFilter(obj, event);
+    }
+
+private:
+    explicit keeper(QObject* parent) : QObject(parent) {
+        int screen = 0;
+        m_connection = xcb_connect(nullptr, &screen);
+        if (xcb_connection_has_error(m_connection)) {
+            xcb_disconnect(m_connection);
+            m_connection = nullptr;
+            return;
+        }
+        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
+        for (int i = 0; i < screen && it.rem; ++i)
+            xcb_screen_next(&it);
+        m_root = it.data->root;
+        m_notifier = new QSocketNotifier(xcb_get_file_descriptor(m_connection), QSocketNotifier::Read, this);
+        connect(m_notifier, &QSocketNotifier::activated, this, [this] { drain(false); });
+        m_check.setSingleShot(true);
+        m_check.setInterval(0);
+        connect(&m_check, &QTimer::timeout, this, &keeper::check);
+        qApp->installEventFilter(this);
+    }
+
+    ~keeper() override {
+        if (m_connection)
+            xcb_disconnect(m_connection);
+    }
+
+    void schedule() {
+        if (!m_check.isActive())
+            m_check.start();
+    }
+
+    // Restacking, mapping and raising of the screen's windows call for a look.
+    void drain(bool queued_only) {
+        if (!m_connection || xcb_connection_has_error(m_connection))
+            return;
+        bool changed = false;
+        while (xcb_generic_event_t* e = queued_only ? xcb_poll_for_queued_event(m_connection)
+                                                    : xcb_poll_for_event(m_connection)) {
+            const uint8_t type = e->response_type & 0x7f;
+            changed |= type == XCB_CONFIGURE_NOTIFY || type == XCB_MAP_NOTIFY || type == XCB_CIRCULATE_NOTIFY ||
+                       type == XCB_REPARENT_NOTIFY;
+            free(e);
+        }
+        if (changed)
+            schedule();
+    }
+
+    QVector<floating> program_windows() const {
+        QVector<floating> out;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || w->testAttribute(Qt::WA_DontShowOnScreen) || !bypasses_window_manager(w))
+                continue;
+            QWindow* handle = w->windowHandle();
+            if (!handle || !handle->handle())
+                continue;
+            bool ok = false;
+            const int layer = w->property(layer_property).toInt(&ok);
+            out.append({quint32(handle->winId()), ok ? layer : int(floating_window::layer_tips)});
+        }
+        for (auto it = m_natives.cbegin(); it != m_natives.cend(); ++it)
+            out.append({it.key(), it.value()});
+        return out;
+    }
+
+    // The root's mapped children, bottom to top.
+    QVector<xcb_window_t> viewable_children() {
+        QVector<xcb_window_t> out;
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr);
+        if (!tree)
+            return out;
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        const int count = xcb_query_tree_children_length(tree);
+        QVector<xcb_get_window_attributes_cookie_t> cookies(count);
+        for (int i = 0; i < count; ++i)
+            cookies[i] = xcb_get_window_attributes(m_connection, children[i]);
+        for (int i = 0; i < count; ++i) {
+            xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(m_connection, cookies[i], nullptr);
+            if (a && a->map_state == XCB_MAP_STATE_VIEWABLE)
+                out << children[i];
+            free(a);
+        }
+        free(tree);
+        return out;
+    }
+
+    void set_watching(bool on) {
+        if (m_watching == on)
+            return;
+        m_watching = on;
+        const uint32_t mask = on ? XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY : 0;
+        xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(m_connection);
+    }
+
+    void check() {
+        if (!m_connection || xcb_connection_has_error(m_connection))
+            return;
+        QVector<floating> ours_now = program_windows();
+        if (ours_now.isEmpty()) {
+            set_watching(false);
+            return;
+        }
+        set_watching(true);
+        QVector<floating> stacked;
+        const bool ok = in_order(&stacked);
+        // A window shown a moment ago may not be mapped yet: look again shortly.
+        if (stacked.size() < ours_now.size() && m_unmapped_retries++ < 20)
+            QTimer::singleShot(50, this, [this] { schedule(); });
+        else if (stacked.size() == ours_now.size())
+            m_unmapped_retries = 0;
+        if (!ok && !stacked.isEmpty()) {
+            // A window that keeps raising itself above ours is given the last word
+            // for a moment rather than a fight.
+            if (!m_burst.isValid() || m_burst.elapsed() > 1000) {
+                m_burst.start();
+                m_corrections = 0;
+            }
+            if (++m_corrections <= 30) {
+                std::stable_sort(stacked.begin(), stacked.end(),
+                                 [](const floating& a, const floating& b) { return a.layer < b.layer; });
+                const uint32_t above = XCB_STACK_MODE_ABOVE;
+                for (const floating& f : stacked)
+                    xcb_configure_window(m_connection, f.window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+                xcb_flush(m_connection);
+            }
+        }
+        drain(true);
+    }
+
+    xcb_connection_t* m_connection = nullptr;
+    xcb_window_t m_root = 0;
+    QSocketNotifier* m_notifier = nullptr;
+    QTimer m_check;
+    bool m_watching = false;
+    QHash<quint32, int> m_natives;
+    QElapsedTimer m_burst;
+    int m_corrections = 0;
+    int m_unmapped_retries = 0;
+};
+
+quint32 input_focus(xcb_connection_t* c) {
+    xcb_get_input_focus_reply_t* r = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const quint32 focus = r ? r->focus : 0;
+    free(r);
+    return focus;
+}
+
+// Notes which window has the keyboard, unless w has it or a note is there.
+void remember_focus(QWidget* w) {
+    keeper* k = keeper::instance();
+    if (!k || !w->windowHandle() || w->property(keyboard_from_property).isValid())
+        return;
+    const quint32 focus = input_focus(k->connection());
+    if (focus && focus != XCB_INPUT_FOCUS_POINTER_ROOT && focus != quint32(w->windowHandle()->winId()))
+        w->setProperty(keyboard_from_property, focus);
+}
+
+// Takes the keyboard for a floating window when one of its fields is pressed.
+class typing_watch : public QObject {
+public:
+    explicit typing_watch(QWidget* window) : QObject(window), m_window(window) {
+        window->installEventFilter(this);
+        for (QWidget* child : window->findChildren<QWidget*>())
+            if (child->focusPolicy() & Qt::ClickFocus)
+                child->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* event) override {
+        // Qt itself hands a modal one the keyboard when it shows.
+        if (obj == m_window && event->type() == QEvent::Show)
+            remember_focus(m_window);
+        else if (obj == m_window && event->type() == QEvent::Hide)
+            floating_window::give_keyboard_back(m_window);
+        else if (obj != m_window && event->type() == QEvent::MouseButtonPress)
+            floating_window::take_keyboard(m_window);
+        return QObject::eventFilter(obj, event);
+    }
+
+private:
+    QWidget* m_window;
+};
+
+// Tries every 10 ms, `left` more times, until the window is mapped.
+void focus_once_viewable(xcb_connection_t* c, QPointer<QWidget> w, quint32 window, int left) {
+    if (!w || !w->isVisible())
+        return;
+    if (floating_window::viewable(c, window)) {
+        xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
+        xcb_flush(c);
+    } else if (left > 0) {
+        QTimer::singleShot(10, w, [c, w, window, left] { focus_once_viewable(c, w, window, left - 1); });
+    }
+}
+
+}  // namespace
+
+namespace floating_window {
+
+bool viewable(xcb_connection_t* c, quint32 window) {
+    xcb_get_window_attributes_reply_t* a =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+    const bool yes = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    free(a);
+    return yes;
+}
+
+void make(QWidget* w, layer l) {
+    const Qt::WindowFlags kept = w->windowFlags() & (Qt::WindowTransparentForInput | Qt::NoDropShadowWindowHint |
+                                                     Qt::WindowDoesNotAcceptFocus);
+    w->setWindowFlags(Qt::ToolTip | Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint |
+                      Qt::WindowStaysOnTopHint | kept);
+    w->setAttribute(Qt::WA_ShowWithoutActivating);
+    w->setProperty(layer_property, int(l));
+    keeper::instance();
+}
+
+void keep_native(quint32 window, layer l) {
+    if (keeper* k = keeper::instance())
+        k->keep_native(window, l);
+}
+
+void forget_native(quint32 window) {
+    if (keeper* k = keeper::instance())
+        k->forget_native(window);
+}
+
+void take_keyboard(QWidget* w) {
+    keeper* k = keeper::instance();
+    if (!k || !w->windowHandle()) {
+        w->activateWindow();
+        return;
+    }
+    xcb_connection_t* c = k->connection();
+    const quint32 mine = quint32(w->windowHandle()->winId());
+    remember_focus(w);
+    // A window outside the window manager's hands takes the focus itself, once
+    // it is on the screen, and at the server's current time: Qt's own request
+    // carries the time of the last event it saw, and the server ignores it when
+    // the window manager gave the focus away later than that.
+    focus_once_viewable(c, w, mine, 200);
+}
+
+void keyboard_on_press(QWidget* w) {
+    new typing_watch(w);
+}
+
+void give_keyboard_back(QWidget* w) {
+    const QVariant from = w->property(keyboard_from_property);
+    w->setProperty(keyboard_from_property, QVariant());
+    keeper* k = keeper::instance();
+    if (!k || !from.isValid())
+        return;
+    xcb_connection_t* c = k->connection();
+    const quint32 focus = input_focus(c);
+    const quint32 mine = w->windowHandle() ? quint32(w->windowHandle()->winId()) : 0;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    // Only while nothing else took it meanwhile.
+    if (focus != mine && focus != root && focus != XCB_NONE && focus != XCB_INPUT_FOCUS_POINTER_ROOT)
+        return;
+    if (!viewable(c, from.toUInt()))
+        return;
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, from.toUInt(), XCB_CURRENT_TIME);
+    xcb_flush(c);
+}
+
+void set_shape(QWidget* w, const QRegion& region) {
+    xcb_connection_t* c = QX11Info::isPlatformX11() ? QX11Info::connection() : nullptr;
+    if (!c)
+        return;
+    const qreal ratio = w->devicePixelRatioF();
+    QVector<xcb_rectangle_t> rects;
+    rects.reserve(region.rectCount());
+    for (const QRect& r : region) {
+        const int x = int(r.x() * ratio), y = int(r.y() * ratio);
+        rects.append({int16_t(x), int16_t(y), uint16_t(int((r.x() + r.width()) * ratio) - x),
+                      uint16_t(int((r.y() + r.height()) * ratio) - y)});
+    }
+    xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED,
+                         xcb_window_t(w->winId()), 0, 0, uint32_t(rects.size()), rects.constData());
+    xcb_flush(c);
+}
+
+void clear_shape(QWidget* w) {
+    xcb_connection_t* c = QX11Info::isPlatformX11() ? QX11Info::connection() : nullptr;
+    if (!c)
+        return;
+    xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, xcb_window_t(w->winId()), 0, 0,
+                   XCB_NONE);
+    xcb_flush(c);
+}
+
+bool on_top_in_order() {
+    keeper* k = keeper::instance();
+    return k && k->in_order(nullptr);
+}
+
+}  // namespace floating_window

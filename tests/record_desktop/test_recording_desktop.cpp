@@ -1,0 +1,269 @@
+// A full-screen recording through the real program over another program's
+// window, judged on the real screen and in the recorded file: the countdown is
+// centred and cut to its disc; the control bar and the drawing bar stay above
+// the other program when their tooltips show; the cursor highlight and the
+// spotlight leave the screen visible; with the pen picked the screen and the
+// recording show the desktop with the mark, and the mouse still stops the
+// recording; nothing black sits in the recording's corner; the main window
+// comes back where it was. Runs in a network namespace of its own (the program
+// takes the mouse-event port).
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QProcess>
+#include <QtTest>
+
+#include <signal.h>
+
+#include "capture_engine/engine_probe.h"
+#include "record_config.h"
+#include "record_desktop/recording_rig.h"
+#include "sqlite.h"
+#include "testkit/desktop.h"
+#include "testkit/sandbox.h"
+#include "testkit/xdo.h"
+
+namespace {
+
+using testkit::blue_band;
+using testkit::click_at;
+using testkit::count_near;
+using testkit::move_to;
+using testkit::near_colour;
+using testkit::red_band;
+using testkit::screen_image;
+using testkit::wait_for_screen;
+using testkit::xdotool;
+
+const QColor pen_red("#F14B48"), bar_panel("#333333"), highlight("#FBC02D"), corner_colour(250, 160, 40);
+const QPoint other_place(200, 300);  // the other program's frame, under the control bar
+const QPoint bar_place(675, 810);    // the control bar, centred 200 px above the bottom
+
+// A control-bar button (its x inside the bar's panel) on the screen.
+QPoint bar_button(int x) { return bar_place + QPoint(15 + x + 16, 15 + 4 + 16); }
+
+// A window of the test's own, outside the window manager, on the screen's corner:
+// whatever of the program lies there shows over it.
+class corner_patch : public QWidget {
+public:
+    corner_patch() {
+        setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
+        setGeometry(0, 0, 240, 80);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), corner_colour); }
+};
+
+}  // namespace
+
+class test_recording_desktop : public QObject {
+    Q_OBJECT
+    QString m_videos;
+    QProcess m_program;
+    testkit::other_program m_other;
+    QRect m_client;
+    corner_patch m_corner;
+
+    QString window_of(QSize size) const {
+        for (const QString& w : xdotool({"search", "--onlyvisible", "--pid", QString::number(m_program.processId())})
+                                    .split('\n', Qt::SkipEmptyParts))
+            if (testkit::window_geometry(w).size() == size)
+                return w;
+        return QString();
+    }
+    QStringList videos() const { return QDir(m_videos).entryList(QDir::Files, QDir::Name); }
+
+private slots:
+    void initTestCase() {
+        const QString data = testkit::sandboxHome() + "/.local/share/Rekora";
+        m_videos = testkit::sandboxHome() + "/.config/Rekora/video";
+        QVERIFY(QDir().mkpath(data));
+        QVERIFY(sqlite::instance()->connect_db(data + "/record.db"));
+        record_config* config = record_config::instance();
+        config->read_db_settting();
+        config->is_close_tip = false;
+        config->click_close_state = 2;
+        config->record_end_open_view = false;
+        config->record_is_beep = false;
+        config->record_is_cutdown = true;
+        config->record_cutdown_time = 2;
+        config->video_quality = "1080P";
+        config->mouse_is_show = true;
+        config->mouse_is_show_area = true;
+        config->mouse_area_size = 40;
+        config->mouse_area_color = highlight.name();
+        config->mouse_click_animation = false;
+        config->write_db_setting();
+        m_corner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_corner));
+        m_program.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_program.start(testkit::appDir() + "/Rekora", QStringList());
+        QVERIFY(m_program.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!window_of(QSize(990, 590)).isEmpty(), 20000);
+        QTest::qWait(1000);  // the hotkeys are registered 300 ms after the window is set up
+        QVERIFY(m_other.start(testkit::band_picture(), other_place, testkit::sandboxHome()));
+        QTRY_VERIFY_WITH_TIMEOUT(!(m_client = m_other.client()).isEmpty(), 5000);
+    }
+
+    void cleanupTestCase() {
+        m_other.stop();
+        if (m_program.state() != QProcess::NotRunning) {
+            const QList<qint64> started = testkit::children_of(m_program.processId());
+            m_program.kill();
+            m_program.waitForFinished(5000);
+            for (qint64 pid : started)
+                ::kill(pid_t(pid), SIGKILL);
+        }
+    }
+
+    void recording_over_another_program() {
+        // The main window where the user wants it, then its screen page.
+        const QString main = window_of(QSize(990, 590));
+        xdotool({"windowmove", "--sync", main, "900", "60"});
+        xdotool({"windowactivate", "--sync", main});
+        QTest::qWait(300);
+        xdotool({"mousemove", "--window", main, "234", "135", "click", "1"});
+        QTest::qWait(1500);
+        const QRect main_place = testkit::window_geometry(main);
+        m_other.activate();
+        const QImage desktop = screen_image();
+        const QStringList before = videos();
+        xdotool({"key", "F7"});
+
+        // The countdown: centred, its corners showing what lies beneath.
+        QString countdown;
+        QTRY_VERIFY_WITH_TIMEOUT(!(countdown = window_of(QSize(365, 365))).isEmpty(), 10000);
+        QCOMPARE(testkit::window_geometry(countdown).topLeft(), QPoint(960 - 182, 540 - 182));
+        QImage seen;
+        QVERIFY(wait_for_screen([&](const QImage& i) { return i.pixelColor(960, 540) != desktop.pixelColor(960, 540); },
+                                3000, &seen));
+        for (const QPoint& corner : {QPoint(960 - 178, 540 - 178), QPoint(960 + 178, 540 + 178)})
+            QCOMPARE(seen.pixelColor(corner), desktop.pixelColor(corner));
+
+        // The control bar, then the recording runs.
+        QTRY_VERIFY_WITH_TIMEOUT(!window_of(QSize(570, 70)).isEmpty(), 15000);
+        QTest::qWait(2500);  // its buttons rest for 2 s
+        const QPoint panel = bar_place + QPoint(15 + 170, 15 + 2);  // white, between the time and a separator
+        QVERIFY(wait_for_screen([&](const QImage& i) { return near_colour(i.pixelColor(panel), Qt::white, 2); }, 3000));
+        // Nothing black in the corner of the screen.
+        QCOMPARE(testkit::black_pixels(screen_image(), QRect(0, 0, 240, 80)), 0);
+
+        // Hovering its buttons (a tooltip each) leaves the bar above the other program.
+        for (int x : {16, 64, 300, 396}) {
+            move_to(bar_button(x));
+            QTest::qWait(400);
+        }
+        move_to(m_client.topLeft() + QPoint(450, 300));
+        QTest::qWait(500);
+        QVERIFY2(near_colour(screen_image().pixelColor(panel), Qt::white, 2), "the control bar under another window");
+
+        // The cursor highlight: a circle around the pointer that leaves its target in sight.
+        const QPoint pointer = m_client.topLeft() + QPoint(300, 250);  // the blue band
+        move_to(pointer - QPoint(2, 2));
+        xdotool({"mousemove_relative", "2", "2"});  // the mouse hook sees relative moves
+        const bool composited = testkit::desktop_composited();
+        // Half see-through over the blue band where composited, opaque (and a ring) where not.
+        const QColor shown = composited ? QColor((highlight.red() + blue_band.red()) / 2,
+                                                 (highlight.green() + blue_band.green()) / 2,
+                                                 (highlight.blue() + blue_band.blue()) / 2)
+                                        : highlight;
+        QVERIFY2(wait_for_screen(
+                     [&](const QImage& i) {
+                         return count_near(i, QRect(pointer - QPoint(21, 21), QSize(43, 43)), shown, 12) > 20;
+                     },
+                     5000, &seen),
+                 "the highlight follows the pointer");
+        QVERIFY2(!near_colour(seen.pixelColor(pointer), highlight, 20), "the pointer's target hidden by the highlight");
+        if (!composited)
+            QCOMPARE(seen.pixelColor(pointer), blue_band);
+
+        // The spotlight leaves the screen visible away from the pointer.
+        click_at(bar_button(444));
+        QTest::qWait(800);
+        const QPoint far = m_client.topLeft() + QPoint(850, 50);  // the red band
+        seen = screen_image();
+        if (composited)
+            QVERIFY2(seen.pixelColor(far).red() < red_band.red() / 2, "the spotlight shades the screen");
+        else
+            QCOMPARE(seen.pixelColor(far), red_band);
+        click_at(bar_button(444));
+        QVERIFY(wait_for_screen([&](const QImage& i) { return near_colour(i.pixelColor(far), red_band, 2); }, 3000));
+
+        // Annotate: the drawing bar at the right edge, the screen as it was.
+        click_at(bar_button(396));
+        QRect drawing_bar;
+        QString drawing_window;
+        QTRY_VERIFY_WITH_TIMEOUT(!(drawing_window = window_of(QSize(40, 593))).isEmpty(), 5000);
+        drawing_bar = testkit::window_geometry(drawing_window);
+        const QPoint pen = drawing_bar.topLeft() + QPoint(20, 16 + 40 + 12);
+        const QPoint rectangle = drawing_bar.topLeft() + QPoint(20, 16 + 5 * 40 + 12);
+        QVERIFY(wait_for_screen(
+            [&](const QImage& i) { return near_colour(i.pixelColor(drawing_bar.topLeft() + QPoint(20, 6)), bar_panel, 2); },
+            3000));
+        click_at(pen);
+        QTest::qWait(300);
+        const QList<QPoint> mark{m_client.topLeft() + QPoint(150, 200), m_client.topLeft() + QPoint(300, 260),
+                                 m_client.topLeft() + QPoint(450, 320), m_client.topLeft() + QPoint(600, 380)};
+        testkit::drag_through(mark);
+        const QRect mark_box = QRect(mark.first(), mark.last()).adjusted(-5, -5, 5, 5);
+        QVERIFY2(wait_for_screen([&](const QImage& i) { return count_near(i, mark_box, pen_red, 30) > 100; }, 3000, &seen),
+                 "the mark on the screen");
+        // The screen beneath stays as it was: not black, not darkened.
+        for (const QPoint& p : {m_client.topLeft() + QPoint(50, 50), m_client.topLeft() + QPoint(800, 250),
+                                m_client.topLeft() + QPoint(100, 500)})
+            QVERIFY2(near_colour(seen.pixelColor(p), desktop.pixelColor(p), 3),
+                     qPrintable(seen.pixelColor(p).name() + " where " + desktop.pixelColor(p).name() + " was"));
+        QCOMPARE(testkit::black_pixels(seen, QRect(0, 0, 240, 80)), 0);
+        QCOMPARE(m_other.extra_windows(), 0);  // the stroke's clicks stayed with the layer
+
+        // The drawing bar's own tools still take the mouse: a rectangle.
+        move_to(rectangle + QPoint(0, 40));  // a tooltip on the next tool first
+        QTest::qWait(400);
+        click_at(rectangle);
+        QTest::qWait(300);
+        const QRect box(m_client.topLeft() + QPoint(650, 180), QSize(150, 100));
+        testkit::drag_through({box.topLeft(), box.center(), box.bottomRight()});
+        QVERIFY2(wait_for_screen([&](const QImage& i) { return near_colour(i.pixelColor(box.left(), box.center().y()), pen_red, 30); },
+                                 3000),
+                 "a rectangle after the drawing bar's tool was clicked");
+        QVERIFY(near_colour(screen_image().pixelColor(panel), Qt::white, 2));
+
+        // Stop with the mouse, the pen still picked.
+        click_at(bar_button(64));
+        QTRY_VERIFY_WITH_TIMEOUT(window_of(QSize(570, 70)).isEmpty(), 20000);
+        QStringList added = videos();
+        for (const QString& name : before)
+            added.removeAll(name);
+        QCOMPARE(added.size(), 1);
+        const QString path = m_videos + "/" + added.first();
+        QTRY_VERIFY_WITH_TIMEOUT(!recording_rig::row_of(path).isEmpty(), 10000);
+
+        // The main window comes back where it was.
+        QString back;
+        QTRY_VERIFY_WITH_TIMEOUT(!(back = window_of(QSize(990, 590))).isEmpty(), 10000);
+        QCOMPARE(testkit::window_geometry(back).topLeft(), main_place.topLeft());
+
+        // The recording's last second: the desktop with the marks, its corner uncovered.
+        const double seconds = engine_probe::duration(engine_probe::probe(path));
+        QVERIFY(seconds > 3);
+        const QString frame_file = testkit::sandboxHome() + "/last.png";
+        QVERIFY(QProcess::execute(testkit::appDir() + "/ffmpeg",
+                                  {"-nostdin", "-v", "error", "-y", "-ss", QString::number(seconds - 0.7), "-i", path,
+                                   "-frames:v", "1", "-update", "1", frame_file}) == 0);
+        const QImage frame = QImage(frame_file).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(frame.size(), QSize(1920, 1080));
+        QVERIFY2(count_near(frame, QRect(0, 0, 240, 80), corner_colour, 20) > 240 * 80 * 9 / 10, "the corner");
+        QVERIFY2(count_near(frame, mark_box, pen_red, 40) > 50, "the mark in the recording");
+        for (const QPoint& p : {m_client.topLeft() + QPoint(50, 50), m_client.topLeft() + QPoint(800, 250),
+                                m_client.topLeft() + QPoint(100, 500)})
+            QVERIFY2(near_colour(frame.pixelColor(p), desktop.pixelColor(p), 20),
+                     qPrintable(frame.pixelColor(p).name() + " recorded where " + desktop.pixelColor(p).name() +
+                                " was"));
+    }
+};
+
+REKORA_OWN_NETWORK_TEST_MAIN(test_recording_desktop)
+
+#include "test_recording_desktop.moc"
