@@ -20,7 +20,7 @@
 // An X server of the test's own (no window manager), so it can go away.
 class own_display {
 public:
-    own_display() : m_name(testkit::start_x_server(m_xvfb, QSize(1280, 720))) {}
+    own_display() { m_name = testkit::start_x_server(m_xvfb, QSize(1280, 720)); }
     ~own_display() { end(SIGKILL); }
     QString name() const { return m_name; }
     qint64 pid() const { return m_xvfb.processId(); }
@@ -30,9 +30,8 @@ public:
             return;
         ::kill(pid_t(m_xvfb.processId()), signal);
         m_xvfb.waitForFinished(5000);
-        // A killed server leaves its lock and socket for the next test to trip on.
-        if (!m_name.isEmpty())
-            testkit::remove_x_server_files(m_name);
+        // A killed server leaves its lock and socket behind.
+        testkit::remove_x_server_files(m_name);
     }
 
 private:

@@ -207,7 +207,7 @@ private slots:
         QVERIFY(run.log().contains("the stored settings cannot be read (database is locked"));
         // The user's first change, under the lock: Italiano in the language menu.
         QVERIFY(run.wait_until_up());
-        run.click(run.main_window(p->processId()), QPoint(958, 20));
+        run.click(run.main_window(p->processId()), QPoint(893, 17));  // the title bar's menu button
         QTest::qWait(500);
         for (const char* key : {"Down", "Right", "Down", "Down", "Return"}) {
             run.xdotool({"key", key});
