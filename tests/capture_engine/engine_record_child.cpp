@@ -3,8 +3,9 @@
 //   engine_record_child <video format> <file>
 //   engine_record_child sound:<sound format> <file>
 // Prints "recording" once the engine's output is active. With a third argument
-// N it stops by itself after N seconds and prints "stopped <ms> after <ms>"
-// (the stop's own time, then the time from the started output to the stop); a fourth and
+// N it stops by itself after N seconds and prints "stopped <ms> after <ms> of <ms>"
+// (the stop's own time, then the time from the started output to the stop, and
+// from the start's call to the stop: the output begins within the call); a fourth and
 // fifth give the canvas size (640 x 360 otherwise); a sixth, "renderer", records the
 // screen through the engine's renderer instead of the screen feed.
 #include <QApplication>
@@ -45,7 +46,7 @@ int main(int argc, char* argv[]) {
     m->open_monitor(0, 0, QRect(0, 0, width, height));
 
     // PulseAudio sources deliver sound about two seconds after they open.
-    QElapsedTimer since_start;
+    QElapsedTimer since_start, since_call;
     QTimer poll;
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -60,19 +61,20 @@ int main(int argc, char* argv[]) {
         std::printf("recording\n");
         std::fflush(stdout);
         if (seconds <= 0) return;
-        QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, [m, &since_start] {
-            const qint64 recorded = since_start.elapsed();
+        QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, [m, &since_start, &since_call] {
+            const qint64 recorded = since_start.elapsed(), called = since_call.elapsed();
             QElapsedTimer clock;
             clock.start();
             m->stop_record();
-            std::printf("stopped %lld after %lld\n", static_cast<long long>(clock.elapsed()),
-                        static_cast<long long>(recorded));
+            std::printf("stopped %lld after %lld of %lld\n", static_cast<long long>(clock.elapsed()),
+                        static_cast<long long>(recorded), static_cast<long long>(called));
             std::fflush(stdout);
             m->uninit();
             QCoreApplication::exit(0);
         });
     });
     QTimer::singleShot(2200, [&] {
+        since_call.start();
         if (sound_only)
             m->start_audio_record(file, 48000, 128);
         else

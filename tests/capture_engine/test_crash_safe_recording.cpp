@@ -245,18 +245,22 @@ private slots:
         }
         QVERIFY(finished);
         const QString said = QString::fromUtf8(child.readAllStandardOutput());
-        const auto m = QRegularExpression("stopped \\d+ after (\\d+)").match(said);
+        const auto m = QRegularExpression("stopped \\d+ after (\\d+) of (\\d+)").match(said);
         QVERIFY2(m.hasMatch(), qPrintable(said));
-        const double recorded = m.captured(1).toDouble() / 1000.0;
+        // At least from the start's return to the stop's call; at most from the
+        // start's call (the output begins within it, and a starved machine
+        // takes its time there) to the stop's call.
+        const double recorded = m.captured(1).toDouble() / 1000.0, called = m.captured(2).toDouble() / 1000.0;
         const QJsonObject info = probe(file);
         const double picture = stream(info, "video").value("duration").toString().toDouble();
         const double sound = stream(info, "audio").value("duration").toString().toDouble();
-        qInfo("recorded %.2f s: picture %.2f s, sound %.2f s", recorded, picture, sound);
+        qInfo("recorded %.2f s (%.2f s from the start's call): picture %.2f s, sound %.2f s", recorded, called, picture,
+              sound);
         // The engine's first frame may be one it rendered a moment before the start.
-        QVERIFY2(picture >= recorded - 0.25 && picture <= recorded + 0.6,
-                 qPrintable(QString("picture %1 s, recorded %2 s").arg(picture).arg(recorded)));
-        QVERIFY2(duration(info) >= recorded - 0.25 && duration(info) <= recorded + 0.6,
-                 qPrintable(QString("file %1 s, recorded %2 s").arg(duration(info)).arg(recorded)));
+        QVERIFY2(picture >= recorded - 0.25 && picture <= called + 0.6,
+                 qPrintable(QString("picture %1 s, recorded %2 to %3 s").arg(picture).arg(recorded).arg(called)));
+        QVERIFY2(duration(info) >= recorded - 0.25 && duration(info) <= called + 0.6,
+                 qPrintable(QString("file %1 s, recorded %2 to %3 s").arg(duration(info)).arg(recorded).arg(called)));
     }
 
     void other_files_the_check_reads_data() {
