@@ -20,6 +20,10 @@ void install_global_filter(QApplication& app) {
 int main(int argc, char* argv[]) {
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    // The windows of start-up draw no GL: without it the first one loads the
+    // GL driver (a tenth of a second). The application core lifts it once the
+    // main window is up, for the windows that hold GL pictures.
+    QApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     single_application app(argc, argv);
     // A second start hands over to the first copy (which comes forward) and ends
     // before it touches the database or the settings.
@@ -32,7 +36,8 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/image/logo_200x200.ico")));
     record_gmain* gmain = record_gmain::instance();
     process_guard::guard_unplanned_exit();
-    process_guard::watch_display_loss();
+    // The X server's end stops and files a running recording, as SIGTERM does.
+    process_guard::watch_display_loss([gmain](bool engine_usable) { gmain->file_recording_without_display(engine_usable); });
     process_guard::handle_termination_signals([] {
         // A running recording is stopped and filed first, as its Stop button would.
         record_gmain::instance()->stop_running_recording();
@@ -44,7 +49,9 @@ int main(int argc, char* argv[]) {
     // Connected after the application core's own shutdown, so it runs after it.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { process_guard::shutdown_done(); });
     gmain->change_wgt(home_frame);
+    gmain->start_after_first_picture(gmain->m_main_frame);
     app.set_active_window(gmain->m_main_frame);
+    app.set_handover([gmain] { gmain->on_second_start(); });
     gmain->change_language(static_cast<language>(record_config::instance()->language));
     return app.exec();
 }

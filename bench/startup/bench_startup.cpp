@@ -1,14 +1,20 @@
 // Program start to main window shown: starts the real program in a fresh home
-// (a first run) and again in the same home (a later run), and times the span
-// from the start until its 990 x 590 window is mapped. Goal: at most 1 s.
+// (a first run), again in the same home (a later run), and once more while
+// another process holds record.db locked, and times the span from the start
+// until its 990 x 590 window is mapped. Goal: at most 450 ms, and no wait on
+// the lock. With --vs another build's program runs in turn with this one
+// (A B A B ...), and the ratio of each pair is printed beside the figures.
 // Needs the display (DISPLAY); run as root so it gets a network namespace of
 // its own, or make sure nothing else holds port 10086.
 //
-//   bench_startup [runs]
+//   bench_startup [rounds] [--vs OTHER_PROGRAM]
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
@@ -62,10 +68,15 @@ bool is_main_window(xcb_connection_t* c, xcb_window_t w) {
     return size;
 }
 
+struct display {
+    xcb_connection_t* c = nullptr;
+    xcb_window_t root = 0;
+    xcb_atom_t list = 0;
+    xcb_atom_t pid = 0;
+};
+
 // Milliseconds from the start until the program's main window is mapped; -1 on a time-out.
-double time_to_window(const QString& program, const QString& home, xcb_connection_t* c, xcb_window_t root) {
-    const xcb_atom_t list = atom(c, "_NET_CLIENT_LIST");
-    const xcb_atom_t pid_atom = atom(c, "_NET_WM_PID");
+double time_to_window(const QString& program, const QString& home, const display& d) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", home);
@@ -83,8 +94,8 @@ double time_to_window(const QString& program, const QString& home, xcb_connectio
     const quint32 pid = quint32(p.processId());
     double shown = -1;
     while (clock.elapsed() < 30000 && shown < 0) {
-        for (xcb_window_t w : client_list(c, root, list)) {
-            if (window_pid(c, w, pid_atom) == pid && is_main_window(c, w)) {
+        for (xcb_window_t w : client_list(d.c, d.root, d.list)) {
+            if (window_pid(d.c, w, d.pid) == pid && is_main_window(d.c, w)) {
                 shown = clock.nsecsElapsed() / 1e6;
                 break;
             }
@@ -98,36 +109,102 @@ double time_to_window(const QString& program, const QString& home, xcb_connectio
     return shown;
 }
 
+// The same, while another connection holds record.db with an exclusive lock.
+double time_to_window_locked(const QString& program, const QString& home, const display& d) {
+    double shown = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "locker");
+        db.setDatabaseName(home + "/.local/share/Rekora/record.db");
+        QSqlQuery lock(db);
+        if (db.open() && lock.exec("BEGIN EXCLUSIVE")) {
+            shown = time_to_window(program, home, d);
+            lock.exec("COMMIT");
+        } else {
+            std::fprintf(stderr, "record.db could not be locked\n");
+        }
+    }
+    QSqlDatabase::removeDatabase("locker");
+    return shown;
+}
+
+struct side {
+    QString program;
+    std::vector<double> first, later, locked;
+};
+
+void report(const char* name, std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    std::printf("  %-12s runs %zu  min %7.1f ms  median %7.1f ms  max %7.1f ms\n", name, v.size(), v.front(),
+                v[v.size() / 2], v.back());
+}
+
+void report_ratio(const char* name, const std::vector<double>& a, const std::vector<double>& b) {
+    std::vector<double> r;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i] > 0 && b[i] > 0)
+            r.push_back(a[i] / b[i]);
+    if (r.empty())
+        return;
+    std::sort(r.begin(), r.end());
+    std::printf("  %-12s A/B pairs %zu  min %5.2f  median %5.2f  max %5.2f\n", name, r.size(), r.front(),
+                r[r.size() / 2], r.back());
+}
+
+bool timed_out(const side& s) {
+    for (const auto* v : {&s.first, &s.later, &s.locked})
+        if (std::find(v->begin(), v->end(), -1.0) != v->end())
+            return true;
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     if (unshare(CLONE_NEWNET) != 0 || QProcess::execute("ip", {"link", "set", "lo", "up"}) != 0)
         std::fprintf(stderr, "no network namespace of its own; port 10086 must be free\n");
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? QByteArray(argv[1]).toInt() : 5;
-    const QString program = QCoreApplication::applicationDirPath() + "/Rekora";
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c)) {
+    int rounds = 5;
+    std::vector<side> sides(1);
+    sides[0].program = QCoreApplication::applicationDirPath() + "/Rekora";
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == "--vs" && i + 1 < args.size())
+            sides.push_back(side{QDir(args[++i]).absolutePath(), {}, {}, {}});
+        else
+            rounds = std::max(1, args[i].toInt());
+    }
+    display d;
+    d.c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(d.c)) {
         std::fprintf(stderr, "no display\n");
         return 1;
     }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    d.root = xcb_setup_roots_iterator(xcb_get_setup(d.c)).data->root;
+    d.list = atom(d.c, "_NET_CLIENT_LIST");
+    d.pid = atom(d.c, "_NET_WM_PID");
 
-    std::vector<double> first, later;
-    for (int i = 0; i < runs; ++i) {
-        QTemporaryDir home;
-        first.push_back(time_to_window(program, home.path(), c, root));
-        later.push_back(time_to_window(program, home.path(), c, root));
+    for (int round = 0; round < rounds; ++round) {
+        for (side& s : sides) {
+            QTemporaryDir home;
+            s.first.push_back(time_to_window(s.program, home.path(), d));
+            s.later.push_back(time_to_window(s.program, home.path(), d));
+            s.locked.push_back(time_to_window_locked(s.program, home.path(), d));
+        }
     }
-    const auto report = [](const char* name, std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        std::printf("%-10s runs %zu  min %7.1f ms  median %7.1f ms  max %7.1f ms\n", name, v.size(), v.front(),
-                    v[v.size() / 2], v.back());
-    };
-    report("first run", first);
-    report("later run", later);
-    xcb_disconnect(c);
-    const bool timed_out = std::find(first.begin(), first.end(), -1.0) != first.end() ||
-                           std::find(later.begin(), later.end(), -1.0) != later.end();
-    return timed_out ? 1 : 0;
+    for (size_t i = 0; i < sides.size(); ++i) {
+        std::printf("%c: %s\n", char('A' + i), qPrintable(sides[i].program));
+        report("first run", sides[i].first);
+        report("later run", sides[i].later);
+        report("locked db", sides[i].locked);
+    }
+    if (sides.size() > 1) {
+        report_ratio("first run", sides[0].first, sides[1].first);
+        report_ratio("later run", sides[0].later, sides[1].later);
+        report_ratio("locked db", sides[0].locked, sides[1].locked);
+    }
+    xcb_disconnect(d.c);
+    for (const side& s : sides)
+        if (timed_out(s))
+            return 1;
+    return 0;
 }

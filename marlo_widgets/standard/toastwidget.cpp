@@ -11,6 +11,7 @@
 
 namespace {
 constexpr int kToastHeight = 42;
+constexpr int kToastMargin = 20;  // kept free on each side of a wrapped toast
 }
 
 ToastWidget::ToastWidget(const QString& text, const QPixmap& icon, const QColor& fill, const QColor& border,
@@ -48,18 +49,39 @@ ToastWidget::ToastWidget(const QString& text, const QPixmap& icon, const QColor&
         textLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
 
-    adjustSize();
-    setFixedHeight(kToastHeight);
-
-    if (QWidget* holder = nativeParentWidget()) {
-        move((holder->width() - width()) / 2, (holder->height() - height()) / 2);
+    QWidget* holder = nativeParentWidget();
+    QRect area;
+    if (holder) {
+        area = holder->rect();
     } else {
         QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
         if (!screen)
             screen = QGuiApplication::primaryScreen();
-        const QRect area = screen ? screen->availableGeometry() : QRect();
-        move(area.center() - QPoint(width() / 2, height() / 2));
+        area = screen ? screen->availableGeometry() : QRect();
     }
+
+    adjustSize();
+    const int room = area.width() - 2 * kToastMargin;
+    if (room > 0 && width() > room) {
+        // A text longer than the line its window or screen has room for wraps
+        // instead of running off the edges; the strip grows by its lines.
+        textLabel->setWordWrap(true);
+        // The whole line's width, not the width a wrapped label picks for itself.
+        layout->setAlignment(textLabel, Qt::Alignment());
+        layout->setContentsMargins(24, 10, 24, 10);
+        setFixedWidth(room);
+        const QMargins pad = layout->contentsMargins();
+        int line = room - pad.left() - pad.right();
+        if (!iconLabel->isHidden())
+            line -= iconLabel->sizeHint().width() + layout->spacing();
+        setFixedHeight(qMax(kToastHeight, textLabel->heightForWidth(line) + pad.top() + pad.bottom()));
+    } else {
+        setFixedHeight(kToastHeight);
+    }
+    if (holder)
+        move((holder->width() - width()) / 2, (holder->height() - height()) / 2);
+    else
+        move(area.center() - QPoint(width() / 2, height() / 2));
 }
 
 ToastWidget::~ToastWidget() {

@@ -12,6 +12,7 @@
 
 #include <glog/logging.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -56,29 +57,42 @@ void remove_item(obs_sceneitem_t*& item) {
     item = nullptr;
 }
 
+std::atomic_bool g_init_deferred{false};
+
+// The engine's threads draw through the GL libraries, whose finalizers run at
+// exit: they must be joined while the application object goes, never later.
+void shut_down_with_application() {
+    obs_manage::drop_deferred_init();
+    obs_manage::instance()->uninit();
+}
+
 }  // namespace
 
-obs_manage* obs_manage::instance() {
-    // Lives until the process ends; the engine is never shut down.
+obs_manage* obs_manage::new_or_existing() {
+    // Lives until the process ends.
     static obs_manage* manage = new obs_manage();
     return manage;
 }
 
+obs_manage* obs_manage::instance() {
+    obs_manage* manage = new_or_existing();
+    if (g_init_deferred.load(std::memory_order_acquire) && QThread::currentThread() == manage->thread())
+        manage->init();
+    return manage;
+}
+
+obs_manage* obs_manage::unless_deferred() { return g_init_deferred ? nullptr : instance(); }
+
+void obs_manage::defer_init() { g_init_deferred = true; }
+
+void obs_manage::drop_deferred_init() { g_init_deferred = false; }
+
 obs_manage::obs_manage() : QWidget(nullptr) {}
 
 void obs_manage::init() {
+    g_init_deferred = false;
     hide();
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
-    base_set_log_handler(obs_log_callback, this);
-
-    do {
-        if (!engine_platform::startup("en-US")) {
-            LOG(INFO) << "obs_startup failed";
-            break;
-        }
-        if (reset_video(1920, 1080) != 0) break;
-        reset_audio();
-        engine_platform::load_modules(QCoreApplication::applicationDirPath());
+    if (start_core() && reset_video(1920, 1080) == 0) {
         obs_enum_scenes(remove_each_scene, nullptr);
         obs_enum_sources(remove_each_source, nullptr);
         create_scene();
@@ -88,9 +102,28 @@ void obs_manage::init() {
         connect(mac_system_device_manage::instance(), &mac_system_device_manage::sig_server_back, this,
                 [this] { QTimer::singleShot(sound_server_settle_ms, this, &obs_manage::reopen_sound_sources); },
                 Qt::QueuedConnection);
-    } while (false);
-
+    }
     init_ffmpeg();
+}
+
+bool obs_manage::start_core() {
+    if (m_core_started) return true;
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    base_set_log_handler(obs_log_callback, this);
+    if (!engine_platform::startup("en-US")) {
+        LOG(INFO) << "obs_startup failed";
+        return false;
+    }
+    static bool shut_down_registered = false;
+    if (!shut_down_registered && QCoreApplication::instance()) {
+        shut_down_registered = true;
+        qAddPostRoutine(shut_down_with_application);
+    }
+    // The modules need no picture: the picture's set-up comes after them.
+    reset_audio();
+    engine_platform::load_modules(QCoreApplication::applicationDirPath());
+    m_core_started = true;
+    return true;
 }
 
 void obs_manage::init_ffmpeg() {
@@ -136,6 +169,7 @@ void obs_manage::uninit() {
     m_scene = nullptr;
     obs_shutdown();
     m_started = false;
+    m_core_started = false;
     m_canvas = m_applied = {};
     m_renders = false;
 }
@@ -270,6 +304,15 @@ void obs_manage::enum_monitor_list(stMonitor& list) {
     obs_properties_destroy(props);
 }
 
+void obs_manage::enum_screen_list(stMonitor& list) {
+    if (!g_init_deferred || QThread::currentThread() != new_or_existing()->thread()) {
+        instance()->enum_monitor_list(list);
+        return;
+    }
+    const int count = x11_query::monitors().size();
+    for (int i = 0; i < count; ++i) list.screen_map.insert("screen" + QString::number(i), i);
+}
+
 void obs_manage::enum_window_list(stWindowCapture& list) {
     if (!m_window_source) {
         if (!m_started) return;
@@ -327,6 +370,25 @@ void obs_manage::enum_audio_device_list(QString source_type, QMap<QString, QStri
         LOG(INFO) << std::string(32, '-');
     }
     obs_properties_destroy(props);
+}
+
+void obs_manage::enum_audio_devices(QString source_type, QMap<QString, QString>& name_to_id) {
+    obs_manage* engine = new_or_existing();
+    if (!g_init_deferred) {
+        engine->enum_audio_device_list(source_type, name_to_id);
+        return;
+    }
+    // Before a start left for later, the core alone answers, once per kind:
+    // the start-up's windows ask several times, each a round trip to the sound server.
+    static QMap<QString, QMap<QString, QString>> start_up_lists;
+    if (!start_up_lists.contains(source_type)) {
+        if (!engine->start_core()) return;
+        QMap<QString, QString> found;
+        engine->enum_audio_device_list(source_type, found);
+        start_up_lists.insert(source_type, found);
+    }
+    const QMap<QString, QString>& found = start_up_lists[source_type];
+    for (auto it = found.begin(); it != found.end(); ++it) name_to_id.insert(it.key(), it.value());
 }
 
 bool obs_manage::has_audio_devices(const char* source_type) {
@@ -870,6 +932,12 @@ void obs_manage::stop_record() {
     } else {
         stop_audio_record();
     }
+}
+
+void obs_manage::stop_record_at_exit() {
+    // The output ends and its file is finished; nothing is released (the
+    // process ends next, and a thread lost with the display may hold locks).
+    if (m_record_handle) m_record_handle->stop_record();
 }
 
 void obs_manage::stop_audio_record() {

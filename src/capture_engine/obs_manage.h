@@ -34,6 +34,7 @@ public:
     using frame_cb = std::function<void(unsigned char*, int, int)>;
     using level_cb = std::function<void(float)>;
 
+    // On the main thread, makes a start left for later first (defer_init).
     static obs_manage* instance();
 
     // Engine start-up and video. The canvas reset_video asks for is what the
@@ -42,15 +43,29 @@ public:
     // engine rests on a tiny canvas at a few frames a second, which costs next
     // to nothing, and get_obs_video_info still tells the canvas asked for.
     void init();
+    // The program's start leaves the engine for after its first picture: the
+    // first caller on the main thread that asks for the engine starts it.
+    static void defer_init();
+    // The wrapper, or null while its start is left for later: for calls that
+    // only close or quiet what is open, which have nothing to do before it.
+    static obs_manage* unless_deferred();
+    // Forgets a start left for later (the program ends before it was made).
+    static void drop_deferred_init();
     int reset_video(int width, int height);
     bool is_winrt_supported();
     void get_source_width_height(obs_source_t* source, int& width, int& height);
 
     // Lists; each adds to what the caller passes.
     void enum_monitor_list(stMonitor& list);
+    // The same list without starting the engine for it: the engine's once it
+    // runs, before that the X server's monitors, in the order the feed uses.
+    static void enum_screen_list(stMonitor& list);
     void enum_window_list(stWindowCapture& list);
     void enum_camera_list(QList<stCameraInfo_>& list);
     void enum_audio_device_list(QString source_type, QMap<QString, QString>& name_to_id);
+    // The same list; a start left for later makes only the engine's core for it
+    // (its modules, without the picture's set-up).
+    static void enum_audio_devices(QString source_type, QMap<QString, QString>& name_to_id);
 
     // Screen, window and webcam. The second argument of open_monitor is the
     // index of the screen to capture.
@@ -96,6 +111,9 @@ public:
     void stop_audio_record();
     void pause_audio_record(bool pause);
     void input_audio_record(audio_data* data);
+    // For a process about to end without its display: the recording's file is
+    // finished, nothing else is torn down. Any thread, while the main one waits.
+    void stop_record_at_exit();
     bool is_recording();
     void screenshot(QString path);
     // The picture for the next recording made on the CPU when the scene is
@@ -163,6 +181,9 @@ signals:
     void sig_record_failed();
 
 private:
+    static obs_manage* new_or_existing();
+    // The engine's core, sound and modules: all the device lists need.
+    bool start_core();
     obs_manage();
     // A fresh handle for the next recording (the running one stopped first).
     bool new_record_handle();
@@ -211,6 +232,7 @@ private:
     QMutex m_audio_mutex;
     QMutex m_cb_mutex;  // guards the receivers against the webcam and audio threads
     bool m_started = false;
+    bool m_core_started = false;
     int m_screen_index = 0;
     uint32_t m_window_id = 0;
     bool m_window_cursor = true;

@@ -13,6 +13,7 @@
 #include "engine_platform.h"
 #include "obs_manage.h"
 #include "record_config.h"
+#include "recording_journal.h"
 
 record_options record_options::from_config() {
     record_config* config = record_config::instance();
@@ -222,6 +223,8 @@ bool obs_record_handle::start_output(obs_data_t* settings, const char* banner, c
         output_failed(OBS_OUTPUT_ERROR);
         return false;
     }
+    // Word of it outside the process, so a run cut short still gets it filed at the next start.
+    recording_journal::begin({path, video, m_finish.muxer, m_finish.muxer_settings, {}});
     LOG(INFO) << "filename:" << path.toStdString() << ",setting:" << obs_data_get_string(settings, "video_settings");
     LOG(INFO) << std::string(64, '-');
     // The file output opens its file on a thread of its own: a folder that

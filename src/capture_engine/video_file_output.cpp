@@ -1,6 +1,7 @@
 #include "video_file_output.h"
 
 #include <obs-module.h>
+#include <util/platform.h>
 
 #include <atomic>
 #include <cerrno>
@@ -33,6 +34,11 @@ struct video_file_writer {
     AVFrame* frame = nullptr;
     AVPacket* packet = nullptr;
     int64_t frames = 0;
+    // The recording's start: a picture or sound that lags (a starved renderer
+    // is seconds behind) still brings what was taken before it. Each track
+    // begins with its first frame taken after it.
+    uint64_t started_ns = 0;
+    bool video_begun = false, audio_begun = false;
     std::atomic<uint64_t> bytes{0};
     std::atomic<int> write_error{0};
 };
@@ -235,6 +241,8 @@ bool output_start(void* data) {
             conv.format = AUDIO_FORMAT_FLOAT_PLANAR;
             conv.speakers = SPEAKERS_STEREO;
             obs_output_set_audio_conversion(w->output, &conv);
+            w->started_ns = os_gettime_ns();
+            w->video_begun = w->audio_begun = false;
             w->open = true;
         } else {
             release(w);
@@ -269,7 +277,8 @@ void output_video(void* data, video_data* frame) {
     bool failed = false;
     {
         std::lock_guard<std::mutex> lock(w->video_mutex);
-        if (!w->open) return;
+        if (!w->open || (!w->video_begun && frame->timestamp < w->started_ns)) return;
+        w->video_begun = true;
         AVFrame* f = w->frame;
         av_frame_unref(f);
         f->format = w->venc->pix_fmt;
@@ -294,7 +303,8 @@ void output_audio(void* data, audio_data* frames) {
     bool failed = false;
     {
         std::lock_guard<std::mutex> lock(w->audio_mutex);
-        if (!w->open) return;
+        if (!w->open || (!w->audio_begun && frames->timestamp < w->started_ns)) return;
+        w->audio_begun = true;
         failed = !w->audio->push(frames, [w](AVPacket* p, AVRational tb) { return write_packet(w, p, tb, w->astream); });
         if (failed) w->open = false;
     }

@@ -11,8 +11,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QFutureWatcher>
+#include <QtConcurrent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -29,9 +33,15 @@
 #include <QTranslator>
 #include <QUrl>
 #include <QUuid>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
 #include <glog/logging.h>
 
 #include "app_log.h"
+#include "autoclosefloattip.h"
+#include "hotkey_mng.h"
 #include "build_settings.h"
 #include "capture_screen.h"
 #include "capturescreen_messagebox.h"
@@ -44,9 +54,12 @@
 #include "marlo_file_utils.h"
 #include "marlo_translator_manage.h"
 #include "record_config.h"
+#include "record_control_bar.h"
 #include "record_file_manage.h"
 #include "record_main_frame.h"
+#include "process_guard.h"
 #include "record_task.h"
+#include "recording_recovery.h"
 #include "record_webcam_frame.h"
 #include "sqlite.h"
 #include "vlc_player.h"
@@ -78,14 +91,129 @@ void record_gmain::init() {
     qDebug() << "dbpath:" << app_data_path();
     init_log();
     sqlite::instance()->connect_db(app_data_path() + "/record.db");
-    record_config::instance()->read_db_settting();
-    start_capture_engine();
-    vlc_player::init_vlc();
+    record_config* config = record_config::instance();
+    config->read_db_settting();
+    config->m_on_reloaded = [this](const QJsonObject& before) { on_settings_read_late(before); };
+    m_unfinished = recording_recovery::left_by_earlier_runs();
+    cfile::set_record_folder_notice(
+        [this](const QString& wanted, const QString& used) { on_record_folder_stand_in(wanted, used); });
+    // The engine, the player library and the environment lines cost half a
+    // second; they come after the main window's first picture
+    // (start_after_first_picture), or as soon as something needs the engine.
+    obs_manage::defer_init();
     clipboard::instance()->install_listener();
     QTimer::singleShot(2000, Qt::CoarseTimer, this, &record_gmain::on_deferred_startup);
-    output_loginfo();
     // The destructor runs after the application object is gone; what needs it ends here.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &record_gmain::shutdown);
+}
+
+namespace {
+
+// Fires once, on the first paint of the window it watches.
+class first_paint_watch : public QObject {
+public:
+    first_paint_watch(QWidget* window, std::function<void()> then) : QObject(window), m_then(std::move(then)) {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && m_then) {
+            // After this paint has reached the screen.
+            QTimer::singleShot(0, watched->parent() ? watched->parent() : qApp, std::move(m_then));
+            m_then = nullptr;
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+};
+
+}  // namespace
+
+void record_gmain::start_after_first_picture(QWidget* window) {
+    if (m_rest_started)
+        return;
+    if (window) {
+        new first_paint_watch(window, [this] { finish_start_up(); });
+        // A window that is never painted (started hidden) does not hold the rest back.
+        QTimer::singleShot(1500, this, &record_gmain::finish_start_up);
+    } else {
+        finish_start_up();
+    }
+}
+
+void record_gmain::finish_start_up() {
+    if (m_rest_started || m_shut_down)
+        return;
+    m_rest_started = true;
+    // Start-up's windows are raster only (main); the ones to come may hold GL pictures.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, false);
+    start_capture_engine();
+    vlc_player::init_vlc();
+    output_loginfo();
+    recover_unfinished_recordings();
+}
+
+void record_gmain::recover_unfinished_recordings() {
+    if (m_unfinished.isEmpty())
+        return;
+    const QList<recording_journal::entry> entries = m_unfinished;
+    m_unfinished.clear();
+    LOG(INFO) << entries.size() << " recording(s) left unfinished by an earlier run: finishing them";
+    // Remuxing and the covers take a while: off the main thread, the rows on it.
+    auto* watcher = new QFutureWatcher<QList<recording_recovery::result>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        QStringList filed, lost;
+        recording_recovery::file(watcher->result(), &filed, &lost);
+        watcher->deleteLater();
+        for (QString& path : filed)
+            path = QDir::toNativeSeparators(path);
+        for (QString& path : lost)
+            path = QDir::toNativeSeparators(path);
+        if (!filed.isEmpty())
+            show_notice(tr("A recording that was not finished when Rekora last ended has been recovered and "
+                           "added to the library: %1")
+                            .arg(filed.join(QStringLiteral(", "))));
+        if (!lost.isEmpty())
+            show_notice(tr("A recording that was not finished when Rekora last ended could not be recovered; "
+                           "the file is kept: %1")
+                            .arg(lost.join(QStringLiteral(", "))));
+    });
+    watcher->setFuture(QtConcurrent::run([entries] {
+        QList<recording_recovery::result> results;
+        for (const recording_journal::entry& e : entries)
+            results << recording_recovery::finish(e);
+        return results;
+    }));
+}
+
+void record_gmain::file_recording_without_display(bool engine_usable) {
+    // Without the engine, a recording it still writes plays to its last fragment and is filed so.
+    obs_manage* engine = engine_usable ? obs_manage::unless_deferred() : nullptr;
+    if (engine && engine->is_recording()) {
+        // On a thread of its own, and bounded: an engine thread lost with the
+        // display may hold what the stop needs. The file is finished then, or
+        // stays in fragments that play up to the last; it is filed either way.
+        auto done = std::make_shared<std::atomic_bool>(false);
+        std::thread([engine, done] {
+            engine->stop_record_at_exit();
+            *done = true;
+        }).detach();
+        QElapsedTimer waited;
+        waited.start();
+        while (!*done && waited.elapsed() < 8000)
+            QThread::msleep(20);
+        if (!*done)
+            LOG(INFO) << "the engine's stop did not end within 8 s; the recording is filed as it is on disk";
+    }
+    QList<recording_recovery::result> results;
+    for (const recording_journal::entry& e : recording_recovery::of_this_run())
+        results << recording_recovery::finish(e);
+    QStringList filed, lost;
+    recording_recovery::file(results, &filed, &lost);
+    sqlite::instance()->flush_before_exit(1500);
+    record_config::instance()->keep_unsaved_changes();
 }
 
 void record_gmain::init_log() {
@@ -112,10 +240,64 @@ void record_gmain::shutdown() {
     }
     stop_global_mouse_listening();
     stop_output_device_watch();
-    if (app_alive)
+    // Ending before the engine ever started: nothing to start just to stop it.
+    obs_manage::drop_deferred_init();
+    // Without the display the engine's threads may be stuck in it: the process
+    // ends without joining them (process_guard::shutdown_done).
+    if (app_alive && !process_guard::display_lost())
         obs_manage::instance()->uninit();
     vlc_player::uninit_vlc();
     record_task::instance()->stop_record_task_timer();
+    // Last, after whatever the shutdown filed: a locked database gets one long
+    // wait, then what it still cannot take is kept for the next start.
+    sqlite::instance()->flush_before_exit(1500);
+    record_config::instance()->keep_unsaved_changes();
+}
+
+void record_gmain::on_settings_read_late(const QJsonObject& before) {
+    record_config* config = record_config::instance();
+    const QJsonObject now = config->setting_document();
+    if (before.value("language").toInt() != config->language)
+        change_language(static_cast<language>(config->language));
+    // Hotkeys registered already follow the stored keys; the main window
+    // registers the rest from the settings when its set-up is done.
+    static const struct {
+        const char* event;
+        const char* key;
+    } hotkeys[] = {
+        {"hotkey_start_or_stop_record", "hotkey_start_or_stop_record"}, {"hotkey_pause_record", "hotkey_pause"},
+        {"hotkey_screenshot", "hotkey_screenshot"},                     {"hotkey_webcam", "hotkey_webcam"},
+        {"hotkey_spotlight", "hotkey_spotlight"},                       {"hotkey_drawing", "hotkey_draw"},
+    };
+    const QJsonObject old_keys = before.value("hotkeys").toObject();
+    const QJsonObject new_keys = now.value("hotkeys").toObject();
+    hotkey_mng* mng = hotkey_mng::instance();
+    for (const auto& row : hotkeys) {
+        const QString key = new_keys.value(QLatin1String(row.key)).toString();
+        if (key == old_keys.value(QLatin1String(row.key)).toString() || !mng->is_exist_key(QLatin1String(row.event)))
+            continue;
+        if (key.trimmed().isEmpty() || !mng->register_hotkey(QLatin1String(row.event), key))
+            LOG(INFO) << "the stored hotkey " << row.key << " (" << key.toStdString() << ") is not registered";
+    }
+    reset_record_path();
+}
+
+void record_gmain::on_record_folder_stand_in(const QString& wanted, const QString& used) {
+    const QString text = tr("The record folder %1 cannot be written. Until it can, recordings and screenshots "
+                            "are saved in %2; your setting is kept.")
+                             .arg(QDir::toNativeSeparators(wanted), QDir::toNativeSeparators(used));
+    // Not over a recording being made: it is told when the recording stops.
+    if (record_config::instance()->record_is_running) {
+        m_pending_notice = text;
+        return;
+    }
+    show_notice(text);
+}
+
+void record_gmain::show_notice(const QString& text) {
+    LOG(INFO) << "told: " << text.toStdString();
+    AutoCloseFloatTip::message(m_main_frame && m_main_frame->isVisible() ? m_main_frame : nullptr, text, false,
+                               8000);
 }
 
 // ---- page switching ---------------------------------------------------------
@@ -229,6 +411,32 @@ void record_gmain::hotkey_open_webcam() {
 void record_gmain::reset_record_path() {
     if (m_main_frame)
         m_main_frame->reset_record_path();
+    // A recording is stopping: what it could not be told while it ran, once it is over.
+    if (!m_pending_notice.isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            if (m_pending_notice.isEmpty() || record_config::instance()->record_is_running)
+                return;
+            const QString text = m_pending_notice;
+            m_pending_notice.clear();
+            show_notice(text);
+        });
+}
+
+void record_gmain::on_second_start() {
+    if (record_config::instance()->record_is_running) {
+        // The recording's own window comes forward, and nothing that could start another.
+        LOG(INFO) << "a second start during a recording: the recording's control bar comes forward";
+        if (m_current_frame == webcam_frame && m_webcam_frame) {
+            m_webcam_frame->active_webcam_wgt();
+        } else if (m_record_ctrl_bar) {
+            m_record_ctrl_bar->show();
+            m_record_ctrl_bar->raise();
+            m_record_ctrl_bar->activateWindow();
+        }
+        return;
+    }
+    LOG(INFO) << "a second start: the window in use comes forward";
+    on_tray_show_window();
 }
 
 record_frame record_gmain::current_in_frame_type() const {
@@ -488,8 +696,9 @@ void record_gmain::change_language(language lang) {
 // ---- calls into parts that join later ---------------------------------------
 
 void record_gmain::start_capture_engine() {
-    // A failed engine start is logged by the engine wrapper; the program still comes up.
-    obs_manage::instance()->init();
+    // A failed engine start is logged by the engine wrapper; the program still
+    // comes up. Asking for the engine makes the start left for now.
+    obs_manage::instance();
 }
 
 void record_gmain::send_usage_event(const QString& name) {

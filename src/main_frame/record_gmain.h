@@ -12,6 +12,7 @@
 #include <QString>
 
 #include "record_frame.h"
+#include "recording_journal.h"
 
 class custom_question_dialog;
 class QDialog;
@@ -63,10 +64,21 @@ public:
     void set_tray_icon();
     // Stops and files a running recording, as its Stop button does (tray Exit, a session ending).
     void stop_running_recording();
+    // The X server is gone: no window can be used; the engine's output is
+    // stopped and this run's recording filed (with its cover) before the end.
+    // Without a usable engine (its thread or the main one faulted), what is
+    // on disk is filed as it is. Any thread, while the main one cannot run.
+    void file_recording_without_display(bool engine_usable = true);
+    // A second copy of the program handed over: while a recording runs its
+    // control bar comes forward and nothing else; otherwise the window in use.
+    void on_second_start();
     bool judge_winrt_supported();
     bool jude_directx_components();
     void init_downloader();
 
+    // What start-up leaves for after the window's first paint (the engine, the
+    // player library, the environment lines); null runs it at once.
+    void start_after_first_picture(QWidget* window);
     // Ends what needs the application object (processes, tray, player, timers);
     // runs when the event loop ends and again, harmlessly, from the destructor.
     void shutdown();
@@ -116,5 +128,17 @@ private:
     void stop_output_device_watch();
     int run_task_question(QWidget* parent);
 
+    void finish_start_up();
+    // Settings read once a lock went: language, hotkeys and folder follow them.
+    void on_settings_read_late(const QJsonObject& before);
+    void on_record_folder_stand_in(const QString& wanted, const QString& used);
+    void show_notice(const QString& text);
+    void recover_unfinished_recordings();
+
     bool m_shut_down = false;
+    bool m_rest_started = false;
+    // What earlier runs left unfinished, noted before anything records.
+    QList<recording_journal::entry> m_unfinished;
+    // A notice kept while a recording runs, shown when it stops.
+    QString m_pending_notice;
 };

@@ -312,6 +312,11 @@ QWidget* record_main_frame::main_frame() const {
 }
 
 void record_main_frame::on_click_start_record() {
+    // One recording at a time, whatever brought this window up.
+    if (record_config::instance()->record_is_running) {
+        LOG(INFO) << "start refused: a recording is running";
+        return;
+    }
     if (record_gmain::instance()->is_await_record_task(ui.main_frame))
         return;
     const QString page = ui.record_stack->currentWidget()->objectName();

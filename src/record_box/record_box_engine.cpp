@@ -12,7 +12,7 @@ class obs_engine : public record_box_engine {
 public:
     QStringList enum_monitor_list() override {
         stMonitor list;
-        obs_manage::instance()->enum_monitor_list(list);
+        obs_manage::enum_screen_list(list);
         return list.screen_map.keys();
     }
     QStringList enum_camera_list() override {
@@ -25,14 +25,20 @@ public:
     }
     QMap<QString, QString> enum_audio_device_list(const QString& source_type) override {
         QMap<QString, QString> name_to_id;
-        obs_manage::instance()->enum_audio_device_list(source_type, name_to_id);
+        obs_manage::enum_audio_devices(source_type, name_to_id);
         return name_to_id;
     }
     void change_microphone(const QString& id) override { obs_manage::instance()->change_microphone(id); }
-    void close_microphone() override { obs_manage::instance()->close_microphone(); }
+    void close_microphone() override {
+        if (obs_manage* engine = obs_manage::unless_deferred())
+            engine->close_microphone();
+    }
     void set_microphone_volume(float v) override { obs_manage::instance()->set_microphone_volume(v); }
     void change_speaker(const QString& id) override { obs_manage::instance()->change_speaker(id); }
-    void set_speaker_volume(float v) override { obs_manage::instance()->set_speaker_volume(v); }
+    void set_speaker_volume(float v) override {
+        if (obs_manage* engine = obs_manage::unless_deferred())
+            engine->set_speaker_volume(v);
+    }
     int system_camera_count() override { return QCameraInfo::availableCameras().size(); }
 };
 

@@ -30,6 +30,7 @@
 #include "floating_window.h"
 #include "output_device_setting.h"
 #include "record_config.h"
+#include "recording_journal.h"
 #include "record_page_kit.h"
 #include "record_road.h"
 #include "record_task_bar.h"
@@ -657,6 +658,8 @@ void record_control_bar::save_db_logic() {
     } else {
         LOG(INFO) << "recording not filed, it does not read back: " << m_record_path.toStdString() << " ("
                   << reason.toStdString() << ")";
+        // The user is told now; the next start does not try it again.
+        recording_journal::end(m_record_path);
     }
     const QString notice = stop_notice(m_failure, m_record_path, QFileInfo::exists(m_record_path), plays, filed);
     if (notice.isEmpty())

@@ -14,7 +14,10 @@ public:
     void open_monitor(int origin_mode, int screen_index, QRect region) override {
         obs_manage::instance()->open_monitor(origin_mode, screen_index, region);
     }
-    void close_monitor() override { obs_manage::instance()->close_monitor(); }
+    void close_monitor() override {
+        if (obs_manage* engine = obs_manage::unless_deferred())
+            engine->close_monitor();
+    }
     void close_camera() override { obs_manage::instance()->close_camera(); }
     void open_audio_3a(bool mic, bool speaker) override { obs_manage::instance()->open_audio_3a(mic, speaker); }
     void start_record(video_quality level, int kbps, const QString& path) override {

@@ -1,5 +1,6 @@
 #include "spotlight_widget.h"
 
+#include <QCursor>
 #include <QDebug>
 #include <QPainter>
 #include <QPainterPath>
@@ -36,6 +37,14 @@ void spotlight_widget::on_global_mouse_pos(long x, long y) {
     m_centre = mapFromGlobal(cwgt_utils::get_pixel_ratio_point(QPoint(int(x), int(y))));
     reshape();
     update();
+}
+
+void spotlight_widget::showEvent(QShowEvent* event) {
+    // Around the pointer from the start, not where the last move was seen (or
+    // the corner): the hook reports only the moves after this.
+    m_centre = mapFromGlobal(QCursor::pos());
+    reshape();
+    QWidget::showEvent(event);
 }
 
 void spotlight_widget::resizeEvent(QResizeEvent* event) {

@@ -54,7 +54,8 @@ void dotted_range_ctrl::create_dotted(QRect rect, QWidget* parent) {
         m_handles << handle;
         handle->setGeometry(m_handle_rects.at(i));
         handle->set_stretch_state(m_states.at(i));
-        handle->show();
+        // Hidden until visible_dotted: every caller sets them right after, and
+        // eight windows mapped and unmapped at start-up cost a tenth of it.
         connect(handle, &EllipseWidget::sig_pos_offset, this, &dotted_range_ctrl::on_ellipse_offest);
     }
     m_center = new CenterMove(parent);

@@ -75,6 +75,10 @@ void vlc_player::start_play(const QString& path) {
     stop_play();
     m_path = path;
     m_frame_seen = false;
+    // Start-up leaves the library for after the main window's first picture;
+    // a player wanted sooner starts it.
+    if (!m_pVlcInst)
+        init_vlc();
     if (!m_pVlcInst)
         return;
     libvlc_media_t* media = libvlc_media_new_path(m_pVlcInst, path.toUtf8().constData());

@@ -206,21 +206,48 @@ void cfile::open_record_animation_and_music() {
         run_countdown();
 }
 
-bool cfile::create_record_folder() {
-    record_config* config = record_config::instance();
-    static const char* const subs[] = {"video", "audio", "picture", "cover"};
+namespace {
+
+std::function<void(const QString&, const QString&)> g_folder_notice;
+
+bool make_record_subfolders(const QString& folder) {
     bool all_ok = true;
-    for (const char* sub : subs) {
-        const QString folder = config->record_path + "/" + sub;
-        if (!is_exist_floder(folder) && !create_floder(folder))
+    for (const char* sub : {"video", "audio", "picture", "cover"}) {
+        const QString path = folder + "/" + sub;
+        if (!cfile::is_exist_floder(path) && !cfile::create_floder(path))
             all_ok = false;
     }
-    if (all_ok)
+    return all_ok;
+}
+
+}  // namespace
+
+void cfile::set_record_folder_notice(std::function<void(const QString&, const QString&)> notice) {
+    g_folder_notice = std::move(notice);
+}
+
+bool cfile::create_record_folder() {
+    record_config* config = record_config::instance();
+    // While a stand-in is in use, the folder the user chose is tried again first.
+    const QString wanted = config->chosen_record_path();
+    if (make_record_subfolders(wanted)) {
+        if (config->record_path != wanted) {
+            LOG(INFO) << "the record folder " << wanted.toStdString() << " can be written again";
+            config->use_record_path_stand_in(QString());
+        }
         return false;
-    config->record_path = default_record_path();
-    config->write_db_setting();
-    for (const char* sub : subs)
-        create_floder(config->record_path + "/" + sub);
+    }
+    const QString stand_in = default_record_path();
+    const bool new_stand_in = config->record_path != stand_in;
+    // The setting keeps the user's folder: only the user changes it.
+    config->use_record_path_stand_in(stand_in);
+    make_record_subfolders(stand_in);
+    if (wanted != stand_in && new_stand_in) {
+        LOG(INFO) << "the record folder " << wanted.toStdString() << " cannot be written; until it can, files go to "
+                  << stand_in.toStdString() << " (the setting is kept)";
+        if (g_folder_notice)
+            g_folder_notice(wanted, stand_in);
+    }
     return true;
 }
 

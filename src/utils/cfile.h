@@ -32,8 +32,11 @@ public:
     static void open_record_animation_and_music();
     // The countdown window the pre-recording step runs (the recording pages install it).
     static void set_countdown(std::function<void()> run);
-    // True only when the record folder had to be reset to the default one.
+    // True only when the record folder cannot be written and the default one
+    // stands in for it (in memory: the setting keeps the user's folder).
     static bool create_record_folder();
+    // Told, with the folder that failed and the one used instead, when a stand-in starts.
+    static void set_record_folder_notice(std::function<void(const QString& wanted, const QString& used)> notice);
     // 0 video, 1 audio, 2 picture.
     static int get_media_type(const QString& path);
     static QString get_media_suffix(const QString& path);

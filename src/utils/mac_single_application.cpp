@@ -59,6 +59,10 @@ void single_application::newLocalConnection() {
     if (!socket) return;
     socket->waitForReadyRead(1000);
     delete socket;
+    if (m_handover) {
+        m_handover();
+        return;
+    }
     if (!m_window) return;
     m_window->raise();
     m_window->activateWindow();

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QPointer>
 
+#include <functional>
+
 class QLocalServer;
 class QWidget;
 
@@ -17,6 +19,8 @@ public:
     bool isRunning();
     // The window a second start brings forward; none by default.
     void set_active_window(QWidget* w);
+    // What a second start does instead of bringing that window forward.
+    void set_handover(std::function<void()> handover) { m_handover = std::move(handover); }
     // Where the guard's socket lives: the user's runtime folder, never a shared one.
     QString server_path() const;
 
@@ -28,6 +32,7 @@ private:
     void newLocalServer();
 
     QPointer<QWidget> m_window;
+    std::function<void()> m_handover;
     bool m_running = false;
     QLocalServer* m_server = nullptr;
     QString m_server_name;

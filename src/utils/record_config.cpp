@@ -78,7 +78,11 @@ void keep_unreadable_copy(const QString& text, const char* what) {
 // saves is not a change the user made.
 class first_input_watch : public QObject {
 public:
-    explicit first_input_watch(bool* acted) : m_acted(acted) { qApp->installEventFilter(this); }
+    explicit first_input_watch(bool* acted) : m_acted(acted) {
+        s_running = true;
+        qApp->installEventFilter(this);
+    }
+    ~first_input_watch() override { s_running = false; }
     bool eventFilter(QObject* obj, QEvent* event) override {
         const QEvent::Type t = event->type();
         if (event->spontaneous() &&
@@ -89,15 +93,52 @@ public:
         }
         return QObject::eventFilter(obj, event);
     }
+    static bool s_running;
 
 private:
     bool* m_acted;
 };
+bool first_input_watch::s_running = false;
 
 bool parses_as_object(const QString& text) {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
     return error.error == QJsonParseError::NoError && doc.isObject();
+}
+
+// The keys of `now` whose values differ from `before`; "hotkeys" holds only the changed hotkeys.
+QJsonObject changes_between(const QJsonObject& now, const QJsonObject& before) {
+    QJsonObject out;
+    for (auto it = now.begin(); it != now.end(); ++it) {
+        if (it.key() == QLatin1String("hotkeys")) {
+            const QJsonObject keys = it.value().toObject();
+            const QJsonObject old_keys = before.value(it.key()).toObject();
+            QJsonObject changed;
+            for (auto k = keys.begin(); k != keys.end(); ++k)
+                if (old_keys.value(k.key()) != k.value())
+                    changed.insert(k.key(), k.value());
+            if (!changed.isEmpty())
+                out.insert(it.key(), changed);
+        } else if (before.value(it.key()) != it.value()) {
+            out.insert(it.key(), it.value());
+        }
+    }
+    return out;
+}
+
+QJsonObject with_changes(QJsonObject stored, const QJsonObject& changes) {
+    for (auto it = changes.begin(); it != changes.end(); ++it) {
+        if (it.key() == QLatin1String("hotkeys")) {
+            QJsonObject keys = stored.value(it.key()).toObject();
+            const QJsonObject changed = it.value().toObject();
+            for (auto k = changed.begin(); k != changed.end(); ++k)
+                keys.insert(k.key(), k.value());
+            stored.insert(it.key(), keys);
+        } else {
+            stored.insert(it.key(), it.value());
+        }
+    }
+    return stored;
 }
 
 }  // namespace
@@ -111,34 +152,74 @@ record_config* record_config::instance() {
 
 void record_config::read_db_settting() {
     sqlite* db = sqlite::instance();
+    // What waits for the database goes first, so what is read is what was set.
+    if (m_loaded_once)
+        db->retry_now();
+    const bool first_load = !m_loaded_once;
+    m_loaded_once = true;
     QString setting;
-    m_keep_stored_row = false;
     switch (db->read_setting(kUser, &setting)) {
     case sqlite::read_state::found:
+        m_row_state = row_state::read;
         if (!analysis_setting(setting)) {
             LOG(INFO) << "the stored settings are not a settings document; this run uses the fresh-start values";
             keep_unreadable_copy(setting, "settings");
-            m_keep_stored_row = true;
+            m_row_state = row_state::not_document;
+            // Nothing replaces it until the user's next key or button press.
+            m_user_acted = false;
+        } else {
+            m_baseline = setting_document();
+            apply_kept_changes();
         }
         break;
     case sqlite::read_state::absent:
+        m_row_state = row_state::read;
         set_default_config();
         break;
     case sqlite::read_state::failed:
-        LOG(INFO) << "the stored settings cannot be read (" << db->last_error().toStdString()
-                  << "); this run uses the fresh-start values and leaves them untouched";
-        apply_default_values();
-        m_keep_stored_row = true;
+        // Later reads keep what the fields hold: they may carry changes not yet saved.
+        if (first_load || m_row_state != row_state::read) {
+            LOG(INFO) << "the stored settings cannot be read (" << db->last_error().toStdString()
+                      << "); this run uses the fresh-start values"
+                      << (db->last_was_locked() ? " and reads them again once the database is free" : "");
+            if (first_load) {
+                apply_default_values();
+                m_baseline = setting_document();
+            }
+            m_row_state = row_state::unread;
+            if (db->last_was_locked())
+                wait_for_database();
+        }
         break;
     }
-    // Start-up steps that save (normalised) values must not replace the stored row.
-    m_user_acted = false;
-    if (m_keep_stored_row && qApp)
+    if (first_load) {
+        // Start-up steps that save (normalised) values must not count as changes.
+        m_user_acted = false;
+    }
+    if (m_row_state != row_state::read && !m_user_acted && qApp && !first_input_watch::s_running)
         new first_input_watch(&m_user_acted);
 
     QString timer_task;
     const sqlite::read_state timer_state = db->read_timer_task(kUser, &timer_task);
-    if (timer_state == sqlite::read_state::found && parses_as_object(timer_task)) {
+    if (timer_state == sqlite::read_state::failed) {
+        if (first_load) {
+            is_auto_stop = false;
+            record_duration = 60;
+            record_is_one_time = true;
+        }
+        if (first_load || m_timer_unread) {
+            m_timer_unread = true;
+            if (db->last_was_locked())
+                wait_for_database();
+        }
+        return;
+    }
+    m_timer_unread = false;
+    apply_timer_task(int(timer_state), timer_task);
+}
+
+void record_config::apply_timer_task(int state, const QString& timer_task) {
+    if (state == int(sqlite::read_state::found) && parses_as_object(timer_task)) {
         const QJsonObject object = cjson::string_to_json(timer_task);
         is_auto_stop = flag_or(object, "is_auto_stop", false);
         const QJsonValue duration = object.value(QLatin1String("record_duration"));
@@ -149,12 +230,106 @@ void record_config::read_db_settting() {
     is_auto_stop = false;
     record_duration = 60;
     record_is_one_time = true;
-    if (timer_state == sqlite::read_state::absent) {
+    if (state == int(sqlite::read_state::absent)) {
         write_timer_task();
-    } else if (timer_state == sqlite::read_state::found) {
+    } else {
         LOG(INFO) << "the stored auto-stop settings are not readable; this run uses the fresh-start values";
         keep_unreadable_copy(timer_task, "auto-stop");
     }
+}
+
+void record_config::wait_for_database() {
+    sqlite::instance()->retry_when_free("settings", [this] { return settle_with_database(); });
+}
+
+bool record_config::settle_with_database() {
+    if (m_row_state == row_state::unread && !load_stored_row())
+        return false;
+    if (m_setting_waiting && !save_setting_document())
+        return false;
+    if (m_timer_unread) {
+        QString text;
+        const sqlite::read_state state = sqlite::instance()->read_timer_task(kUser, &text);
+        if (state == sqlite::read_state::failed)
+            return false;
+        m_timer_unread = false;
+        apply_timer_task(int(state), text);
+    }
+    if (m_timer_waiting && !save_timer_document())
+        return false;
+    return true;
+}
+
+bool record_config::load_stored_row() {
+    sqlite* db = sqlite::instance();
+    QString text;
+    const sqlite::read_state state = db->read_setting(kUser, &text);
+    if (state == sqlite::read_state::failed)
+        return false;
+    const QJsonObject before = setting_document();
+    // What the user changed meanwhile goes onto the stored values, never the fresh-start ones.
+    const QJsonObject changes = m_user_acted ? changes_between(setting_document(), m_baseline) : QJsonObject();
+    bool save = !changes.isEmpty();
+    if (state == sqlite::read_state::found && parses_as_object(text)) {
+        analysis_setting(cjson::json_to_string(with_changes(cjson::string_to_json(text), changes)));
+        LOG(INFO) << "the stored settings are read now that the database is free"
+                  << (save ? "; the changes made meanwhile are saved onto them" : "");
+    } else if (state == sqlite::read_state::found) {
+        LOG(INFO) << "the stored settings are not a settings document";
+        keep_unreadable_copy(text, "settings");
+        if (!save) {
+            m_row_state = row_state::not_document;
+            if (m_on_reloaded)
+                m_on_reloaded(before);
+            return true;
+        }
+    } else {
+        save = true;
+    }
+    m_row_state = row_state::read;
+    m_baseline = setting_document();
+    if (save) {
+        // The whole document, onto the stored row (or the new one).
+        m_baseline = QJsonObject();
+        save_setting_document();
+    }
+    apply_kept_changes();
+    if (m_on_reloaded)
+        m_on_reloaded(before);
+    return true;
+}
+
+void record_config::apply_kept_changes() {
+    const QJsonObject kept = sqlite::instance()->take_kept_settings_changes();
+    if (kept.isEmpty())
+        return;
+    const QJsonObject changes = kept.value(QLatin1String("setting")).toObject();
+    if (!changes.isEmpty()) {
+        LOG(INFO) << "settings changed while the database was locked in an earlier run are saved now";
+        analysis_setting(cjson::json_to_string(with_changes(setting_document(), changes)));
+        m_baseline = QJsonObject();
+        save_setting_document();
+    }
+    const QJsonObject timer = kept.value(QLatin1String("timer_task")).toObject();
+    if (!timer.isEmpty()) {
+        apply_timer_task(int(sqlite::read_state::found), cjson::json_to_string(timer));
+        save_timer_document();
+    }
+}
+
+void record_config::keep_unsaved_changes() {
+    QJsonObject kept;
+    if ((m_row_state == row_state::unread && m_user_acted) || m_setting_waiting) {
+        const QJsonObject changes = changes_between(setting_document(), m_baseline);
+        if (!changes.isEmpty())
+            kept.insert("setting", changes);
+    }
+    if (m_timer_waiting)
+        kept.insert("timer_task", timer_document());
+    if (kept.isEmpty())
+        return;
+    LOG(INFO) << "the database is still locked: settings changes are kept for the next start";
+    sqlite::instance()->keep_settings_changes(kept);
 }
 
 QString record_config::legacy_quality_level(int width, int height) {
@@ -181,6 +356,8 @@ bool record_config::analysis_setting(const QString& text) {
 
     // Texts the recording needs fall back to the reset value rather than to nothing.
     record_path = filled_text_or(object, "record_path", cfile::default_record_path());
+    m_chosen_record_path.clear();
+    m_stand_in_path.clear();
     video_fps = filled_text_or(object, "video_fps", QStringLiteral("24fps"));
     const QString format = text_or(object, "video_format", QString());
     if (!format.isEmpty())
@@ -249,6 +426,8 @@ void record_config::set_default_config() {
 
 void record_config::apply_default_values() {
     record_path = cfile::default_record_path();
+    m_chosen_record_path.clear();
+    m_stand_in_path.clear();
     video_format = QStringLiteral("MP4");
     video_quality = QStringLiteral("1080P");
     video_fps = QStringLiteral("24fps");
@@ -287,6 +466,24 @@ void record_config::apply_default_values() {
     capture_tool_messagebox = true;
 }
 
+QString record_config::chosen_record_path() const {
+    // A folder picked since the stand-in began replaces the chosen one.
+    return !m_stand_in_path.isEmpty() && record_path == m_stand_in_path ? m_chosen_record_path : record_path;
+}
+
+void record_config::use_record_path_stand_in(const QString& stand_in) {
+    const QString chosen = chosen_record_path();
+    if (stand_in.isEmpty() || stand_in == chosen) {
+        record_path = chosen;
+        m_chosen_record_path.clear();
+        m_stand_in_path.clear();
+        return;
+    }
+    m_chosen_record_path = chosen;
+    m_stand_in_path = stand_in;
+    record_path = stand_in;
+}
+
 QJsonObject record_config::setting_document() const {
     QJsonObject hotkeys;
     hotkeys.insert("hotkey_start_or_stop_record", hotkey_start_or_stop_record);
@@ -297,7 +494,7 @@ QJsonObject record_config::setting_document() const {
     hotkeys.insert("hotkey_spotlight", hotkey_spotlight);
 
     QJsonObject object;
-    object.insert("record_path", record_path);
+    object.insert("record_path", chosen_record_path());
     object.insert("video_format", video_format);
     object.insert("video_quality", video_quality);
     object.insert("video_fps", video_fps);
@@ -334,25 +531,82 @@ QJsonObject record_config::setting_document() const {
 }
 
 void record_config::write_db_setting() {
-    if (m_keep_stored_row) {
+    switch (m_row_state) {
+    case row_state::not_document:
         if (!m_user_acted)
             return;
         LOG(INFO) << "a setting was changed: the settings are saved over the unreadable row";
-        m_keep_stored_row = false;
+        m_row_state = row_state::read;
+        break;
+    case row_state::unread:
+        if (!m_user_acted) {
+            // Start-up's own saves (normalised values) are not the user's changes.
+            m_baseline = setting_document();
+            return;
+        }
+        // The stored row first, so the change lands on it.
+        if (load_stored_row())
+            return;
+        if (!m_setting_waiting)
+            LOG(INFO) << "the settings row cannot be read yet; the change is saved onto it once it can";
+        m_setting_waiting = true;
+        if (sqlite::instance()->last_was_locked())
+            wait_for_database();
+        return;
+    case row_state::read:
+        break;
     }
-    sqlite* db = sqlite::instance();
-    const QString text = cjson::json_to_string(setting_document());
-    if (db->is_exist_record(kUser)) {
-        db->update_setting(kUser, text);
-    } else if (!db->insert_record(kUser, text, QString(""), QString(""), QString(""))) {
-        LOG(INFO) << "settings not saved: the settings row could not be created";
-    }
+    save_setting_document();
 }
 
-void record_config::write_timer_task() {
+bool record_config::save_setting_document() {
+    sqlite* db = sqlite::instance();
+    const QJsonObject document = setting_document();
+    const QString text = cjson::json_to_string(document);
+    bool ok = false;
+    if (db->is_exist_record(kUser)) {
+        ok = db->update_setting(kUser, text);
+    } else if (!db->last_was_locked()) {
+        ok = db->insert_record(kUser, text, QString(""), QString(""), QString(""));
+        if (!ok && !db->last_was_locked())
+            LOG(INFO) << "settings not saved: the settings row could not be created";
+    }
+    if (!ok && db->last_was_locked()) {
+        if (!m_setting_waiting)
+            LOG(INFO) << "the database is locked: the settings are saved once it is free";
+        m_setting_waiting = true;
+        wait_for_database();
+        return false;
+    }
+    m_setting_waiting = false;
+    if (ok)
+        m_baseline = document;
+    return true;
+}
+
+QJsonObject record_config::timer_document() const {
     QJsonObject object;
     object.insert("is_auto_stop", is_auto_stop);
     object.insert("record_duration", record_duration);
     object.insert("record_is_one_time", record_is_one_time);
-    sqlite::instance()->update_timer_task(kUser, cjson::json_to_string(object));
+    return object;
+}
+
+void record_config::write_timer_task() {
+    // A choice made before the stored one could be read replaces it.
+    m_timer_unread = false;
+    save_timer_document();
+}
+
+bool record_config::save_timer_document() {
+    sqlite* db = sqlite::instance();
+    if (db->update_timer_task(kUser, cjson::json_to_string(timer_document()))) {
+        m_timer_waiting = false;
+        return true;
+    }
+    if (!db->last_was_locked())
+        return true;
+    m_timer_waiting = true;
+    wait_for_database();
+    return false;
 }

@@ -6,6 +6,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <functional>
+
 class record_config {
 public:
     static record_config* instance();
@@ -22,13 +24,26 @@ public:
 
     // The settings document as it is saved.
     QJsonObject setting_document() const;
+    // The record folder the user chose; record_path differs while a stand-in
+    // is in use for a folder that cannot be written (cfile::create_record_folder).
+    QString chosen_record_path() const;
+    // Makes `stand_in` the folder in effect; empty goes back to the chosen one.
+    void use_record_path_stand_in(const QString& stand_in);
     // The quality level that replaces a legacy quality word on a screen of w x h device pixels.
     static QString legacy_quality_level(int width, int height);
 
-    // Set when the stored settings could not be read: until the user changes
-    // something, nothing is written over them.
-    bool m_keep_stored_row = false;
+    // How the stored settings row was found: read; not read yet (locked: it is
+    // read again once the database is free, and the user's changes go onto
+    // it); or not a settings document (kept with a copy until the user
+    // changes something).
+    enum class row_state { read, unread, not_document };
+    row_state m_row_state = row_state::read;
     bool m_user_acted = false;
+    // Called once settings read late (after a lock) are in the fields, with
+    // the settings document the fields made before.
+    std::function<void(const QJsonObject& before)> m_on_reloaded;
+    // At exit: changes still waiting for a locked database are kept for the next start.
+    void keep_unsaved_changes();
 
     QString record_path;
     QString video_format = QStringLiteral("mp4");
@@ -80,4 +95,23 @@ public:
 
 private:
     record_config();
+    void apply_timer_task(int state, const QString& text);
+    QJsonObject timer_document() const;
+    void wait_for_database();
+    bool settle_with_database();
+    bool load_stored_row();
+    void apply_kept_changes();
+    // False when the database is locked: the save then waits for it.
+    bool save_setting_document();
+    bool save_timer_document();
+
+    bool m_loaded_once = false;
+    // While a stand-in is in effect: the chosen folder and the stand-in.
+    QString m_chosen_record_path;
+    QString m_stand_in_path;
+    // The settings as last read or saved, to tell what the user changed since.
+    QJsonObject m_baseline;
+    bool m_setting_waiting = false;
+    bool m_timer_unread = false;
+    bool m_timer_waiting = false;
 };

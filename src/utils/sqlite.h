@@ -1,10 +1,24 @@
 #pragma once
 // The library database "record.db": table RECORD holds the settings row
 // "admin", table MEDIA one row per produced file. Main thread only.
+//
+// Another process may hold the file locked (a backup tool, a copy of the
+// program): nothing waits on it for long. A library change that finds it
+// locked is kept, in order, and written once the lock is gone (retried every
+// second); what still waits when the program ends is kept beside the file and
+// written at the next start, so no recording or picture goes unfiled.
 
+#include <QJsonObject>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+#include <map>
+#include <string>
+
+class QSqlError;
+class QTimer;
 
 class sqlite {
 public:
@@ -28,18 +42,38 @@ public:
     QString database_path() const { return m_db.databaseName(); }
     // Why the last open or statement failed, for the log.
     QString last_error() const { return m_last_error; }
+    // The last open or statement failed because another process holds the file.
+    bool last_was_locked() const { return m_last_locked; }
     QString read_timer_task(const QString& user_id);
     QString read_version(const QString& user_id);
     bool update_setting(const QString& user_id, const QString& text);
     bool update_timer_task(const QString& user_id, const QString& text);
     bool update_version(const QString& user_id, const QString& version);
 
+    // True once written, or kept to be written when a lock goes (see above).
     bool insert_media(const QString& path, const QString& extend);
     bool update_media(const QString& path, const QString& extend);
     bool update_media_path(const QString& old_path, const QString& new_path);
     bool remove_media_path(const QString& path);
     // Newest row first in both lists.
     bool output_media_table(QStringList& paths, QStringList& extends);
+    // Whether a row of that path is in the table.
+    bool has_media(const QString& path);
+    // Library changes waiting for a lock to go.
+    int pending_count() const { return m_pending.size(); }
+
+    // A step that could not be done while the file was locked, retried with
+    // the kept library changes until it answers true.
+    void retry_when_free(const std::string& name, std::function<bool()> attempt);
+    // Runs the waiting changes and steps now; true when nothing waits any more.
+    bool retry_now();
+    // At exit: waits up to wait_ms on a lock for what still waits, then keeps
+    // what could not be written beside the database for the next start.
+    void flush_before_exit(int wait_ms);
+    // Settings changes that could not be saved before exit, kept beside the
+    // database; the next start takes them and applies them to the stored row.
+    void keep_settings_changes(const QJsonObject& changes);
+    QJsonObject take_kept_settings_changes();
     // Rows per kind ("type" 0, 1, 2 of EXTEND; a row without a numeric type is 0) and in all.
     bool count_media_kinds(int counts[3], int* total);
     // Up to limit rows of one kind (-1: every kind) older than before_id, newest first;
@@ -51,14 +85,39 @@ public:
     bool delete_table(const QString& name);
     bool delete_database(const QString& path);
 
+    // Whether an error means the file is locked by another connection.
+    static bool is_locked_error(const QSqlError& error);
+
 private:
     sqlite() = default;
+    struct media_change {
+        QString op;  // "insert", "update", "rename", "remove"
+        QString a;
+        QString b;
+    };
     QString read_record_column(const QString& user_id, const char* column);
     read_state read_record_column(const QString& user_id, const char* column, QString* text);
     bool update_record_column(const QString& user_id, const char* column, const QString& text);
+    // Runs one library change; false with m_last_locked set when the file is locked.
+    bool run_media_change(const media_change& change);
+    bool media_change_or_keep(const media_change& change);
+    bool flush_pending();
+    void run_retries();
+    void set_busy_wait(int ms);
+    void note_error(const QSqlError& error);
+    QString kept_path() const;
+    void load_kept();
+    void save_kept();
+    void arm_retry();
     void index_media_kinds();
 
     QSqlDatabase m_db;
     QString m_last_error;
+    bool m_last_locked = false;
+    bool m_lock_seen = false;
+    QList<media_change> m_pending;
+    std::map<std::string, std::function<bool()>> m_retries;
+    QJsonObject m_kept_settings;
+    QTimer* m_retry_timer = nullptr;
     QString m_kinds_indexed;  // the file whose MEDIA table has its kind index
 };

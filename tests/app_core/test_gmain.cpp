@@ -70,13 +70,20 @@ QPixmap test_picture() {
 }
 
 // Answers the next modal box by clicking the button with the given text; records what it saw.
+// It looks from delay_ms on until a box shows, and never once it is gone: a
+// loaded machine may run the timer late, after the test that set it.
 struct ModalAnswer {
     QString seen_class;
+    QObject alive;
     void answer(const QString& button_text, int delay_ms = 200) {
-        QTimer::singleShot(delay_ms, [this, button_text]() {
+        auto* look = new QTimer(&alive);
+        QObject::connect(look, &QTimer::timeout, &alive, [this, look, button_text]() {
+            look->setInterval(20);
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal)
                 return;
+            look->stop();
+            look->deleteLater();
             seen_class = modal->metaObject()->className();
             for (QPushButton* button : modal->findChildren<QPushButton*>()) {
                 if (button->text() == button_text) {
@@ -85,6 +92,7 @@ struct ModalAnswer {
                 }
             }
         });
+        look->start(delay_ms);
     }
 };
 
@@ -125,6 +133,8 @@ private:
 
 void GmainTest::initTestCase() {
     gm = record_gmain::instance();
+    // What start-up leaves for after the main window's first picture, at once.
+    gm->start_after_first_picture(nullptr);
 }
 
 void GmainTest::cleanupTestCase() {

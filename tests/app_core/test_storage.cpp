@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QSemaphore>
 #include <QtTest>
 #include <thread>
 
@@ -13,6 +14,7 @@
 #include "cjson.h"
 #include "record_config.h"
 #include "sqlite.h"
+#include "testkit/db_lock.h"
 #include "testkit/sandbox.h"
 
 namespace {
@@ -59,7 +61,8 @@ private slots:
     void unparsable_document_falls_back();
     void unreadable_row_is_kept_data();
     void unreadable_row_is_kept();
-    void locked_database_is_waited_for();
+    void locked_database_changes_wait();
+    void locked_at_exit_kept_for_next_start();
     void garbage_database_is_reported();
     void hotkey_fallbacks();
     void legacy_quality_data();
@@ -379,39 +382,104 @@ void StorageTest::unreadable_row_is_kept() {
     QCOMPARE(stored_settings().value("hotkeys").toObject().value("hotkey_screenshot").toString(), QString("Ctrl+Q"));
 }
 
-void StorageTest::locked_database_is_waited_for() {
-    const QString path = fresh_db("locked.db");
-    QVERIFY(sqlite::instance()->connect_db(path));
-    record_config* config = record_config::instance();
-    config->set_default_config();
-    config->language = 5;
-    config->write_db_setting();
-    config->write_timer_task();
+namespace {
 
-    // Another holder of the file keeps it locked for a while (as a second copy starting would).
-    for (int hold_ms : {800, 8000}) {
-        QSemaphore locked;
-        std::thread holder([&] {
-            {
-                QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "locker");
-                other.setDatabaseName(path);
-                QVERIFY(other.open());
-                QSqlQuery lock(other);
-                QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
-                locked.release();
-                QThread::msleep(hold_ms);
-                QVERIFY(lock.exec("COMMIT"));
-            }
-            QSqlDatabase::removeDatabase("locker");
-        });
-        locked.acquire();
-        config->language = 2;
-        config->read_db_settting();
-        holder.join();
-        // A short lock is waited out; a long one leaves the stored row as it was.
-        QCOMPARE(config->language, hold_ms < 5000 ? 5 : 0);
-        QCOMPARE(stored_settings().value("language").toInt(-1), 5);
+// A user's own settings, far from the fresh-start values.
+void set_user_values(record_config* config, const QString& folder) {
+    config->set_default_config();
+    config->record_path = folder;
+    config->video_format = "MKV";
+    config->video_quality = "720P";
+    config->video_fps = "30fps";
+    config->screenshot_format = "JPG";
+    config->language = 5;
+    config->record_cutdown_time = 5;
+    config->mouse_is_show_area = true;
+    config->mouse_area_color = "#123456";
+    config->hotkey_start_or_stop_record = "F6";
+    config->write_db_setting();
+}
+
+// A fresh database holding the user's settings, read, and the user's first
+// key press: from now on saves are changes the user made.
+QString with_user_settings(const QString& name) {
+    const QString path = fresh_db(name);
+    sqlite::instance()->connect_db(path);
+    record_config* config = record_config::instance();
+    set_user_values(config, testkit::sandboxHome() + "/my records");
+    config->read_db_settting();
+    QWidget w;
+    w.show();
+    QTest::keyClick(&w, Qt::Key_A);
+    return path;
+}
+
+}  // namespace
+
+void StorageTest::locked_database_changes_wait() {
+    const QString path = with_user_settings("locked.db");
+    sqlite* db = sqlite::instance();
+    record_config* config = record_config::instance();
+
+    testkit::db_lock lock(path);
+    QVERIFY(lock.ok());
+    // Read while locked: the fields keep what they hold, nothing is waited for.
+    config->read_db_settting();
+    QCOMPARE(config->video_format, QString("MKV"));
+    // A change, a library row and a rename while the file is locked: kept, in order.
+    config->video_format = "AVI";
+    config->write_db_setting();
+    QVERIFY(db->insert_media("/r/made while locked.mp4", "e1"));
+    QVERIFY2(db->last_error().contains("locked") && !db->last_error().contains("Parameter"),
+             qPrintable(db->last_error()));
+    QVERIFY(db->update_media_path("/r/made while locked.mp4", "/r/renamed.mp4"));
+    QCOMPARE(db->pending_count(), 2);
+    QVERIFY(QFile::exists(path + ".pending"));
+    QVERIFY(!db->retry_now());
+
+    lock.release();
+    QVERIFY(db->retry_now());
+    QCOMPARE(db->pending_count(), 0);
+    QVERIFY(!QFile::exists(path + ".pending"));
+    QStringList paths, extends;
+    db->output_media_table(paths, extends);
+    QCOMPARE(paths, QStringList{"/r/renamed.mp4"});
+    // The change landed on the stored row; nothing else of it moved.
+    const QJsonObject stored = stored_settings();
+    QCOMPARE(stored.value("video_format").toString(), QString("AVI"));
+    QCOMPARE(stored.value("video_fps").toString(), QString("30fps"));
+    QCOMPARE(stored.value("language").toInt(), 5);
+    QCOMPARE(stored.value("mouse_area_color").toString(), QString("#123456"));
+    QCOMPARE(stored.value("hotkeys").toObject().value("hotkey_start_or_stop_record").toString(), QString("F6"));
+}
+
+void StorageTest::locked_at_exit_kept_for_next_start() {
+    const QString path = with_user_settings("locked_exit.db");
+    sqlite* db = sqlite::instance();
+    record_config* config = record_config::instance();
+    {
+        testkit::db_lock lock(path);
+        QVERIFY(lock.ok());
+        config->screenshot_format = "BMP";
+        config->write_db_setting();
+        QVERIFY(db->insert_media("/r/last.mp4", "e"));
+        // The program ends while the lock still holds: a short wait, then kept beside the file.
+        db->flush_before_exit(200);
+        config->keep_unsaved_changes();
+        QVERIFY(QFile::exists(path + ".pending"));
+        // What the user changed next is not overwritten by the old kept change.
+        config->screenshot_format = "JPG";
     }
+    // The next start: the row and the change are written onto what is stored.
+    QVERIFY(db->connect_db(path));
+    config->read_db_settting();
+    QStringList paths, extends;
+    db->output_media_table(paths, extends);
+    QCOMPARE(paths, QStringList{"/r/last.mp4"});
+    QCOMPARE(stored_settings().value("screenshot_format").toString(), QString("BMP"));
+    QCOMPARE(config->screenshot_format, QString("BMP"));
+    QCOMPARE(stored_settings().value("video_format").toString(), QString("MKV"));
+    QVERIFY(!QFile::exists(path + ".pending"));
 }
 
 void StorageTest::garbage_database_is_reported() {

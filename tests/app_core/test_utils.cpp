@@ -185,16 +185,46 @@ void UtilsTest::record_folder_fallback() {
     for (const char* sub : {"video", "audio", "picture", "cover"})
         QVERIFY(QFileInfo(good + "/" + sub).isDir());
 
-    // "video" cannot be created: a file stands where the folder should be.
+    // "video" cannot be created (a file stands where the folder should be), as on a drive gone.
     const QString blocked = sandbox("blocked");
     QVERIFY(cfile::create_file(blocked + "/video"));
     config->record_path = blocked;
+    config->write_db_setting();
+    QStringList notices;
+    cfile::set_record_folder_notice(
+        [&notices](const QString& wanted, const QString& used) { notices << wanted + " -> " + used; });
+    const auto stored_folder = [] {
+        return cjson::string_to_json(sqlite::instance()->read_setting("admin")).value("record_path").toString();
+    };
     QCOMPARE(cfile::create_record_folder(), true);
     const QString def = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Rekora";
     QCOMPARE(config->record_path, def);
     QCOMPARE(cfile::default_record_path(), def);
     QVERIFY(QFileInfo(def + "/cover").isDir());
-    QCOMPARE(cjson::string_to_json(sqlite::instance()->read_setting("admin")).value("record_path").toString(), def);
+    // The user is told once where files go; the setting keeps the user's folder, also through other saves.
+    QCOMPARE(notices, QStringList{blocked + " -> " + def});
+    QCOMPARE(stored_folder(), blocked);
+    config->video_format = "FLV";
+    config->write_db_setting();
+    QCOMPARE(cfile::create_record_folder(), true);
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(stored_folder(), blocked);
+
+    // The folder comes back: it is used again.
+    QVERIFY(QFile::remove(blocked + "/video"));
+    QCOMPARE(cfile::create_record_folder(), false);
+    QCOMPARE(config->record_path, blocked);
+    QVERIFY(QFileInfo(blocked + "/video").isDir());
+
+    // A folder the user picks while the stand-in is in use is the one saved.
+    QVERIFY(QDir(blocked + "/video").removeRecursively() && cfile::create_file(blocked + "/video"));
+    QCOMPARE(cfile::create_record_folder(), true);
+    config->record_path = good;
+    config->write_db_setting();
+    QCOMPARE(stored_folder(), good);
+    QCOMPARE(cfile::create_record_folder(), false);
+    QCOMPARE(config->record_path, good);
+    cfile::set_record_folder_notice(nullptr);
 }
 
 void UtilsTest::unzip_good_archive() {

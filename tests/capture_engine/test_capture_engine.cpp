@@ -19,6 +19,7 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <malloc.h>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -26,6 +27,9 @@
 #include <xcb/xcb.h>
 
 #include <obs.h>
+#include <media-io/video-frame.h>
+#include <media-io/video-io.h>
+#include <util/platform.h>
 
 #include "device_config.h"
 #include "engine_probe.h"
@@ -395,6 +399,62 @@ private slots:
                  qPrintable(QString("file %1 s, recorded %2 s").arg(duration(info)).arg(recorded)));
         const double loudness = mean_volume(file);
         QVERIFY2(loudness > -40, qPrintable(QString("mean volume %1 dB").arg(loudness)));
+    }
+
+    // A picture that lags far behind (the renderer of a starved machine)
+    // brings frames taken before the start after it: the file begins with the
+    // first frame taken after the start.
+    void frames_taken_before_the_start_are_left_out() {
+        video_output_info info = {};
+        info.name = "lagging picture";
+        info.format = VIDEO_FORMAT_NV12;
+        info.fps_num = 24;
+        info.fps_den = 1;
+        info.width = 64;
+        info.height = 64;
+        info.cache_size = 128;
+        info.colorspace = VIDEO_CS_709;
+        info.range = VIDEO_RANGE_PARTIAL;
+        video_t* video = nullptr;
+        QCOMPARE(video_output_open(&video, &info), VIDEO_OUTPUT_SUCCESS);
+        const uint64_t interval = video_output_get_frame_time(video);
+        auto push = [video](uint64_t at) {
+            video_frame frame;
+            if (!video_output_lock_frame(video, &frame, 1, at))
+                return;
+            std::memset(frame.data[0], 16, size_t(frame.linesize[0]) * 64);
+            std::memset(frame.data[1], 128, size_t(frame.linesize[1]) * 32);
+            video_output_unlock_frame(video);
+        };
+        const QString file = path("lagging.mp4");
+        auto handle = std::make_unique<obs_record_handle>(record_options::from_config());
+        const uint64_t asked = os_gettime_ns();
+        handle->start_record(quality_720p, 128, file, video);
+        QVERIFY(handle->is_recording());
+        // Three seconds taken before the start, then frames as they are taken.
+        for (uint64_t at = asked - 3000000000ull; at < asked; at += interval)
+            push(at);
+        std::atomic<bool> done{false};
+        std::atomic<int> live_frames{0};
+        std::thread live([&] {
+            for (uint64_t at = os_gettime_ns(); !done; at += interval) {
+                push(at);
+                ++live_frames;
+                std::this_thread::sleep_until(std::chrono::steady_clock::time_point(std::chrono::nanoseconds(at + interval)));
+            }
+        });
+        QTest::qWait(1500);
+        const int before_stop = live_frames;
+        handle->stop_record();
+        done = true;
+        live.join();
+        handle.reset();
+        video_output_close(video);
+        // What was taken from the start to the stop, and nothing before.
+        const decoded_track picture = decode(file, "video");
+        QVERIFY2(picture.frames >= before_stop - 2 && picture.frames <= live_frames,
+                 qPrintable(QString("%1 frames in the file, %2 taken until the stop, %3 until it was done")
+                                .arg(picture.frames).arg(before_stop).arg(int(live_frames))));
     }
 
     void pause_leaves_no_gap() {

@@ -71,6 +71,7 @@ private slots:
     void translate_help_fits_its_texts();
     void titlebar_countdown_and_buttons();
     void titlebar_drag_and_language();
+    void titlebar_drag_follows_the_pointer_when_moves_lag();
 
 private:
     url_catcher m_catcher;
@@ -346,6 +347,32 @@ void TestDialogs::titlebar_countdown_and_buttons() {
     QVERIFY(child<QPushButton>(bar, "btn_setting")->isHidden());
     QVERIFY(child<QPushButton>(bar, "btn_question")->isHidden());
     QVERIFY(menu_btn->isHidden());
+}
+
+// A window manager that applies a move late still reports the pointer from the
+// window's old place: the window still ends where the pointer took it.
+void TestDialogs::titlebar_drag_follows_the_pointer_when_moves_lag() {
+    QWidget window;
+    auto* bar = new record_titlebar(&window);
+    window.resize(1122, 72);
+    window.move(100, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    connect(bar, &record_titlebar::sig_wgt_offset, &window,
+            [&window](QPoint o) { window.move(window.pos() + o); });
+    const QPoint start = window.pos();
+    const QPoint press(300, 30);
+    QMouseEvent down(QEvent::MouseButtonPress, press, press, start + press, Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(bar, &down);
+    for (int step = 1; step <= 3; ++step) {
+        const QPoint global = start + press + QPoint(10 * step, 4 * step);
+        const QPoint stale = global - start;  // as if the window still stood at its start
+        QMouseEvent move(QEvent::MouseMove, stale, stale, global, Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(bar, &move);
+    }
+    QCOMPARE(window.pos(), start + QPoint(30, 12));
 }
 
 void TestDialogs::titlebar_drag_and_language() {

@@ -97,6 +97,8 @@ private:
 
 void PlayerTest::initTestCase() {
     gm = record_gmain::instance();
+    // Start-up's part after the main window's first picture, which starts the player library.
+    gm->start_after_first_picture(nullptr);
     QVERIFY(vlc_player::instance());
 }
 

@@ -1,13 +1,44 @@
 #pragma once
-// The real program started by a test, in a home of its own.
+// The real program started by a test, in a home of its own, and driven from
+// outside as a user drives it: xdotool on its display, signals, a display
+// that goes away.
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "testkit/sandbox.h"
+#include "testkit/xdo.h"
+
+// An X server of the test's own (no window manager), so it can go away.
+class own_display {
+public:
+    own_display() : m_name(testkit::start_x_server(m_xvfb, QSize(1280, 720))) {}
+    ~own_display() { end(SIGKILL); }
+    QString name() const { return m_name; }
+    qint64 pid() const { return m_xvfb.processId(); }
+    // The server goes away: killed, or ending as at a session's end (SIGTERM).
+    void end(int signal) {
+        if (m_xvfb.state() == QProcess::NotRunning)
+            return;
+        ::kill(pid_t(m_xvfb.processId()), signal);
+        m_xvfb.waitForFinished(5000);
+        // A killed server leaves its lock and socket for the next test to trip on.
+        if (!m_name.isEmpty())
+            testkit::remove_x_server_files(m_name);
+    }
+
+private:
+    QProcess m_xvfb;
+    QString m_name;
+};
 
 class rekora_process {
 public:
@@ -20,8 +51,12 @@ public:
     ~rekora_process() {
         for (QProcess* p : m_processes) {
             if (p->state() != QProcess::NotRunning) {
+                // Only a running process has an id: children_of(0) would list the system's own.
+                const QList<qint64> started = testkit::children_of(p->processId());
                 p->kill();
                 p->waitForFinished(5000);
+                for (qint64 child : started)
+                    ::kill(pid_t(child), SIGKILL);
             }
             delete p;
         }
@@ -30,6 +65,8 @@ public:
     QString home() const { return m_home.path(); }
     QString data_dir() const { return m_home.path() + "/.local/share/Rekora"; }
     QString db_path() const { return data_dir() + "/record.db"; }
+    QString videos() const { return m_home.path() + "/.config/Rekora/video"; }
+    QString display() const { return m_display; }
 
     // Starts one copy of the program; display may name another X server.
     QProcess* start(const QString& display = QString()) {
@@ -43,9 +80,13 @@ public:
         env.remove("QT_QPA_PLATFORM");
         if (!display.isEmpty())
             env.insert("DISPLAY", display);
+        m_display = display.isEmpty() ? env.value("DISPLAY") : display;
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::MergedChannels);
+        // This run is up once the log holds one more start-up than before it.
+        m_runs_up = log().count(kUpLine);
         p->start(testkit::appDir() + "/Rekora", QStringList());
+        p->waitForStarted(10000);
         m_processes << p;
         return p;
     }
@@ -62,38 +103,144 @@ public:
         return text;
     }
 
-    // The deferred step has run: the program is fully up. (The bound is for a
-    // program that never comes up; a loaded machine may take its time.)
+    // The deferred step of the last run started has run: it is fully up. (The
+    // bound is for a program that never comes up; a loaded machine may take its time.)
     bool wait_until_up(int timeout_ms = 60000) const {
+        return wait_for_log(QString::fromLatin1(kUpLine), timeout_ms, m_runs_up + 1);
+    }
+
+    // Waits until the log holds `text` at least `times` times.
+    bool wait_for_log(const QString& text, int timeout_ms = 20000, int times = 1) const {
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < timeout_ms) {
-            if (log().contains("default output:"))
+            if (log().count(text) >= times)
                 return true;
             QTest::qWait(100);
         }
         return false;
     }
 
-    // Pids of the program's child processes (the mouse-hook program).
-    static QList<qint64> children(qint64 pid) {
-        QList<qint64> out;
-        for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
-            bool numeric = false;
-            const qint64 child = entry.toLongLong(&numeric);
-            if (!numeric)
-                continue;
-            QFile status("/proc/" + entry + "/status");
-            if (!status.open(QIODevice::ReadOnly))
-                continue;
-            for (const QByteArray& line : status.readAll().split('\n'))
-                if (line.startsWith("PPid:") && line.mid(5).trimmed().toLongLong() == pid)
-                    out << child;
-        }
-        return out;
+    // xdotool on the program's display.
+    QString xdotool(const QStringList& args) const {
+        QProcess x;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", m_display);
+        x.setProcessEnvironment(env);
+        x.start("xdotool", args);
+        if (!x.waitForFinished(10000))
+            x.kill();
+        return QString::fromUtf8(x.readAllStandardOutput()).trimmed();
     }
 
+    // The program's mapped windows of that size.
+    QStringList windows_of(qint64 pid, QSize size) const {
+        QStringList found;
+        for (const QString& w :
+             xdotool({"search", "--onlyvisible", "--pid", QString::number(pid)}).split('\n', Qt::SkipEmptyParts)) {
+            QMap<QString, int> v;
+            for (const QString& line : xdotool({"getwindowgeometry", "--shell", w}).split('\n')) {
+                const QStringList kv = line.split('=');
+                if (kv.size() == 2)
+                    v[kv[0]] = kv[1].toInt();
+            }
+            if (QSize(v["WIDTH"], v["HEIGHT"]) == size)
+                found << w;
+        }
+        return found;
+    }
+    QString main_window(qint64 pid) const { return windows_of(pid, QSize(990, 590)).value(0); }
+    QString control_bar(qint64 pid) const { return windows_of(pid, QSize(570, 70)).value(0); }
+
+    void click(const QString& window, QPoint at) const {
+        xdotool({"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y())});
+        xdotool({"click", "1"});
+    }
+
+    // From the home page: the screen page, then its start hotkey; true once the
+    // control bar is up and the engine's output writes the file.
+    bool start_screen_recording(QProcess* p) {
+        QElapsedTimer t;
+        t.start();
+        QString window;
+        while ((window = main_window(p->processId())).isEmpty() && t.elapsed() < 20000)
+            QTest::qWait(100);
+        // The hotkeys are registered a moment after the window is set up.
+        if (window.isEmpty())
+            return false;
+        while (!output(p).contains("registerHotkey: \"F7\"") && t.elapsed() < 20000)
+            QTest::qWait(100);
+        const int shown = log().count("] main window page: 1");
+        click(window, QPoint(234, 135));
+        if (!wait_for_log("] main window page: 1", 20000, shown + 1))
+            return false;
+        const int started = log().count("start video record");
+        xdotool({"key", "F7"});
+        while (t.elapsed() < 40000) {
+            if (!control_bar(p->processId()).isEmpty() && log().count("start video record") > started)
+                return true;
+            QTest::qWait(100);
+        }
+        return false;
+    }
+
+    // The recordings in the video folder, oldest first.
+    QStringList recordings() const { return QDir(videos()).entryList(QDir::Files, QDir::Name); }
+
+    // Seconds of the file that read, by ffprobe (0 when it does not read).
+    static double seconds_of(const QString& path) {
+        QProcess probe;
+        probe.start(testkit::appDir() + "/ffprobe",
+                    {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", path});
+        probe.waitForFinished(20000);
+        return QString::fromUtf8(probe.readAllStandardOutput()).trimmed().toDouble();
+    }
+
+    // Waits until the recording on disk reads for at least `seconds`, as it is written.
+    bool wait_until_recorded(double seconds, int timeout_ms = 40000) const {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < timeout_ms) {
+            const QStringList files = recordings();
+            if (!files.isEmpty() && seconds_of(videos() + "/" + files.last()) >= seconds)
+                return true;
+            QTest::qWait(250);
+        }
+        return false;
+    }
+
+    // The library's rows: path to its JSON text.
+    QMap<QString, QJsonObject> library() const {
+        QMap<QString, QJsonObject> rows;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "library_peek");
+            db.setDatabaseName(db_path());
+            if (db.open()) {
+                QSqlQuery q(db);
+                if (q.exec("SELECT PATH, EXTEND FROM MEDIA"))
+                    while (q.next())
+                        rows.insert(q.value(0).toString(),
+                                    QJsonDocument::fromJson(q.value(1).toString().toUtf8()).object());
+            }
+        }
+        QSqlDatabase::removeDatabase("library_peek");
+        return rows;
+    }
+
+    // What the program printed so far.
+    QString output(QProcess* p) {
+        m_output[p] += QString::fromUtf8(p->readAll());
+        return m_output[p];
+    }
+
+    // Pids of the program's child processes (the mouse-hook program).
+    static QList<qint64> children(qint64 pid) { return testkit::children_of(pid); }
+
 private:
+    static constexpr const char* kUpLine = "] default output:";
+    int m_runs_up = 0;
     QTemporaryDir m_home;
     QList<QProcess*> m_processes;
+    QMap<QProcess*, QString> m_output;
+    QString m_display;
 };

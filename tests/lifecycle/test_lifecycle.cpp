@@ -1,8 +1,11 @@
 // The real program with bad state on disk and faults from outside: it keeps the
-// user's data, says clearly what is wrong and ends through its shutdown.
+// user's data, says clearly what is wrong, files every recording it made and
+// ends through its shutdown (status 0), also when the X server goes away.
 
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSemaphore>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QThread>
@@ -11,12 +14,95 @@
 #include <thread>
 
 #include "rekora_process.h"
+#include "testkit/db_lock.h"
 #include "testkit/sandbox.h"
 #include "testkit/xdo.h"
 
 namespace {
 
 const char* const kUserSettings = "{\n    \"language\": 5,\n    \"video_format\": \"MKV\"\n}\n";
+
+// A user's own settings, far from the fresh-start values (the record folder is added).
+QJsonObject user_settings(const QString& record_path) {
+    return QJsonObject{{"record_path", record_path},
+                       {"video_format", "MKV"},
+                       {"video_quality", "720P"},
+                       {"video_fps", "30fps"},
+                       {"audio_format", "WAV"},
+                       {"screenshot_format", "JPG"},
+                       {"language", 5},
+                       {"record_is_cutdown", false},
+                       {"record_cutdown_time", 5},
+                       {"screenshot_is_hide", true},
+                       {"record_end_open_view", false},
+                       {"mouse_is_show", true},
+                       {"mouse_is_show_area", true},
+                       {"mouse_area_color", "#123456"},
+                       {"mouse_area_size", 50},
+                       {"mouse_click_animation", true},
+                       {"is_close_tip", false},
+                       {"click_close_state", 2},
+                       {"hotkeys", QJsonObject{{"hotkey_start_or_stop_record", "F7"}, {"hotkey_pause", "F8"}}}};
+}
+
+// Whether the screen, where the window is, shows the window's own picture
+// (nothing covers it): the root window's pixels against the window's. The
+// window is grabbed before and after the screen, so a picture that changes
+// meanwhile (the bar's clock) matches one of them.
+bool shows_on_screen(const rekora_process& run, const QString& window) {
+    if (window.isEmpty())
+        return false;  // import would wait for a click to pick one
+    const QRect at = testkit::window_geometry(window);
+    const QString root_png = run.home() + "/root.png", window_png = run.home() + "/window.png";
+    auto grab_window = [&] {
+        QProcess::execute("import", {"-window", window, window_png});
+        return QImage(window_png).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage before = grab_window();
+    QProcess::execute("import", {"-window", "root", "-crop",
+                                 QString("%1x%2+%3+%4").arg(at.width()).arg(at.height()).arg(at.x()).arg(at.y()),
+                                 "+repage", root_png});
+    const QImage screen = QImage(root_png).convertToFormat(QImage::Format_RGB32);
+    const QImage after = grab_window();
+    auto matches = [&](const QImage& own) {
+        if (screen.size() != at.size() || own.size() != at.size())
+            return false;
+        // A band through the middle, inside its shadow and rounded ends, where the window paints every pixel.
+        const int inset = at.height() / 2 + 4;
+        qint64 diff = 0, count = 0;
+        for (int y = at.height() / 2 - 12; y < at.height() / 2 + 12; y += 2)
+            for (int x = inset; x < at.width() - inset; x += 2) {
+                const QRgb a = screen.pixel(x, y), b = own.pixel(x, y);
+                diff += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+                ++count;
+            }
+        return count > 0 && diff / count < 12;
+    };
+    return matches(before) || matches(after);
+}
+
+// The program on that display, recording the screen, with three seconds on disk; null when it did not get there.
+QProcess* recording_three_seconds(const own_display& display, rekora_process& run) {
+    if (display.name().isEmpty())
+        return nullptr;
+    QProcess* p = run.start(display.name());
+    return run.start_screen_recording(p) && run.wait_until_recorded(3) ? p : nullptr;
+}
+
+// The one recording made, filed with its cover, reading for at least `seconds`.
+void check_filed(const rekora_process& run, double seconds) {
+    const QStringList files = run.recordings();
+    QCOMPARE(files.size(), 1);
+    const QString path = run.videos() + "/" + files.first();
+    const QMap<QString, QJsonObject> rows = run.library();
+    QVERIFY2(rows.contains(path), qPrintable(QStringList(rows.keys()).join(", ")));
+    QCOMPARE(rows[path].value("type").toInt(), 0);
+    QVERIFY2(!QImage(rows[path].value("cover").toString()).isNull(), "the recording's cover");
+    const double got = rekora_process::seconds_of(path);
+    QVERIFY2(got >= seconds, qPrintable(QString::number(got)));
+    // Nothing is left to recover of it.
+    QVERIFY(QDir(run.data_dir() + "/recordings-in-progress").entryList(QDir::Files).isEmpty());
+}
 
 // Writes the settings row the way the program keeps it.
 void seed_database(const QString& path, const QString& setting) {
@@ -54,9 +140,11 @@ QString stored_setting(const QString& path) {
 
 // Ends the program as a session ending would and checks it went through its shutdown.
 void terminate_cleanly(QProcess* p) {
+    // A process that already ended has no id: kill(0) would end the test itself.
+    QCOMPARE(p->state(), QProcess::Running);
     ::kill(static_cast<pid_t>(p->processId()), SIGTERM);
     QVERIFY2(p->waitForFinished(20000), "the program did not end after SIGTERM");
-    QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+    QVERIFY2(p->exitStatus() == QProcess::NormalExit, qPrintable(QString("ended by signal %1").arg(p->exitCode())));
     QCOMPARE(p->exitCode(), 0);
 }
 
@@ -103,45 +191,52 @@ private slots:
         terminate_cleanly(first);
     }
 
-    void locked_database_at_start_data() {
-        QTest::addColumn<int>("hold_ms");
-        QTest::addColumn<bool>("read");
-        QTest::newRow("short lock is waited out") << 1500 << true;
-        QTest::newRow("long lock leaves the row alone") << 16000 << false;
-    }
+    // A locked record.db: the window comes up while the lock holds, a
+    // recording made meanwhile is filed once it goes, and a change made
+    // meanwhile lands on the stored settings, which are all kept.
     void locked_database_at_start() {
-        QFETCH(int, hold_ms);
-        QFETCH(bool, read);
+        own_display display;
+        QVERIFY(!display.name().isEmpty());
         rekora_process run;
-        seed_database(run.db_path(), kUserSettings);
-        QSemaphore locked;
-        std::thread holder([&] {
-            {
-                QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "locker");
-                other.setDatabaseName(run.db_path());
-                other.open();
-                QSqlQuery lock(other);
-                lock.exec("BEGIN EXCLUSIVE");
-                locked.release();
-                QThread::msleep(static_cast<unsigned long>(hold_ms));
-                lock.exec("COMMIT");
-            }
-            QSqlDatabase::removeDatabase("locker");
-        });
-        locked.acquire();
-        QProcess* p = run.start();
-        const bool up = run.wait_until_up(40000);
-        holder.join();
-        QVERIFY(up);
+        const QJsonObject stored = user_settings(run.home() + "/.config/Rekora");
+        seed_database(run.db_path(), QString::fromUtf8(QJsonDocument(stored).toJson()));
+        testkit::db_lock lock(run.db_path());
+        QVERIFY(lock.ok());
+        QProcess* p = run.start(display.name());
+        QTRY_VERIFY_WITH_TIMEOUT(!run.main_window(p->processId()).isEmpty(), 20000);
+        QVERIFY(run.log().contains("the stored settings cannot be read (database is locked"));
+        // The user's first change, under the lock: Italiano in the language menu.
+        QVERIFY(run.wait_until_up());
+        run.click(run.main_window(p->processId()), QPoint(958, 20));
+        QTest::qWait(500);
+        for (const char* key : {"Down", "Right", "Down", "Down", "Return"}) {
+            run.xdotool({"key", key});
+            QTest::qWait(200);
+        }
+        QVERIFY(run.wait_for_log("the change is saved onto it once it can"));
+        // A recording, under the lock too.
+        QVERIFY(run.start_screen_recording(p));
+        QVERIFY(run.wait_until_recorded(2));
+        run.xdotool({"key", "F7"});
+        QTRY_VERIFY_WITH_TIMEOUT(run.control_bar(p->processId()).isEmpty(), 20000);
+        QVERIFY(run.wait_for_log("is kept and written when it is free"));
+
+        lock.release();
+        QVERIFY(run.wait_for_log("the stored settings are read now that the database is free; the changes made "
+                                 "meanwhile are saved onto them"));
+        QVERIFY(run.wait_for_log("kept library change(s) are written"));
         terminate_cleanly(p);
-        QCOMPARE(run.log().contains("cannot be read"), !read);
-        if (!read) {
-            // Not read, so not written either: the row is as the user left it.
-            QCOMPARE(stored_setting(run.db_path()), QString(kUserSettings));
-        } else {
-            const QJsonObject stored = QJsonDocument::fromJson(stored_setting(run.db_path()).toUtf8()).object();
-            QCOMPARE(stored.value("language").toInt(), 5);
-            QCOMPARE(stored.value("video_format").toString(), QString("MKV"));
+        QVERIFY(!run.log().contains("Parameter count mismatch"));
+        check_filed(run, 2);
+        const QJsonObject now = QJsonDocument::fromJson(stored_setting(run.db_path()).toUtf8()).object();
+        for (auto it = stored.begin(); it != stored.end(); ++it) {
+            if (it.key() == "language")
+                QCOMPARE(now.value("language").toInt(), 6);
+            else if (it.key() == "hotkeys")
+                QCOMPARE(now.value("hotkeys").toObject().value("hotkey_start_or_stop_record").toString(),
+                         QString("F7"));
+            else
+                QVERIFY2(now.value(it.key()) == it.value(), qPrintable(it.key()));
         }
     }
 
@@ -204,20 +299,182 @@ private slots:
 
     void losing_the_display_ends_cleanly() {
         // A display of this test's own, so it can go away.
-        QProcess xvfb;
-        const QString display = testkit::start_x_server(xvfb, QSize(1280, 720));
-        QVERIFY(!display.isEmpty());
-
+        own_display display;
+        QVERIFY(!display.name().isEmpty());
         rekora_process run;
-        QProcess* p = run.start(display);
+        QProcess* p = run.start(display.name());
         QVERIFY(run.wait_until_up());
         const QStringList cores_before = QDir(testkit::appDir()).entryList({"core*"});
-        xvfb.kill();
-        xvfb.waitForFinished(5000);
+        display.end(SIGKILL);
         QVERIFY2(p->waitForFinished(20000), "the program outlived its display");
-        testkit::remove_x_server_files(display);
         QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 0);
         QCOMPARE(QDir(testkit::appDir()).entryList({"core*"}), cores_before);
+    }
+
+    // The X server's end while recording, alone or with the session's SIGTERM
+    // at the same moment: the recording is stopped, filed with its cover, and
+    // the program ends with 0.
+    void display_end_mid_recording_files_it_data() {
+        QTest::addColumn<bool>("with_sigterm");
+        QTest::newRow("X server killed") << false;
+        QTest::newRow("session end: SIGTERM as the X server ends") << true;
+    }
+    void display_end_mid_recording_files_it() {
+        QFETCH(bool, with_sigterm);
+        own_display display;
+        rekora_process run;
+        QProcess* p = recording_three_seconds(display, run);
+        QVERIFY(p);
+        if (with_sigterm)
+            ::kill(pid_t(p->processId()), SIGTERM);
+        display.end(with_sigterm ? SIGTERM : SIGKILL);
+        QVERIFY2(p->waitForFinished(30000), "the program outlived its display");
+        QVERIFY2(p->exitStatus() == QProcess::NormalExit, qPrintable(QString("ended by signal %1").arg(p->exitCode())));
+        QCOMPARE(p->exitCode(), 0);
+        check_filed(run, 3);
+    }
+
+    // The X server's end while the main thread cannot take the last steps
+    // (it faults, or it never comes back): what is on disk is still filed,
+    // without the engine, and the process ends with 0.
+    void display_end_without_the_main_thread_still_files_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("main thread faults") << QString("main-fault");
+        QTest::newRow("main thread held") << QString("main-held");
+    }
+    void display_end_without_the_main_thread_still_files() {
+        QFETCH(QString, mode);
+        own_display display;
+        QVERIFY(!display.name().isEmpty());
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display.name());
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(testkit::appDir() + "/display_loss_child", {mode});
+        QVERIFY(child.waitForStarted(10000));
+        QString out;
+        QTRY_VERIFY_WITH_TIMEOUT((out += QString::fromUtf8(child.readAll())).contains("ready"), 20000);
+        display.end(SIGKILL);
+        if (mode == "main-fault")
+            child.write("fault\n");
+        QVERIFY2(child.waitForFinished(25000), "the program outlived its display");
+        out += QString::fromUtf8(child.readAll());
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY2(out.contains("last steps, engine usable: no"), qPrintable(out));
+    }
+
+    // The record folder's drive is gone: the recording goes to the default
+    // folder, the user is told so once it stops, and the setting keeps the
+    // user's folder for when the drive is back.
+    void record_folder_gone_stands_in_for_the_recording() {
+        own_display display;
+        rekora_process run;
+        QFile gone(run.home() + "/drive");
+        QVERIFY(gone.open(QIODevice::WriteOnly));
+        gone.close();
+        QJsonObject settings = user_settings(run.home() + "/drive/Rekora");
+        settings.insert("record_is_cutdown", false);
+        seed_database(run.db_path(), QString::fromUtf8(QJsonDocument(settings).toJson()));
+        QProcess* p = recording_three_seconds(display, run);
+        QVERIFY(p);
+        run.xdotool({"key", "F7"});
+        QVERIFY(run.wait_for_log("on stop record end"));
+        // In the user's language (German here): the folder that failed and the one used.
+        const QString told = "told: Der Aufnahmeordner " + run.home() + "/drive/Rekora ist nicht beschreibbar";
+        QVERIFY(run.wait_for_log(told));
+        const QString log = run.log();
+        QVERIFY(log.indexOf(told) > log.indexOf("on stop record end"));
+        QVERIFY(log.mid(log.indexOf(told)).contains(run.home() + "/.config/Rekora"));
+        QCOMPARE(log.count("told: "), 1);
+        terminate_cleanly(p);
+        check_filed(run, 3);
+        const QJsonObject now = QJsonDocument::fromJson(stored_setting(run.db_path()).toUtf8()).object();
+        QCOMPARE(now.value("record_path").toString(), run.home() + "/drive/Rekora");
+    }
+
+    // Killed mid-recording: the next start finishes and files what was written,
+    // and says so once.
+    void killed_recording_is_recovered_at_next_start() {
+        own_display display;
+        rekora_process run;
+        QProcess* first = recording_three_seconds(display, run);
+        QVERIFY(first);
+        const QList<qint64> hook = rekora_process::children(first->processId());
+        ::kill(pid_t(first->processId()), SIGKILL);
+        QVERIFY(first->waitForFinished(10000));
+        for (qint64 child : hook)
+            ::kill(pid_t(child), SIGKILL);
+        QCOMPARE(run.recordings().size(), 1);
+        QVERIFY(run.library().isEmpty());
+
+        const QString told = "told: A recording that was not finished when Rekora last ended has been recovered";
+        QProcess* second = run.start(display.name());
+        QVERIFY(run.wait_for_log(told, 40000));
+        terminate_cleanly(second);
+        check_filed(run, 3);
+        QCOMPARE(run.log().count(told), 1);
+
+        QProcess* third = run.start(display.name());
+        QVERIFY(run.wait_until_up());
+        terminate_cleanly(third);
+        QCOMPARE(run.log().count(told), 1);
+        QCOMPARE(run.library().size(), 1);
+    }
+
+    // A second start while recording: the control bar is what the user sees
+    // over the window they were in; the main window stays away, so nothing can
+    // start a second recording. The one recording is filed when it stops.
+    void second_start_during_recording_brings_the_bar_forward() {
+        rekora_process run;
+        QProcess* p = run.start();
+        QVERIFY(run.start_screen_recording(p));
+        QString bar;
+        QTRY_VERIFY_WITH_TIMEOUT(!(bar = run.control_bar(p->processId())).isEmpty(), 10000);
+        // Another program's window, active, over the whole screen.
+        QProcess other;
+        const QString title = QString("another program %1").arg(QCoreApplication::applicationPid());
+        other.start("xmessage", {"-title", title, "-geometry", "1920x1080+0+0", "another program"});
+        QVERIFY(other.waitForStarted(5000));
+        QString other_window;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(other_window = run.xdotool({"search", "--onlyvisible", "--name", title})).isEmpty(), 10000);
+        other_window = other_window.split('\n').first();
+        run.xdotool({"windowactivate", "--sync", other_window});
+
+        QProcess* second = run.start();
+        QVERIFY(second->waitForFinished(10000));
+        QCOMPARE(second->exitCode(), 0);
+        QVERIFY(run.wait_for_log("a second start during a recording: the recording's control bar comes forward"));
+        QVERIFY(run.main_window(p->processId()).isEmpty());
+        QCOMPARE(run.windows_of(p->processId(), QSize(570, 70)).size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(shows_on_screen(run, bar), 30000);
+        other.kill();
+        other.waitForFinished(3000);
+
+        QVERIFY(run.wait_until_recorded(2));
+        run.xdotool({"key", "F7"});
+        QTRY_VERIFY_WITH_TIMEOUT(run.control_bar(p->processId()).isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!run.library().isEmpty(), 20000);
+        terminate_cleanly(p);
+        check_filed(run, 2);
+    }
+
+    // Whatever ends the program, the engine's threads are joined while the
+    // application object goes: never left drawing while the GL libraries and
+    // the log are torn down at exit.
+    void engine_is_down_before_exit() {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(testkit::appDir() + "/engine_exit_child", QStringList());
+        QVERIFY(child.waitForFinished(30000));
+        const QString out = QString::fromUtf8(child.readAll());
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY2(out.contains("engine started") && out.contains("engine running at exit: no"), qPrintable(out));
     }
 };
 

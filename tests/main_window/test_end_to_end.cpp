@@ -206,7 +206,12 @@ void EndToEndTest::one_title_bar_with_its_own_buttons() {
     start_program();
     const QString window = main_window();
     xdotool({"windowactivate", "--sync", window});
-    QCOMPARE(run("xprop", {"-id", window, "_NET_FRAME_EXTENTS"}), QString("_NET_FRAME_EXTENTS(CARDINAL) = 0, 0, 0, 0"));
+    // No frame around it: zero extents, or none at all where the window manager
+    // (metacity) publishes extents only for the frames it draws.
+    const QString extents = run("xprop", {"-id", window, "_NET_FRAME_EXTENTS"});
+    QVERIFY2(extents == "_NET_FRAME_EXTENTS(CARDINAL) = 0, 0, 0, 0" ||
+                 extents == "_NET_FRAME_EXTENTS:  not found.",
+             qPrintable(extents));
 
     // On the screen, the bar's right end shows the two buttons' glyphs.
     const QPoint minimise(928, 18), close(962, 18);
@@ -224,6 +229,16 @@ void EndToEndTest::one_title_bar_with_its_own_buttons() {
     };
     QVERIFY2(glyph(minimise) >= 8, qPrintable(QString::number(glyph(minimise))));
     QVERIFY2(glyph(close) >= 8, qPrintable(QString::number(glyph(close))));
+
+    // Dragged by the bar's empty middle, the window follows the pointer.
+    xdotool({"mousemove", "--window", window, "500", "18"});
+    xdotool({"mousedown", "1"});
+    for (int i = 0; i < 10; ++i) {
+        xdotool({"mousemove_relative", "--", "-12", "8"});
+        QTest::qWait(20);
+    }
+    xdotool({"mouseup", "1"});
+    QTRY_COMPARE_WITH_TIMEOUT(window_geometry(window).topLeft(), g.topLeft() + QPoint(-120, 80), 5000);
 
     click_in(window, minimise);
     QTRY_VERIFY_WITH_TIMEOUT(run("xprop", {"-id", window, "WM_STATE"}).contains("Iconic"), 5000);

@@ -10,6 +10,7 @@
 #include "autoclosefloattip.h"
 #include "modal.h"
 #include "testkit/sandbox.h"
+#include "testkit/text_fit.h"
 #include "toastwidget.h"
 
 namespace {
@@ -139,11 +140,42 @@ private slots:
     }
 
     void longTextWidensButHeightStays() {
+        m_owner->resize(1000, 400);  // room for the long text's line
         ToastWidget* shortToast = makeToast(m_owner, 5000, "Ok");
         ToastWidget* longToast = makeToast(m_owner, 5000, QString("A much longer notice text ").repeated(3));
         QVERIFY(longToast->width() > shortToast->width() + 100);
         QCOMPARE(shortToast->height(), 42);
         QCOMPARE(longToast->height(), 42);
+    }
+
+    // A text longer than its window's or its screen's width wraps: the strip
+    // stays inside that room, grows by its lines and shows every word.
+    void tooLongForItsRoomItWraps() {
+        const QString text = QString(
+                                 "The recording /home/someone/.config/Rekora/video/20261227_081500.mp4 could "
+                                 "not be read back. ")
+                                 .repeated(3);
+        ToastWidget* inside = makeToast(m_owner, 5000, text);
+        inside->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_owner));
+        QVERIFY2(inside->x() >= 0 && inside->geometry().right() < 600,
+                 qPrintable(QString::number(inside->width())));
+        QVERIFY(inside->height() > 42);
+        QVERIFY2(testkit::clipped_texts(inside).isEmpty(),
+                 qPrintable(testkit::clipped_texts(inside).join('\n')));
+
+        QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        const QRect area = screen->availableGeometry();
+        const QString wider = text.repeated(1 + 2 * area.width() / inside->width());
+        ToastWidget* alone = makeToast(nullptr, 5000, wider);
+        alone->show();
+        QVERIFY(QTest::qWaitForWindowExposed(alone));
+        QVERIFY2(area.contains(alone->geometry()), qPrintable(QString("%1 wide").arg(alone->width())));
+        QVERIFY2(testkit::clipped_texts(alone).isEmpty(),
+                 qPrintable(testkit::clipped_texts(alone).join('\n')));
+        delete alone;
     }
 
     void placedInTheMiddleOfItsWindow() {

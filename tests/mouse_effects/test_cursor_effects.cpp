@@ -4,6 +4,7 @@
 // at device pixel ratio 2 (QT_SCALE_FACTOR=2).
 
 #include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSlider>
@@ -259,6 +260,18 @@ private slots:
         QCOMPARE(pixel(&spot, QPoint(299, 199)).alpha(), spotlight_widget::shade_alpha);
         QVERIFY(spot.testAttribute(Qt::WA_TransparentForMouseEvents));
         QVERIFY(spot.windowFlags() & Qt::WindowTransparentForInput);
+    }
+
+    // Opened with the pointer still: the circle is around it, not in the corner.
+    void the_spotlight_opens_around_the_pointer() {
+        QCursor::setPos(170, 90);
+        spotlight_widget spot;
+        spot.setGeometry(20, 10, 300, 200);
+        spot.set_radius(40);
+        spot.show();
+        QCOMPARE(spot.centre(), QPoint(150, 80));
+        QTRY_COMPARE(pixel(&spot, QPoint(150, 80)).alpha(), 0);
+        QCOMPARE(pixel(&spot, QPoint(2, 2)).alpha(), spotlight_widget::shade_alpha);
     }
 
     void a_hidden_spotlight_stays_put() {

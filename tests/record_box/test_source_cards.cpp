@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTranslator>
@@ -109,6 +110,8 @@ private slots:
 
     void catalogues_translate_the_cards_data();
     void catalogues_translate_the_cards();
+
+    void lists_show_their_arrow_and_sliders_the_accent();
 
 private:
     std::unique_ptr<engine_recorder> engine;
@@ -745,6 +748,70 @@ void test_source_cards::catalogues_translate_the_cards() {
     QCOMPARE(list->itemData(0).toString(), QString("default"));
     QCoreApplication::removeTranslator(&translator);
     QTRY_COMPARE(child<QLabel>(&desktop, "lab_title")->text(), QString("Screen Size"));
+}
+
+// On the screen, with the program's own style sheet: every card's list shows
+// its drop-down arrow and every volume slider fills up to its handle in the
+// accent colour, no trace of the toolkit's blue.
+void test_source_cards::lists_show_their_arrow_and_sliders_the_accent() {
+    QFile qss(":/qss/record_mac.qss");
+    QVERIFY(qss.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
+    struct unstyle {
+        ~unstyle() { qApp->setStyleSheet(QString()); }
+    } restore;
+    engine->monitors = QStringList{"screen0"};
+    record_desktop_box desktop;
+    record_sound_box sound;
+    record_microphone_box mic;
+    mic.reset_microphone_list();
+    QWidget* cards[] = {&desktop, &sound, &mic};
+    for (int i = 0; i < 3; ++i) {
+        cards[i]->move(100 + 220 * i, 100);
+        cards[i]->show();
+        QVERIFY(QTest::qWaitForWindowExposed(cards[i]));
+    }
+    const auto on_screen = [](QWidget* w) {
+        const QPoint at = w->mapToGlobal(QPoint(0, 0));
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, at.x(), at.y(), w->width(), w->height())
+            .toImage();
+    };
+    const auto count = [](const QImage& image, QRect area, auto&& is) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) n += is(image.pixelColor(x, y));
+        return n;
+    };
+    const auto dark = [](QColor c) { return qGray(c.rgb()) < 190; };
+    const auto accent = [](QColor c) {
+        return qAbs(c.red() - 0xFF) < 24 && qAbs(c.green() - 0x7D) < 32 && qAbs(c.blue() - 0x38) < 40;
+    };
+    const auto blue = [](QColor c) { return c.blue() > c.red() + 40; };
+    for (const char* name : {"com_desktop", "com_sound_dev", "com_mic_dev"}) {
+        QComboBox* list = nullptr;
+        for (QWidget* card : cards)
+            if (!list)
+                list = card->findChild<QComboBox*>(name);
+        QVERIFY2(list && list->isEnabled(), name);
+        // The arrow sits in the list's right end, where no entry's text reaches.
+        const QRect end(list->width() - 16, 2, 14, list->height() - 4);
+        int arrow = 0;
+        QTRY_VERIFY2((arrow = count(on_screen(list), end, dark)) >= 6,
+                     qPrintable(QStringLiteral("%1: %2 arrow pixels").arg(name).arg(arrow)));
+    }
+    for (QWidget* card : {static_cast<QWidget*>(&sound), static_cast<QWidget*>(&mic)}) {
+        auto* slider = child<QSlider>(card, "slider_volume");
+        QVERIFY(slider->isEnabled());
+        const int handle = QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(),
+                                                           slider->value(), slider->width());
+        const QRect filled(2, 0, handle / 2, slider->height());
+        int orange = 0;
+        QTRY_VERIFY2(
+            (orange = count(on_screen(slider), filled, accent)) >= handle / 2,
+            qPrintable(QStringLiteral("%1 accent pixels before the handle at %2").arg(orange).arg(handle)));
+        QCOMPARE(count(on_screen(slider), slider->rect(), blue), 0);
+    }
 }
 
 REKORA_TEST_MAIN(test_source_cards)

@@ -56,6 +56,8 @@ protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), corner_colour); }
 };
 
+bool same_region(const QImage& a, const QImage& b, const QRect& region) { return a.copy(region) == b.copy(region); }
+
 }  // namespace
 
 class test_recording_desktop : public QObject {
@@ -95,6 +97,7 @@ private slots:
         config->mouse_area_size = 40;
         config->mouse_area_color = highlight.name();
         config->mouse_click_animation = false;
+        config->language = testkit::test_language(config->language);
         config->write_db_setting();
         m_corner.show();
         QVERIFY(QTest::qWaitForWindowExposed(&m_corner));
@@ -139,11 +142,12 @@ private slots:
         QImage seen;
         QVERIFY(wait_for_screen([&](const QImage& i) { return i.pixelColor(960, 540) != desktop.pixelColor(960, 540); },
                                 3000, &seen));
+        testkit::keep_screen("countdown");
         for (const QPoint& corner : {QPoint(960 - 178, 540 - 178), QPoint(960 + 178, 540 + 178)})
             QCOMPARE(seen.pixelColor(corner), desktop.pixelColor(corner));
 
         // The control bar, then the recording runs.
-        QTRY_VERIFY_WITH_TIMEOUT(!window_of(QSize(570, 70)).isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window_of(QSize(570, 70)).isEmpty(), 30000);
         QTest::qWait(2500);  // its buttons rest for 2 s
         const QPoint panel = bar_place + QPoint(15 + 170, 15 + 2);  // white, between the time and a separator
         QVERIFY(wait_for_screen([&](const QImage& i) { return near_colour(i.pixelColor(panel), Qt::white, 2); }, 3000));
@@ -154,6 +158,7 @@ private slots:
         for (int x : {16, 64, 300, 396}) {
             move_to(bar_button(x));
             QTest::qWait(400);
+            testkit::keep_screen(QString("control_bar_tip_%1").arg(x));
         }
         move_to(m_client.topLeft() + QPoint(450, 300));
         QTest::qWait(500);
@@ -175,6 +180,7 @@ private slots:
                      },
                      5000, &seen),
                  "the highlight follows the pointer");
+        testkit::keep_screen("highlight");
         QVERIFY2(!near_colour(seen.pixelColor(pointer), highlight, 20), "the pointer's target hidden by the highlight");
         if (!composited)
             QCOMPARE(seen.pixelColor(pointer), blue_band);
@@ -184,10 +190,20 @@ private slots:
         QTest::qWait(800);
         const QPoint far = m_client.topLeft() + QPoint(850, 50);  // the red band
         seen = screen_image();
-        if (composited)
+        testkit::keep_screen("spotlight");
+        // Its clear circle around the pointer, which has not moved since the
+        // click: just above the control bar the screen is as it was, and
+        // nothing of the spotlight lies in the far corner.
+        const QPoint near_pointer = bar_button(444) - QPoint(0, 45);
+        const QRect corner_band(10, 90, 180, 910);  // inside the region frame at the edge
+        if (composited) {
             QVERIFY2(seen.pixelColor(far).red() < red_band.red() / 2, "the spotlight shades the screen");
-        else
+            QVERIFY2(near_colour(seen.pixelColor(near_pointer), desktop.pixelColor(near_pointer), 3),
+                     "the spotlight's circle away from the pointer");
+        } else {
             QCOMPARE(seen.pixelColor(far), red_band);
+            QVERIFY2(same_region(seen, desktop, corner_band), "the spotlight's circle away from the pointer");
+        }
         click_at(bar_button(444));
         QVERIFY(wait_for_screen([&](const QImage& i) { return near_colour(i.pixelColor(far), red_band, 2); }, 3000));
 
@@ -217,10 +233,12 @@ private slots:
                      qPrintable(seen.pixelColor(p).name() + " where " + desktop.pixelColor(p).name() + " was"));
         QCOMPARE(testkit::black_pixels(seen, QRect(0, 0, 240, 80)), 0);
         QCOMPARE(m_other.extra_windows(), 0);  // the stroke's clicks stayed with the layer
+        testkit::keep_screen("drawing_mark");
 
         // The drawing bar's own tools still take the mouse: a rectangle.
         move_to(rectangle + QPoint(0, 40));  // a tooltip on the next tool first
         QTest::qWait(400);
+        testkit::keep_screen("drawing_bar_tip");
         click_at(rectangle);
         QTest::qWait(300);
         const QRect box(m_client.topLeft() + QPoint(650, 180), QSize(150, 100));

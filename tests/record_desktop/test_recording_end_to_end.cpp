@@ -299,7 +299,11 @@ private slots:
         start_program(false, language);
         xdotool({"key", "F7"});
         QVERIFY(control_bar_shows());
-        QTest::qWait(4500);  // two whole fragments on disk
+        // The disk fills up once whole fragments of 3 s are on it; the encoder
+        // holds frames back, so the time since the start says nothing.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            videos().size() == 1 && engine_probe::decode(m_videos + "/" + videos().first(), "video").end >= 3.0,
+            20000);
         QVERIFY(disk.fill());
         QElapsedTimer since_full;
         since_full.start();
@@ -308,9 +312,7 @@ private slots:
         const qint64 stopped_after = since_full.elapsed();
         // The file is finished and filed before the window comes back.
         QTRY_VERIFY_WITH_TIMEOUT(!main_window().isEmpty(), 20000);
-        QTest::qWait(5000);
-        look(QString("disk-full-%1").arg(QTest::currentDataTag()));
-        QTRY_VERIFY_WITH_TIMEOUT(!notices().isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!notices().isEmpty(), 10000);
         QTest::qWait(500);
         look(QString("disk-full-%1").arg(QTest::currentDataTag()));
         qInfo("the recording stopped %lld ms after the disk filled up", stopped_after);

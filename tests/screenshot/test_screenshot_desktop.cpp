@@ -120,6 +120,7 @@ private slots:
         config->read_db_settting();
         config->capture_tool_messagebox = false;
         config->screenshot_is_hide = true;
+        config->language = testkit::test_language(config->language);
         config->write_db_setting();
         m_program.setProcessChannelMode(QProcess::ForwardedChannels);
         m_program.start(testkit::appDir() + "/Rekora", QStringList());
@@ -183,6 +184,7 @@ private slots:
         const QRect beside(bar.x() - 300, tool(bar, 5).y() - 12, 300 - 30, 24);
         QImage seen;
         QVERIFY(wait_for_screen([&](const QImage& i) { return count_near(i, beside, tip_strip, 2) > 50; }, 3000, &seen));
+        testkit::keep_screen("screenshot_tool_tip");
         for (int neighbour : {4, 6})
             QVERIFY(same_region(plain, seen, QRect(tool(bar, neighbour) - QPoint(14, 14), QSize(28, 28))));
 
@@ -204,6 +206,7 @@ private slots:
                                 .arg(count_near(seen, text_box, pen_red, 20))
                                 .arg(frame_pixels(seen, text_box))));
 
+        testkit::keep_screen("screenshot_text_edited");
         // A click outside ends the editing and makes no second text.
         const QPoint empty = s.topLeft() + QPoint(420, 200);
         click(empty);
@@ -215,6 +218,11 @@ private slots:
         const QImage after_typing = screen_image();
         QVERIFY(same_region(before_typing, after_typing, QRect(empty - QPoint(20, 20), QSize(160, 90))));
         QVERIFY(same_region(before_typing, after_typing, text_box));
+        // Only a text being edited blinks: the finished one keeps no caret.
+        for (int look = 0; look < 4; ++look) {
+            QTest::qWait(300);
+            QVERIFY2(same_region(before_typing, screen_image(), text_box), "a caret in a finished text");
+        }
 
         // The rectangle's handles show when it is clicked and hide on a click elsewhere.
         click(tool(bar, 5));
@@ -222,6 +230,7 @@ private slots:
         const QRect corner(rect.topLeft() - QPoint(5, 5), QSize(11, 11));
         QVERIFY2(wait_for_screen([&](const QImage& i) { return count_near(i, corner, Qt::white, 10) > 8; }, 3000),
                  "handles on the clicked rectangle");
+        testkit::keep_screen("screenshot_handles");
         click(empty);
         QVERIFY2(wait_for_screen([&](const QImage& i) { return count_near(i, corner, Qt::white, 10) == 0; }, 3000),
                  "no handles after a click elsewhere");
@@ -282,6 +291,7 @@ private slots:
             },
             5000, &seen));
         QVERIFY(!margin.isEmpty());
+        testkit::keep_screen("pinned_picture");
         // The pinned picture lies above: its blue where the red band now is.
         QVERIFY(!near_colour(seen.pixelColor(s.center()), outside(seen, s.center().y()), 40));
         QCOMPARE(testkit::black_pixels(seen, margin), 0);

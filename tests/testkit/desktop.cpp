@@ -33,6 +33,20 @@ QImage screen_image() {
     return screen ? screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32) : QImage();
 }
 
+void keep_screen(const QString& name) {
+    const QString folder = qEnvironmentVariable("REKORA_SCREENS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    screen_image().save(folder + "/" + name + ".png");
+}
+
+int test_language(int fallback) {
+    bool ok = false;
+    const int language = qEnvironmentVariableIntValue("REKORA_TEST_LANGUAGE", &ok);
+    return ok ? language : fallback;
+}
+
 bool wait_for_screen(const std::function<bool(const QImage&)>& holds, int timeout_ms, QImage* last) {
     QDeadlineTimer deadline(timeout_ms);
     for (;;) {

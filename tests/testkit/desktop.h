@@ -22,6 +22,12 @@ QImage band_picture();
 // The whole screen now, from the root window (never a grab of a widget).
 QImage screen_image();
 
+// For a person to look at what a test saw: the screen goes to
+// $REKORA_SCREENS/<name>.png when that folder is given, and the program runs in
+// the language numbered $REKORA_TEST_LANGUAGE (5 German) when that is given.
+void keep_screen(const QString& name);
+int test_language(int fallback);
+
 // Waits up to timeout_ms, looking at the screen every 50 ms, until `holds`
 // is true of it; the last picture looked at goes to *last.
 bool wait_for_screen(const std::function<bool(const QImage&)>& holds, int timeout_ms, QImage* last = nullptr);

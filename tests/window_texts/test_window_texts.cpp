@@ -20,33 +20,34 @@
 #include "../record_desktop/road_recorder.h"
 #include "../upgrade/upgrade_fixture.h"
 #include "aboutdialog.h"
+#include "arrow_tip_wgt.h"
+#include "audio_advanced_options.h"
 #include "autoclosefloattip.h"
 #include "capture_range_bar.h"
+#include "capturescreen_messagebox.h"
+#include "custom_question_dialog.h"
 #include "cutdown_tip_widget.h"
+#include "disk_write.h"
+#include "hotkey_mng.h"
+#include "messagedialog.h"
 #include "output_device_setting.h"
 #include "pin_canvas.h"
 #include "play_list_menu.h"
-#include "record_control_bar.h"
-#include "record_file_manage.h"
-#include "record_task_bar.h"
-#include "record_webcam_frame.h"
-#include "select_dev_menu.h"
-#include "spotlight_settting.h"
-#include "toastwidget.h"
-#include "arrow_tip_wgt.h"
-#include "audio_advanced_options.h"
-#include "capturescreen_messagebox.h"
-#include "custom_question_dialog.h"
-#include "hotkey_mng.h"
-#include "messagedialog.h"
 #include "quit_msgbox.h"
 #include "record_config.h"
+#include "record_control_bar.h"
+#include "record_file_manage.h"
 #include "record_gmain.h"
 #include "record_main_frame.h"
 #include "record_setting.h"
+#include "record_task_bar.h"
 #include "record_task_setting.h"
+#include "record_webcam_frame.h"
+#include "select_dev_menu.h"
+#include "spotlight_settting.h"
 #include "testkit/sandbox.h"
 #include "testkit/text_fit.h"
+#include "toastwidget.h"
 #include "upgrade10dlg.h"
 #include "upgradechecking.h"
 #include "upgradeforce10dlg.h"
@@ -66,6 +67,10 @@ const testkit::text_fit_rules window_rules{
     {"lab_record_path", "lab_path", "com_mic_dev", "com_sound_dev", "com_cam_dev", "com_microphone", "com_sound"},
     {}};
 
+QString rect_text(const QRect& r) {
+    return QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
+
 class window_texts : public QObject {
     Q_OBJECT
 
@@ -82,6 +87,12 @@ class window_texts : public QObject {
         QCoreApplication::processEvents();
         QStringList found = testkit::clipped_texts(w, rules);
         found += m_catalogue->english_left(testkit::visible_texts(w));
+        // A window the screen's edge cuts off hides what it says there.
+        const QWidget* window = w->window();
+        if (QScreen* screen = window->screen();
+            screen && !screen->availableGeometry().contains(window->frameGeometry()))
+            found << QStringLiteral("runs off the screen: %1 on %2")
+                         .arg(rect_text(window->frameGeometry()), rect_text(screen->availableGeometry()));
         for (const QString& f : found)
             m_problems << what + ": " + f;
         keep_picture(w, what);
@@ -387,16 +398,59 @@ private slots:
             select_dev_menu sizes;
             look_at(&sizes, "region size menu");
         }
-        AutoCloseFloatTip::error(nullptr,
-                                 QCoreApplication::translate("record_control_bar",
-                                                             "The recording was saved as %1, but it could not be added "
-                                                             "to the library.")
-                                     .arg(testkit::sandboxHome() + "/.config/Rekora/video/20261227_081500.mp4"),
-                                 false, 5000);
-        auto* toast = shown_window<ToastWidget>();
-        QVERIFY(toast);
-        look_at(toast, "library notice");
-        delete toast;
+        report();
+    }
+
+    // What a recording or a screenshot whose file fails leaves on the screen,
+    // each through the road the program shows it by: a notice that waits for
+    // the user, or the passing toast where only the library missed the file.
+    void failure_notices_data() { languages_data(); }
+    void failure_notices() {
+        QFETCH(language, lang);
+        QFETCH(QString, catalogue);
+        switch_language(lang, catalogue);
+        const QString video = testkit::sandboxHome() + "/.config/Rekora/video/20261227_081500.mp4";
+        const QString picture = testkit::sandboxHome() + "/.config/Rekora/screenshot/20261227_081500.png";
+        const auto notice = [this](const QString& text, const QString& what) {
+            disk_write::notify(text, frame());
+            QDialog* box = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("write_failure_notice") && w->isVisible())
+                    box = qobject_cast<QDialog*>(w);
+            QVERIFY2(box, qPrintable(what));
+            look_at(box, what);
+            delete box;
+        };
+        const struct {
+            write_failure why;
+            bool started, kept, plays, filed;
+            const char* what;
+        } stops[] = {
+            {write_failure::disk_full, false, false, false, false, "not started, disk full"},
+            {write_failure::not_writable, false, false, false, false, "not started, folder read-only"},
+            {write_failure::other, false, false, false, false, "not started, file not written"},
+            {write_failure::disk_full, true, true, true, true, "stopped, disk full, filed"},
+            {write_failure::not_writable, true, true, true, false, "stopped, folder read-only, not filed"},
+            {write_failure::other, true, true, false, false, "stopped, file not written, does not play"},
+            {write_failure::disk_full, true, false, false, false, "stopped, disk full, nothing kept"},
+        };
+        for (const auto& s : stops)
+            notice(record_control_bar::stop_notice(record_failure{s.why, s.started}, video, s.kept, s.plays,
+                                                   s.filed),
+                   s.what);
+        for (write_failure why :
+             {write_failure::disk_full, write_failure::not_writable, write_failure::other})
+            notice(disk_write::picture_failure_text(why, picture),
+                   "screenshot not saved " + QString::number(int(why)));
+        // Recorded whole, only the library is without it.
+        for (const bool plays : {true, false}) {
+            AutoCloseFloatTip::error(nullptr, record_control_bar::stop_notice({}, video, true, plays, false),
+                                     false, 5000);
+            auto* toast = shown_window<ToastWidget>();
+            QVERIFY(toast);
+            look_at(toast, plays ? "library notice" : "unreadable recording notice");
+            delete toast;
+        }
         report();
     }
 

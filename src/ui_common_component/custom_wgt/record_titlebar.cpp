@@ -113,6 +113,8 @@ bool record_titlebar::eventFilter(QObject* obj, QEvent* e) {
 void record_titlebar::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) {
         m_press_pos = e->localPos().toPoint();
+        m_press_global = e->globalPos();
+        m_press_window = window()->pos();
         m_dragging = true;
     }
     QWidget::mousePressEvent(e);
@@ -126,7 +128,10 @@ void record_titlebar::mouseReleaseEvent(QMouseEvent* e) {
 
 void record_titlebar::mouseMoveEvent(QMouseEvent* e) {
     if (m_dragging) {
-        emit sig_wgt_offset(e->localPos().toPoint() - m_press_pos);
+        // Counted on the screen, not in the bar: a window manager that applies
+        // the last move late still reports the pointer from the old place, and
+        // the window would run ahead of the pointer.
+        emit sig_wgt_offset(m_press_window + (e->globalPos() - m_press_global) - window()->pos());
         return;
     }
     QWidget::mouseMoveEvent(e);

@@ -50,6 +50,8 @@ private:
     Ui::titlebar* ui;
     bool m_dragging = false;
     QPoint m_press_pos;
+    QPoint m_press_global;  // where the drag began on the screen
+    QPoint m_press_window;  // and where the window then stood
     QWidget* m_tip = nullptr;
     QLabel* m_tip_label = nullptr;
 };

@@ -46,6 +46,18 @@
         <source>While recording is ongoing, are you sure to exit the program? Note that recorded files will still be saved even if halted.)</source>
         <translation>Er wordt opgenomen. Weet u zeker dat u het programma wilt afsluiten? De opgenomen bestanden worden toch bewaard.</translation>
     </message>
+    <message>
+        <source>The record folder %1 cannot be written. Until it can, recordings and screenshots are saved in %2; your setting is kept.</source>
+        <translation>Er kan niet worden geschreven in de opnamemap %1. Zolang dat zo is, worden opnamen en schermafbeeldingen opgeslagen in %2; uw instelling blijft behouden.</translation>
+    </message>
+    <message>
+        <source>A recording that was not finished when Rekora last ended has been recovered and added to the library: %1</source>
+        <translation>Een opname die niet was voltooid toen Rekora de vorige keer werd afgesloten, is hersteld en aan de bibliotheek toegevoegd: %1</translation>
+    </message>
+    <message>
+        <source>A recording that was not finished when Rekora last ended could not be recovered; the file is kept: %1</source>
+        <translation>Een opname die niet was voltooid toen Rekora de vorige keer werd afgesloten, kon niet worden hersteld; het bestand blijft bewaard: %1</translation>
+    </message>
 </context>
 <context>
     <name>sqlite</name>

@@ -46,6 +46,18 @@
         <source>While recording is ongoing, are you sure to exit the program? Note that recorded files will still be saved even if halted.)</source>
         <translation>While recording is ongoing, are you sure to exit the program? Note that recorded files will still be saved even if halted.)</translation>
     </message>
+    <message>
+        <source>The record folder %1 cannot be written. Until it can, recordings and screenshots are saved in %2; your setting is kept.</source>
+        <translation>The record folder %1 cannot be written. Until it can, recordings and screenshots are saved in %2; your setting is kept.</translation>
+    </message>
+    <message>
+        <source>A recording that was not finished when Rekora last ended has been recovered and added to the library: %1</source>
+        <translation>A recording that was not finished when Rekora last ended has been recovered and added to the library: %1</translation>
+    </message>
+    <message>
+        <source>A recording that was not finished when Rekora last ended could not be recovered; the file is kept: %1</source>
+        <translation>A recording that was not finished when Rekora last ended could not be recovered; the file is kept: %1</translation>
+    </message>
 </context>
 <context>
     <name>sqlite</name>

@@ -46,6 +46,18 @@
         <source>While recording is ongoing, are you sure to exit the program? Note that recorded files will still be saved even if halted.)</source>
         <translation>Un enregistrement est en cours. Voulez-vous vraiment quitter le programme ? Les fichiers enregistrés seront tout de même conservés.</translation>
     </message>
+    <message>
+        <source>The record folder %1 cannot be written. Until it can, recordings and screenshots are saved in %2; your setting is kept.</source>
+        <translation>Le dossier d'enregistrement %1 n'est pas accessible en écriture. En attendant, les enregistrements et les captures d'écran sont enregistrés dans %2 ; votre réglage est conservé.</translation>
+    </message>
+    <message>
+        <source>A recording that was not finished when Rekora last ended has been recovered and added to the library: %1</source>
+        <translation>Un enregistrement inachevé lors de la dernière fermeture de Rekora a été récupéré et ajouté à la bibliothèque : %1</translation>
+    </message>
+    <message>
+        <source>A recording that was not finished when Rekora last ended could not be recovered; the file is kept: %1</source>
+        <translation>Un enregistrement inachevé lors de la dernière fermeture de Rekora n'a pas pu être récupéré ; le fichier est conservé : %1</translation>
+    </message>
 </context>
 <context>
     <name>sqlite</name>

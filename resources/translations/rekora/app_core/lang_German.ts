@@ -46,6 +46,18 @@
         <source>While recording is ongoing, are you sure to exit the program? Note that recorded files will still be saved even if halted.)</source>
         <translation>Es wird gerade aufgenommen. Möchten Sie das Programm wirklich beenden? Die aufgenommenen Dateien werden trotzdem gespeichert.</translation>
     </message>
+    <message>
+        <source>The record folder %1 cannot be written. Until it can, recordings and screenshots are saved in %2; your setting is kept.</source>
+        <translation>Der Aufnahmeordner %1 ist nicht beschreibbar. Bis er es wieder ist, werden Aufnahmen und Bildschirmfotos in %2 gespeichert; Ihre Einstellung bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>A recording that was not finished when Rekora last ended has been recovered and added to the library: %1</source>
+        <translation>Eine Aufnahme, die beim letzten Beenden von Rekora nicht abgeschlossen war, wurde wiederhergestellt und zur Bibliothek hinzugefügt: %1</translation>
+    </message>
+    <message>
+        <source>A recording that was not finished when Rekora last ended could not be recovered; the file is kept: %1</source>
+        <translation>Eine Aufnahme, die beim letzten Beenden von Rekora nicht abgeschlossen war, konnte nicht wiederhergestellt werden; die Datei bleibt erhalten: %1</translation>
+    </message>
 </context>
 <context>
     <name>sqlite</name>

@@ -46,6 +46,18 @@
         <source>While recording is ongoing, are you sure to exit the program? Note that recorded files will still be saved even if halted.)</source>
         <translation>È in corso una registrazione. Vuoi davvero uscire dal programma? I file registrati verranno comunque salvati.</translation>
     </message>
+    <message>
+        <source>The record folder %1 cannot be written. Until it can, recordings and screenshots are saved in %2; your setting is kept.</source>
+        <translation>Impossibile scrivere nella cartella di registrazione %1. Finché non sarà possibile, registrazioni e screenshot vengono salvati in %2; la tua impostazione resta invariata.</translation>
+    </message>
+    <message>
+        <source>A recording that was not finished when Rekora last ended has been recovered and added to the library: %1</source>
+        <translation>Una registrazione non terminata alla precedente chiusura di Rekora è stata recuperata e aggiunta alla libreria: %1</translation>
+    </message>
+    <message>
+        <source>A recording that was not finished when Rekora last ended could not be recovered; the file is kept: %1</source>
+        <translation>Non è stato possibile recuperare una registrazione non terminata alla precedente chiusura di Rekora; il file viene conservato: %1</translation>
+    </message>
 </context>
 <context>
     <name>sqlite</name>

@@ -46,6 +46,18 @@
         <source>While recording is ongoing, are you sure to exit the program? Note that recorded files will still be saved even if halted.)</source>
         <translation>Trwa nagrywanie. Czy na pewno zakończyć program? Nagrane pliki i tak zostaną zapisane.</translation>
     </message>
+    <message>
+        <source>The record folder %1 cannot be written. Until it can, recordings and screenshots are saved in %2; your setting is kept.</source>
+        <translation>Nie można zapisywać w folderze nagrań %1. Dopóki to nie będzie możliwe, nagrania i zrzuty ekranu są zapisywane w %2; Twoje ustawienie pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>A recording that was not finished when Rekora last ended has been recovered and added to the library: %1</source>
+        <translation>Nagranie, które nie zostało ukończone przy ostatnim zamknięciu programu Rekora, zostało odzyskane i dodane do biblioteki: %1</translation>
+    </message>
+    <message>
+        <source>A recording that was not finished when Rekora last ended could not be recovered; the file is kept: %1</source>
+        <translation>Nie udało się odzyskać nagrania, które nie zostało ukończone przy ostatnim zamknięciu programu Rekora; plik został zachowany: %1</translation>
+    </message>
 </context>
 <context>
     <name>sqlite</name>

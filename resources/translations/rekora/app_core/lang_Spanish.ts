@@ -46,6 +46,18 @@
         <source>While recording is ongoing, are you sure to exit the program? Note that recorded files will still be saved even if halted.)</source>
         <translation>Hay una grabación en curso. ¿Seguro que quiere salir del programa? Los archivos grabados se guardarán de todos modos.</translation>
     </message>
+    <message>
+        <source>The record folder %1 cannot be written. Until it can, recordings and screenshots are saved in %2; your setting is kept.</source>
+        <translation>No se puede escribir en la carpeta de grabación %1. Mientras tanto, las grabaciones y capturas de pantalla se guardan en %2; se conserva su ajuste.</translation>
+    </message>
+    <message>
+        <source>A recording that was not finished when Rekora last ended has been recovered and added to the library: %1</source>
+        <translation>Se ha recuperado una grabación que no había terminado cuando Rekora se cerró por última vez y se ha añadido a la biblioteca: %1</translation>
+    </message>
+    <message>
+        <source>A recording that was not finished when Rekora last ended could not be recovered; the file is kept: %1</source>
+        <translation>No se ha podido recuperar una grabación que no había terminado cuando Rekora se cerró por última vez; se conserva el archivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>sqlite</name>

@@ -46,6 +46,18 @@
         <source>While recording is ongoing, are you sure to exit the program? Note that recorded files will still be saved even if halted.)</source>
         <translation>正在录制中，确定要退出程序吗？即使中止，已录制的文件仍会保存。</translation>
     </message>
+    <message>
+        <source>The record folder %1 cannot be written. Until it can, recordings and screenshots are saved in %2; your setting is kept.</source>
+        <translation>无法写入录制文件夹 %1。在恢复之前，录制和截图将保存到 %2；您的设置保持不变。</translation>
+    </message>
+    <message>
+        <source>A recording that was not finished when Rekora last ended has been recovered and added to the library: %1</source>
+        <translation>上次退出 Rekora 时未完成的录制已恢复并添加到媒体库：%1</translation>
+    </message>
+    <message>
+        <source>A recording that was not finished when Rekora last ended could not be recovered; the file is kept: %1</source>
+        <translation>上次退出 Rekora 时未完成的录制无法恢复，文件已保留：%1</translation>
+    </message>
 </context>
 <context>
     <name>sqlite</name>

@@ -1,0 +1,38 @@
+#pragma once
+// Recordings a run left unfinished (recording_journal): each is finished as a
+// stop finishes it (the same remux when it was written in fragments), checked
+// to read back, and filed with its cover. Start-up does it for what an earlier
+// run left (on a pool thread, then the rows on the main thread); the X
+// server's end does it at once for this run's own recording.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "recording_journal.h"
+
+class recording_recovery {
+public:
+    recording_recovery() = delete;
+
+    struct result {
+        QString path;
+        // The library row's text; empty when the file cannot be filed.
+        QString extend;
+        QString reason;
+    };
+
+    // Any thread: finishes and checks one recording and makes its cover.
+    static result finish(const recording_journal::entry& recording);
+    // Main thread: files what finish() made and ends every entry; the paths
+    // filed and those that could not be, for the notice.
+    static void file(const QList<result>& results, QStringList* filed, QStringList* lost);
+
+    // The entries of other runs of the program (this run's are its own to finish).
+    static QList<recording_journal::entry> left_by_earlier_runs();
+    // This run's own entries, finished and filed now (the X server's end).
+    static QList<recording_journal::entry> of_this_run();
+
+    // Whether an MP4/MOV file is still in fragments (never finished).
+    static bool is_fragmented(const QString& path);
+};
