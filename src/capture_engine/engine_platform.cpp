@@ -11,13 +11,7 @@
 #include <obs-nix-platform.h>
 #include <util/platform.h>
 
-#include <sched.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <atomic>
-#include <cerrno>
 #include <cstring>
 
 #include "audio_file_output.h"
@@ -322,25 +316,6 @@ bool pause_output(obs_output_t* output, bool pause) {
         return ok;
     }
     return obs_output_pause(output, pause);
-}
-
-void prefer_prompt_wakeups() {
-    // The kernel's own layout (linux/sched/types.h, first version).
-    struct {
-        uint32_t size, policy;
-        uint64_t flags;
-        int32_t nice;
-        uint32_t priority;
-        uint64_t runtime, deadline, period;
-    } attr = {};
-    attr.size = sizeof(attr);
-    attr.policy = SCHED_OTHER;
-    errno = 0;
-    const int nice = getpriority(PRIO_PROCESS, 0);
-    if (errno) return;
-    attr.nice = nice;
-    attr.runtime = 1000000;  // ns
-    if (syscall(SYS_sched_setattr, 0, &attr, 0) != 0) LOG(INFO) << "short time slice not granted: " << errno;
 }
 
 }  // namespace engine_platform

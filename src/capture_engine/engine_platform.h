@@ -89,10 +89,4 @@ void quiesce_output(obs_output_t* output);
 // Pauses or resumes an output of either kind.
 bool pause_output(obs_output_t* output, bool pause);
 
-// Asks the scheduler to run the calling thread soon after it wakes (a short
-// time slice, which an unprivileged thread may ask for; kernels before 6.12
-// ignore it): a feed's thread wakes once a frame for a few milliseconds of
-// work and should not wait behind busy processes' longer slices.
-void prefer_prompt_wakeups();
-
 }  // namespace engine_platform

@@ -1,7 +1,6 @@
 #include "picture_feed.h"
 
 #include "bgrx_to_nv12.h"
-#include "engine_platform.h"
 
 #include <pthread.h>
 
@@ -93,7 +92,6 @@ void picture_feed::grab_next(std::function<void(QImage)> done) {
 
 void picture_feed::run() {
     pthread_setname_np(pthread_self(), video_output_get_info(m_video)->name);
-    engine_platform::prefer_prompt_wakeups();
     const uint64_t interval = video_output_get_frame_time(m_video);
     const int width = m_size.width(), height = m_size.height();
     uint64_t tick = os_gettime_ns();
