@@ -29,7 +29,8 @@ void LibraryEndToEnd::lists_and_plays() {
     QStringList made;
     for (const char* name : {"first.mp4", "second.mp4", "third.mp4"}) {
         testkit::ClipSpec clip_spec;
-        clip_spec.seconds = 4;
+        // Long enough to be still playing when a loaded machine first shows its frames.
+        clip_spec.seconds = 20;
         clip_spec.width = 640;
         clip_spec.height = 360;
         QVERIFY(testkit::makeClip(clips + "/" + QString::fromLatin1(name), clip_spec));
@@ -39,7 +40,7 @@ void LibraryEndToEnd::lists_and_plays() {
     sqlite::instance()->connect_db(record_gmain::app_data_path() + "/record.db");
     for (const QString& path : made)
         sqlite::instance()->insert_media(
-            path, cjson::json_to_string(QJsonObject{{"type", 0}, {"size", "1 KB"}, {"duration", 4}}));
+            path, cjson::json_to_string(QJsonObject{{"type", 0}, {"size", "1 KB"}, {"duration", 20}}));
 
     // As main() starts the program.
     record_gmain* gm = record_gmain::instance();
