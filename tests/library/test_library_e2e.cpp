@@ -75,7 +75,8 @@ void LibraryEndToEnd::lists_and_plays() {
         return all ? double(lit) / all : 0.0;
     };
     QTRY_VERIFY_WITH_TIMEOUT(lit_share() > 0.5, 10000);
-    QVERIFY(!library->player()->engine()->is_pause());
+    // The player's state follows the media's own events: the first frame may show before it.
+    QTRY_VERIFY_WITH_TIMEOUT(!library->player()->engine()->is_pause(), 5000);
 
     library->close();
     QVERIFY(library->isHidden());
