@@ -103,7 +103,9 @@ void record_task::stop_record_task_timer() {
 qint64 record_task::seconds_to_start() {
     if (!start_time.isValid())
         return 0;
-    const qint64 sec = QDateTime::currentDateTime().secsTo(start_time);
+    // Rounded up: a task due at a second never starts within the second before it.
+    const qint64 ms = QDateTime::currentDateTime().msecsTo(start_time);
+    const qint64 sec = ms > 0 ? (ms + 999) / 1000 : ms / 1000;
     // A blocked main thread can skip the tick at 0; the start then still happens once.
     if (sec < 0 && m_counted_down && is_exist_task)
         return 0;

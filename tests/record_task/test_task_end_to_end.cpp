@@ -117,7 +117,9 @@ private slots:
         QVERIFY(!box.isEmpty());
         click_at(box.topLeft() + QPoint(52, 96));  // Record Timer
         // Some seconds ahead, typed into the start time's sections (the proposed day stays).
-        const QDateTime start = QDateTime::currentDateTime().addSecs(15);
+        // The dialog takes whole seconds: the task is due at the second typed.
+        const QDateTime proposed = QDateTime::currentDateTime().addSecs(15);
+        const QDateTime start = proposed.addMSecs(-proposed.time().msec());
         if (start.date() != start.addSecs(600).date())
             QSKIP("the proposed start is on the next day");
         click_at(box.topLeft() + QPoint(320, 173));
