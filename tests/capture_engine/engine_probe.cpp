@@ -9,6 +9,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <obs.h>
 
 #include "testkit/clipmaker.h"
 #include "testkit/sandbox.h"
@@ -105,6 +106,17 @@ QStringList top_level_boxes(const QString& path) {
         if (size < 8 || !file.seek(file.pos() - head.size() + qint64(size))) break;
     }
     return boxes;
+}
+
+int live_outputs() {
+    int count = 0;
+    obs_enum_outputs(
+        [](void* param, obs_output_t*) {
+            ++*static_cast<int*>(param);
+            return true;
+        },
+        &count);
+    return count;
 }
 
 }  // namespace engine_probe

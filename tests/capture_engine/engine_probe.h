@@ -29,6 +29,9 @@ struct decoded_track {
 };
 decoded_track decode(const QString& path, const QString& type);
 
+// Outputs the engine still holds.
+int live_outputs();
+
 // The file's top-level MP4/MOV boxes in order ("ftyp", "moov", "mdat", …).
 QStringList top_level_boxes(const QString& path);
 

@@ -99,18 +99,6 @@ int count_filters(obs_source_t* source, const char* type) {
     return c.n;
 }
 
-// Outputs the engine still holds.
-int live_outputs() {
-    int count = 0;
-    obs_enum_outputs(
-        [](void* param, obs_output_t*) {
-            ++*static_cast<int*>(param);
-            return true;
-        },
-        &count);
-    return count;
-}
-
 }  // namespace
 
 class test_capture_engine : public QObject {
@@ -388,7 +376,7 @@ private slots:
         QVERIFY(recorded > 0);
         QVERIFY(!m->is_recording());
         // The stopped output is released, not left with the engine.
-        QCOMPARE(live_outputs(), 0);
+        QCOMPARE(engine_probe::live_outputs(), 0);
         // Complete as soon as stop returns: the library row is written next.
         const QJsonObject info = probe(file);
         QCOMPARE(stream(info, "video").value("codec_name").toString(), QString("h264"));

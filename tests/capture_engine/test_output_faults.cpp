@@ -45,17 +45,6 @@ QString toast_text() {
     return QString();
 }
 
-int live_outputs() {
-    int count = 0;
-    obs_enum_outputs(
-        [](void* param, obs_output_t*) {
-            ++*static_cast<int*>(param);
-            return true;
-        },
-        &count);
-    return count;
-}
-
 }  // namespace
 
 class test_output_faults : public QObject {
@@ -99,7 +88,7 @@ private slots:
     void cleanup() {
         // A case that failed half-way leaves no recording to the next; every stop releases its output.
         m->stop_record();
-        QCOMPARE(live_outputs(), 0);
+        QCOMPARE(engine_probe::live_outputs(), 0);
     }
 
     void a_folder_that_refuses_fails_the_start_data() {
