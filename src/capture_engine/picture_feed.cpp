@@ -94,6 +94,10 @@ void picture_feed::run() {
     pthread_setname_np(pthread_self(), video_output_get_info(m_video)->name);
     const uint64_t interval = video_output_get_frame_time(m_video);
     const int width = m_size.width(), height = m_size.height();
+    // The first picture pays for setting up the grab (shared memory, buffers
+    // touched for the first time): taken before the clock starts, it would
+    // otherwise make the first frame late.
+    take();
     uint64_t tick = os_gettime_ns();
     std::unique_lock<std::mutex> lock(m_wake_mutex);
     while (!m_stop) {

@@ -99,6 +99,26 @@ int count_filters(obs_source_t* source, const char* type) {
     return c.n;
 }
 
+// A feed whose first picture takes long to make, as setting up a grab does.
+class slow_first_feed : public picture_feed {
+public:
+    explicit slow_first_feed(std::chrono::milliseconds first) : m_first(first), m_pixels(64 * 64 * 4, 0x80) {
+        start("slow-first feed", QSize(64, 64), 30, 1);
+    }
+    ~slow_first_feed() override { stop(); }
+
+protected:
+    picture take() override {
+        if (m_takes++ == 0) std::this_thread::sleep_for(m_first);
+        return picture{m_pixels.data(), 64 * 4, false};
+    }
+
+private:
+    std::chrono::milliseconds m_first;
+    std::vector<uint8_t> m_pixels;
+    int m_takes = 0;
+};
+
 }  // namespace
 
 class test_capture_engine : public QObject {
@@ -640,6 +660,15 @@ private slots:
         QVERIFY(near_colour(frame.pixel(160, 90), Qt::red, 16));
         QVERIFY(near_colour(frame.pixel(480, 90), Qt::black, 16));
         QVERIFY(near_colour(frame.pixel(160, 270), Qt::black, 16));
+    }
+
+    // The first picture's set-up comes before the clock starts: a recording
+    // does not begin with frames standing in for it.
+    void feed_set_up_makes_no_late_frames() {
+        slow_first_feed feed(std::chrono::milliseconds(500));
+        QTRY_VERIFY_WITH_TIMEOUT(feed.tick_timing().ticks >= 10, 5000);
+        // Taken into the clock, the set-up would have stood for 15 ticks.
+        QVERIFY2(feed.lagged_frames() < 8, qPrintable(QString("%1 frames stood in for").arg(feed.lagged_frames())));
     }
 
     // A grab that comes late (the X server held by another client) stands for
