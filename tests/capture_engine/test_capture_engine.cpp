@@ -662,6 +662,32 @@ private slots:
         QVERIFY(near_colour(frame.pixel(160, 270), Qt::black, 16));
     }
 
+    // While nothing records, the engine's hotkey thread (whose hotkeys the
+    // program does not use) sends the X server nothing: it would otherwise
+    // ask for the keyboard 160 times a second, on a connection of its own.
+    void the_resting_engine_leaves_the_x_server_alone() {
+        QString io;
+        for (const QString& task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile comm("/proc/self/task/" + task + "/comm");
+            if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("libobs: hotkey"))
+                io = "/proc/self/task/" + task + "/io";
+        }
+        QVERIFY2(!io.isEmpty(), "the engine has no hotkey thread");
+        // Its writes to the X server's socket.
+        auto writes = [&io] {
+            QFile f(io);
+            if (!f.open(QIODevice::ReadOnly)) return -1LL;
+            for (const QByteArray& line : f.readAll().split('\n'))
+                if (line.startsWith("syscw:")) return line.mid(6).trimmed().toLongLong();
+            return -1LL;
+        };
+        const long long before = writes();
+        QVERIFY(before >= 0);
+        QTest::qWait(1000);
+        const long long sent = writes() - before;
+        QVERIFY2(sent < 20, qPrintable(QString("%1 writes in a second of rest").arg(sent)));
+    }
+
     // The first picture's set-up comes before the clock starts: a recording
     // does not begin with frames standing in for it.
     void feed_set_up_makes_no_late_frames() {
