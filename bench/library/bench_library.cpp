@@ -2,7 +2,8 @@
 // a user opening the library does: the first opening of the process, then
 // further rounds (each a new window, as the program makes one per opening).
 // The database is filled in one transaction; the first page's covers are
-// distinct 1920x1080 pictures with content, as recordings make them.
+// distinct 1920x1080 pictures with content, saved with their tiles as
+// recordings make them.
 // Goal: first page of 10,000 rows within 150 ms, of 100,000 within 300 ms,
 // the process under 150 MB.
 //
@@ -24,6 +25,7 @@
 #include <cstdio>
 
 #include "cjson.h"
+#include "record_file_item.h"
 #include "record_file_list.h"
 #include "record_file_manage.h"
 #include "sqlite.h"
@@ -41,7 +43,7 @@ long rss_kb() {
 
 // A frame of a desktop: gradients, windows and text, so that it compresses
 // as a screen does rather than as a flat colour.
-void make_cover(const QString& path, int seed) {
+QImage make_cover(const QString& path, int seed) {
     QImage cover(1920, 1080, QImage::Format_RGB32);
     QPainter p(&cover);
     QLinearGradient sky(0, 0, 1920, 1080);
@@ -58,6 +60,7 @@ void make_cover(const QString& path, int seed) {
     }
     p.end();
     cover.save(path);
+    return cover;
 }
 
 qint64 median(QVector<qint64> v) {
@@ -83,7 +86,8 @@ int main(int argc, char* argv[]) {
     QStringList covers;
     for (int c = 0; c < 8; ++c) {
         covers << tmp.path() + QString("/cover%1.png").arg(c);
-        make_cover(covers.last(), c);
+        // With the tile a recording's stop keeps beside its cover.
+        record_file_item::keep_tile_of(covers.last(), make_cover(covers.last(), c));
     }
     QElapsedTimer fill;
     fill.start();

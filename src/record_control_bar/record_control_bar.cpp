@@ -30,6 +30,7 @@
 #include "floating_window.h"
 #include "output_device_setting.h"
 #include "record_config.h"
+#include "record_file_item.h"
 #include "recording_journal.h"
 #include "record_page_kit.h"
 #include "record_road.h"
@@ -586,7 +587,7 @@ QString record_control_bar::media_extend(record_frame page, const QString& path,
     QJsonObject extend;
     if (page == desktop_frame || page == window_frame || page == webcam_frame) {
         const QString cover = record_path + "/cover/" + QFileInfo(path).fileName() + ".png";
-        cfile::get_background_cover(path, cover);
+        record_file_item::keep_tile_of(cover, cfile::get_background_cover(path, cover));
         extend.insert("cover", cover);
         extend.insert("duration", duration);
         extend.insert("size", size);

@@ -16,6 +16,7 @@
 #include "cjson.h"
 #include "media_probe.h"
 #include "record_config.h"
+#include "record_file_item.h"
 #include "sqlite.h"
 
 namespace {
@@ -231,7 +232,7 @@ QJsonObject crop_export::crop_file_save_db(const QString& path) {
     case kind_video: {
         const QString cover =
             record_config::instance()->record_path + "/cover/" + QFileInfo(path).fileName() + ".png";
-        cfile::get_background_cover(path, cover);
+        record_file_item::keep_tile_of(cover, cfile::get_background_cover(path, cover));
         extend = QJsonObject{{"cover", cover}, {"duration", duration}, {"size", size}, {"type", 0}};
         break;
     }

@@ -101,6 +101,31 @@ void record_file_item::set_pixmap(const QString& path, int kind) {
     set_tile(make_tile(path, tile_size()));
 }
 
+namespace {
+
+// The picture's size within the tile, its aspect kept.
+QSize fit_in(QSize full, QSize tile) {
+    const double r = double(full.width()) / full.height();
+    QSize fit;
+    if (r > double(tile.width()) / tile.height())
+        fit = QSize(tile.width(), int(tile.width() / r));
+    else
+        fit = QSize(int(tile.height() * r), tile.height());
+    return fit.expandedTo(QSize(1, 1));
+}
+
+QImage letterboxed(const QImage& image, QSize fit, QSize tile) {
+    QImage canvas(tile, QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    QPainter painter(&canvas);
+    painter.drawImage((tile.width() - fit.width()) / 2, (tile.height() - fit.height()) / 2,
+                      image.size() == fit ? image : image.scaled(fit, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    painter.end();
+    return canvas;
+}
+
+}  // namespace
+
 QImage record_file_item::make_tile(const QString& path, QSize tile) {
     if (path.isEmpty() || tile.isEmpty())
         return QImage();
@@ -111,26 +136,25 @@ QImage record_file_item::make_tile(const QString& path, QSize tile) {
     const QSize full = reader.size();
     if (!full.isValid() || full.height() == 0)
         return QImage();
-    const double r = double(full.width()) / full.height();
-    QSize fit;
-    if (r > double(tile.width()) / tile.height())
-        fit = QSize(tile.width(), int(tile.width() / r));
-    else
-        fit = QSize(int(tile.height() * r), tile.height());
-    fit = fit.expandedTo(QSize(1, 1));
+    const QSize fit = fit_in(full, tile);
     // Scaled while it is read: a cover is a full frame, the tile a few thousand pixels.
     reader.setScaledSize(fit);
     const QImage image = reader.read();
     if (image.isNull())
         return QImage();
-    QImage canvas(tile, QImage::Format_RGB32);
-    canvas.fill(Qt::black);
-    QPainter painter(&canvas);
-    painter.drawImage((tile.width() - fit.width()) / 2, (tile.height() - fit.height()) / 2,
-                      image.size() == fit ? image : image.scaled(fit, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    painter.end();
+    const QImage canvas = letterboxed(image, fit, tile);
     tile_cache::store(path, tile, canvas);
     return canvas;
+}
+
+void record_file_item::keep_tile_of(const QString& cover, const QImage& picture) {
+    const QSize tile(list_tile_width, list_tile_height);
+    if (cover.isEmpty() || picture.isNull() || picture.height() == 0)
+        return;
+    const QSize fit = fit_in(picture.size(), tile);
+    // As the reader scales a picture it cannot scale while decoding.
+    const QImage scaled = picture.scaled(fit, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    tile_cache::store(cover, tile, letterboxed(scaled, fit, tile));
 }
 
 void record_file_item::set_tile(const QImage& tile) {

@@ -32,6 +32,11 @@ public:
     QSize tile_size() const;
     // The tile for a picture file, letterboxed on black; null when it cannot be read. Any thread.
     static QImage make_tile(const QString& path, QSize tile);
+    // The list's tile, as the form lays it out.
+    static constexpr int list_tile_width = 88, list_tile_height = 50;
+    // Keeps the list's tile of a cover just saved from `picture`: the first
+    // opening of the library then reads a small tile, not a full frame.
+    static void keep_tile_of(const QString& cover, const QImage& picture);
     // Shows a tile made by make_tile (a null one: the kind's grey tile).
     void set_tile(const QImage& tile);
 

@@ -113,15 +113,18 @@ bool cfile::read_first_frame(const QString& path, QImage& frame) {
     return !frame.isNull();
 }
 
-void cfile::get_background_cover(const QString& media_path, const QString& image_path) {
+QImage cfile::get_background_cover(const QString& media_path, const QString& image_path) {
     if (!QFile::exists(media_path))
-        return;
+        return QImage();
     QImage frame;
     if (!read_first_frame(media_path, frame) || frame.isNull())
-        return;
+        return QImage();
     const QString format = QFileInfo(image_path).suffix().toLower();
-    if (!frame.save(image_path, format.toLatin1().constData()))
+    if (!frame.save(image_path, format.toLatin1().constData())) {
         LOG(INFO) << "cover not saved: " << image_path.toStdString();
+        return QImage();
+    }
+    return frame;
 }
 
 QString cfile::size_text(qint64 bytes) {

@@ -3,6 +3,7 @@
 // start sound and countdown, and zip unpacking. All static; the file and folder
 // operations are safe on pool threads, the rest belong to the main thread.
 
+#include <QImage>
 #include <QString>
 #include <functional>
 #include <string>
@@ -24,7 +25,8 @@ public:
     static int renames(const QString& old_path, const QString& new_path);
     static int remove(const QString& path);
     static QString from_local8_encode(const QString& text);
-    static void get_background_cover(const QString& media_path, const QString& image_path);
+    // Saves the media's first frame as its cover; returns that frame (null when none was saved).
+    static QImage get_background_cover(const QString& media_path, const QString& image_path);
     static void get_file_size(const QString& path, QString& size_text);
     static void get_media_info(const QString& path, QString& size_text, int& duration);
     static bool contains_url(const QString& text);

@@ -62,13 +62,15 @@ void MediaTest::cover_picture() {
     QVERIFY(testkit::makeClip(clip, clip_spec));
     const QString cover = m_dir + "/cover/red.mkv.png";
     QDir().mkpath(m_dir + "/cover");
-    cfile::get_background_cover(clip, cover);
+    const QImage frame = cfile::get_background_cover(clip, cover);
     const QImage image(cover);
     QCOMPARE(image.size(), QSize(160, 120));
+    // What was saved is what the caller gets to make its tile from.
+    QCOMPARE(frame.convertToFormat(QImage::Format_RGB32), image.convertToFormat(QImage::Format_RGB32));
     const QColor middle = image.pixelColor(80, 60);
     QVERIFY2(middle.red() > 200 && middle.green() < 60 && middle.blue() < 60, qPrintable(middle.name()));
 
-    cfile::get_background_cover(m_dir + "/missing.mkv", m_dir + "/cover/missing.png");
+    QVERIFY(cfile::get_background_cover(m_dir + "/missing.mkv", m_dir + "/cover/missing.png").isNull());
     QVERIFY(!QFile::exists(m_dir + "/cover/missing.png"));
 }
 

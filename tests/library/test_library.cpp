@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -14,6 +15,7 @@
 #include "library_fixture.h"
 #include "record_file_item.h"
 #include "record_file_list.h"
+#include "tile_cache.h"
 
 namespace {
 
@@ -79,6 +81,7 @@ private slots:
     void kinds_read_from_odd_rows();
     void next_page_after_a_snapshot_and_a_delete();
     void tiles_follow_a_changed_cover();
+    void a_cover_saved_with_its_tile_is_not_decoded_again();
 
     void entry_name_and_time_data();
     void entry_name_and_time();
@@ -399,6 +402,45 @@ void LibraryTest::tiles_follow_a_changed_cover() {
     QVERIFY(touched.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
     touched.close();
     QCOMPARE(tile_colour(), QColor(Qt::green));
+}
+
+// The tile kept when a cover is saved is the one the list would make from the
+// file, and the list shows it without reading the full frame.
+void LibraryTest::a_cover_saved_with_its_tile_is_not_decoded_again() {
+    QImage picture(1920, 1080, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QPainter(&picture).fillRect(0, 0, 960, 1080, Qt::yellow);
+    const QString cover = libfix::folder() + "/kept.png";
+    const QString twin = libfix::folder() + "/twin.png";
+    QVERIFY(picture.save(cover) && picture.save(twin));
+    record_file_item::keep_tile_of(cover, picture);
+
+    const QSize tile = record_file_item().tile_size();
+    QCOMPARE(tile, QSize(record_file_item::list_tile_width, record_file_item::list_tile_height));
+    const QImage kept = tile_cache::load(cover, tile);
+    QVERIFY(!kept.isNull());
+    const QImage made = record_file_item::make_tile(twin, tile);
+    QCOMPARE(made.size(), kept.size());
+    int worst = 0;
+    for (int y = 0; y < tile.height(); ++y)
+        for (int x = 0; x < tile.width(); ++x) {
+            const QRgb a = kept.pixel(x, y), b = made.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    QVERIFY2(worst <= 8, qPrintable(QString("tiles differ by %1").arg(worst)));
+
+    // The list reads the kept tile: a cover it could not decode still shows.
+    QFile broken(cover);
+    const QDateTime saved = QFileInfo(cover).lastModified();
+    const qint64 size = QFileInfo(cover).size();
+    QVERIFY(broken.open(QIODevice::ReadWrite));
+    QVERIFY(broken.write(QByteArray(int(size), 'x')) == size);
+    QVERIFY(broken.flush());
+    QVERIFY(broken.setFileTime(saved, QFileDevice::FileModificationTime));
+    broken.close();
+    QVERIFY(QImage(cover).isNull());
+    QCOMPARE(record_file_item::make_tile(cover, tile), kept);
 }
 
 void LibraryTest::entry_name_and_time_data() {

@@ -165,14 +165,18 @@ public:
         while ((window = main_window(p->processId())).isEmpty() && t.elapsed() < 20000)
             QTest::qWait(100);
         // The hotkeys are registered a moment after the window is set up.
-        if (window.isEmpty())
+        if (window.isEmpty()) {
+            qWarning("no main window within 20 s");
             return false;
+        }
         while (!output(p).contains("registerHotkey: \"F7\"") && t.elapsed() < 20000)
             QTest::qWait(100);
         const int shown = log().count("] main window page: 1");
         click(window, QPoint(234, 135));
-        if (!wait_for_log("] main window page: 1", 20000, shown + 1))
+        if (!wait_for_log("] main window page: 1", 20000, shown + 1)) {
+            qWarning("the click on the screen card did not open the screen page");
             return false;
+        }
         const int started = log().count("start video record");
         xdotool({"key", "F7"});
         while (t.elapsed() < 40000) {
@@ -180,6 +184,8 @@ public:
                 return true;
             QTest::qWait(100);
         }
+        qWarning("F7 started no recording within 40 s (control bar %s, %d recording starts logged)",
+                 control_bar(p->processId()).isEmpty() ? "absent" : "shown", int(log().count("start video record")));
         return false;
     }
 

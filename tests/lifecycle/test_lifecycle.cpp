@@ -86,7 +86,10 @@ QProcess* recording_three_seconds(const own_display& display, rekora_process& ru
     if (display.name().isEmpty())
         return nullptr;
     QProcess* p = run.start(display.name());
-    return run.start_screen_recording(p) && run.wait_until_recorded(3) ? p : nullptr;
+    if (!run.start_screen_recording(p)) return nullptr;
+    if (run.wait_until_recorded(3)) return p;
+    qWarning("the recording did not read for 3 s within 40 s: %s", qPrintable(run.recordings().join(", ")));
+    return nullptr;
 }
 
 // The one recording made, filed with its cover, reading for at least `seconds`.
