@@ -124,6 +124,7 @@ record_mdk_player::~record_mdk_player() {
 }
 
 void record_mdk_player::play(QString path, bool start_paused, bool show_display) {
+    ++m_play_count;
     m_first_frame = false;
     path = picture_conversion::playable_path(path);
     m_follow = !start_paused;
@@ -203,7 +204,13 @@ void record_mdk_player::video_callback(unsigned char* data, int width, int heigh
     if (m_pending_pause && !m_first_frame) {
         m_pending_pause = false;
         m_first_frame = true;
-        QMetaObject::invokeMethod(this, "on_set_pause", Qt::QueuedConnection);
+        // Queued: by the time it runs, the user may have started another media.
+        const unsigned play = m_play_count;
+        QMetaObject::invokeMethod(
+            this, [this, play] {
+                if (play == m_play_count) on_set_pause();
+            },
+            Qt::QueuedConnection);
     }
     m_display->input_data(data, width, height, false);
 }

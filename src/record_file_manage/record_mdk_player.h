@@ -89,6 +89,9 @@ private:
     bool m_muted = false;
     std::atomic<bool> m_pending_pause{false};
     std::atomic<bool> m_first_frame{false};
+    // Counts play(): a pause asked for by one media's first frame is dropped
+    // once another has started.
+    std::atomic<unsigned> m_play_count{0};
     bool m_follow = false;
 
     QString m_play_look, m_pause_look, m_volume_look, m_mute_look;

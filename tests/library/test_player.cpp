@@ -9,6 +9,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <chrono>
+#include <thread>
+
 #include <cstdio>
 #include <cstring>
 
@@ -74,6 +77,7 @@ private slots:
 
     void empty_library_loads_nothing();
     void newest_entry_loads_paused();
+    void playing_another_while_the_first_pauses_keeps_playing();
     void paused_load_shows_length_and_half();
     void end_of_clip_returns_to_start_paused();
     void speed_menu_data();
@@ -157,6 +161,25 @@ void PlayerTest::newest_entry_loads_paused() {
     auto* view = child<QListWidget>(w->file_list(), "all_list_wgt");
     QCOMPARE(qobject_cast<record_file_item*>(view->itemWidget(view->item(0)))->record_path(), older);
     QCOMPARE(view->count(), 3);
+}
+
+// The library loads its newest entry paused on its first frame; a media the
+// user starts before that pause has come through keeps playing.
+void PlayerTest::playing_another_while_the_first_pauses_keeps_playing() {
+    const QString loaded = make_clip("loaded.mp4", 20, true, false);
+    const QString chosen = make_clip("chosen.mp4", 20, true, false);
+    record_file_manage* w = open_library();
+    record_mdk_player* p = w->player();
+    p->play(loaded, true, true);
+    // The first frame comes on the player's thread and asks for the pause
+    // meanwhile; the user's choice comes before that request is handled.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    p->play(chosen, false, true);
+    // Playing by the time the program gets to that request.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    QTest::qWait(1000);
+    QVERIFY(!p->engine()->is_pause());
+    QCOMPARE(p->get_media(), chosen);
 }
 
 void PlayerTest::paused_load_shows_length_and_half() {
