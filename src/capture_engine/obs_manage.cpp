@@ -171,6 +171,7 @@ void obs_manage::uninit() {
     m_started = false;
     m_core_started = false;
     m_canvas = m_applied = {};
+    m_video_wanted = false;
     m_renders = false;
 }
 
@@ -210,6 +211,15 @@ void obs_manage::hold_engine_picture(bool hold) {
 int obs_manage::apply_video() {
     if (!m_canvas.base_width || !obs_initialized()) return OBS_VIDEO_FAIL;
     const bool renders = picture_needed();
+    // Until a recording or a picture first needs it, the engine has no video:
+    // its graphics (a software GL driver here, tens of megabytes) stay unloaded
+    // and nothing renders. A recording of any kind needs it: its pause is timed
+    // by the engine's video clock.
+    const bool first = !m_applied.base_width;  // the engine has no video yet
+    if (first && !renders && !m_feed && !m_record_handle && !m_video_wanted) {
+        m_renders = false;
+        return OBS_VIDEO_SUCCESS;
+    }
     obs_video_info ovi = m_canvas;
     if (!renders) {
         ovi.base_width = ovi.output_width = rest_size;
@@ -225,7 +235,7 @@ int obs_manage::apply_video() {
                a.output_height == b.output_height && a.fps_num == b.fps_num && a.fps_den == b.fps_den;
     };
     int result = OBS_VIDEO_SUCCESS;
-    if (!same(ovi, m_applied) || !obs_get_video()) {
+    if (first || !same(ovi, m_applied)) {
         result = obs_reset_video(&ovi);
         if (result != OBS_VIDEO_SUCCESS) {
             LOG(INFO) << "engine video not " << (renders ? "woken" : "rested") << " at " << ovi.base_width << "x"
@@ -233,6 +243,10 @@ int obs_manage::apply_video() {
             return result;
         }
         m_applied = ovi;
+        // Made without graphics, the sources' pictures are made again with them.
+        if (first)
+            for (obs_source_t* source : {m_display_source, m_window_source, m_camera_source})
+                if (source) obs_source_update(source, nullptr);
     }
     m_renders = renders;
     // Off the output, the scene's sources are not shown: the screen source stops grabbing.
@@ -264,7 +278,9 @@ void obs_manage::create_source() {
     if (!m_camera_source) LOG(INFO) << "the engine knows no mediafeed source: webcam frames reach no recording";
     if (!m_display_source)
         m_display_source = engine_platform::create_source("display_capture", "monitor-test", nullptr);
-    if (!m_window_source) m_window_source = engine_platform::create_source("window_capture", "window-test", nullptr);
+    // The window source needs the engine's graphics from its start: it comes with them (window_source()).
+    if (!m_window_source && m_applied.base_width)
+        m_window_source = engine_platform::create_source("window_capture", "window-test", nullptr);
 }
 
 bool obs_manage::is_winrt_supported() { return false; }
@@ -275,7 +291,11 @@ void obs_manage::get_source_width_height(obs_source_t* source, int& width, int& 
 }
 
 bool obs_manage::get_obs_video_info(obs_video_info& info) {
-    if (!obs_get_video_info(&info)) return false;
+    // The canvas asked for, also while the engine has no video yet.
+    if (!obs_get_video_info(&info)) {
+        if (!m_canvas.base_width) return false;
+        info = m_canvas;
+    }
     info.base_width = m_canvas.base_width;
     info.base_height = m_canvas.base_height;
     info.output_width = m_canvas.output_width;
@@ -313,12 +333,17 @@ void obs_manage::enum_screen_list(stMonitor& list) {
     for (int i = 0; i < count; ++i) list.screen_map.insert("screen" + QString::number(i), i);
 }
 
-void obs_manage::enum_window_list(stWindowCapture& list) {
-    if (!m_window_source) {
-        if (!m_started) return;
+obs_source_t* obs_manage::window_source() {
+    if (!m_window_source && m_started) {
+        m_video_wanted = true;
+        apply_video();
         m_window_source = engine_platform::create_source("window_capture", "window-test", nullptr);
-        if (!m_window_source) return;
     }
+    return m_window_source;
+}
+
+void obs_manage::enum_window_list(stWindowCapture& list) {
+    if (!window_source()) return;
     obs_properties_t* props = obs_source_properties(m_window_source);
     const char* window_prop = engine_platform::property_name("window_capture", "window");
     for (obs_property_t* p = obs_properties_first(props); p; obs_property_next(&p)) {
@@ -486,7 +511,7 @@ void obs_manage::set_targe_region(int left, int top, int right, int bottom) {
 }
 
 void obs_manage::open_window(QString window_name, int window_id, bool capture_cursor) {
-    if (!m_scene || !m_window_source) return;
+    if (!m_scene || !window_source()) return;
     remove_item(m_window_item);
     m_window_item = obs_scene_add(m_scene, m_window_source);
     obs_data_t* settings = obs_data_create();
@@ -515,7 +540,8 @@ void obs_manage::reset_window_source() {
         obs_source_release(m_window_source);
         m_window_item = nullptr;
     }
-    m_window_source = engine_platform::create_source("window_capture", "window-test", nullptr);
+    m_window_source = nullptr;
+    window_source();
 }
 
 // ---------------------------------------------------------------- webcam
@@ -886,6 +912,7 @@ bool obs_manage::start_audio_record(QString path, int sample_rate, int bitrate) 
     bool started = true;
     if (QFileInfo(path).suffix().toLower() != "none") {
         if (!new_record_handle()) return false;
+        apply_video();
         started = m_record_handle->start_audio_record(bitrate, path);
     } else {
         m_audio_paused = false;

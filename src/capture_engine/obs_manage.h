@@ -61,6 +61,8 @@ public:
     // runs, before that the X server's monitors, in the order the feed uses.
     static void enum_screen_list(stMonitor& list);
     void enum_window_list(stWindowCapture& list);
+    // The window source, made (with the engine's video, which it needs) when first asked for.
+    obs_source_t* window_source();
     void enum_camera_list(QList<stCameraInfo_>& list);
     void enum_audio_device_list(QString source_type, QMap<QString, QString>& name_to_id);
     // The same list; a start left for later makes only the engine's core for it
@@ -246,6 +248,7 @@ private:
     obs_video_info m_applied = {};  // as the engine has it
     std::atomic<bool> m_renders{false};  // read on the webcam thread
     int m_picture_holds = 0;
+    bool m_video_wanted = false;  // the engine's video started for a source that needs its graphics
     int m_screenshots = 0;  // engine screenshots not yet taken
     // The engine's video while nothing takes its picture: a quarter of a
     // second is what a recording's start may wait for the engine to wake.

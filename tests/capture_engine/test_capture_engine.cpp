@@ -182,7 +182,7 @@ private slots:
         m = obs_manage::instance();
         m->init();
         QVERIFY(m->m_display_source);
-        QVERIFY(m->m_window_source);
+        QVERIFY(m->window_source());
     }
 
     void cleanupTestCase() {

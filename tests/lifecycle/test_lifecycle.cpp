@@ -180,6 +180,29 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(QString("/proc/%1/status").arg(child)), 5000);
     }
 
+    // On the home page, with nothing recorded yet, the engine is up with its
+    // sound but has no picture: no graphics driver is loaded and no thread of
+    // the engine's renders.
+    void the_idle_program_loads_no_graphics() {
+        rekora_process run;
+        QProcess* p = run.start();
+        QVERIFY(run.wait_until_up());
+        QTest::qWait(1000);
+        const QString proc = "/proc/" + QString::number(p->processId());
+        QFile maps(proc + "/maps");
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QString mapped = QString::fromUtf8(maps.readAll());
+        QVERIFY2(!mapped.contains("_dri.so") && !mapped.contains("libLLVM"), "a GL driver is loaded");
+        QStringList threads;
+        for (const QString& task : QDir(proc + "/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile comm(proc + "/task/" + task + "/comm");
+            if (comm.open(QIODevice::ReadOnly)) threads << QString::fromUtf8(comm.readAll()).trimmed();
+        }
+        QVERIFY2(threads.contains("audio-io: audio"), qPrintable(threads.join(", ")));
+        QVERIFY2(!threads.contains("libobs: graphic"), qPrintable(threads.join(", ")));
+        terminate_cleanly(p);
+    }
+
     void second_start_hands_over() {
         rekora_process run;
         QProcess* first = run.start();
