@@ -20,9 +20,9 @@ void install_global_filter(QApplication& app) {
 int main(int argc, char* argv[]) {
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-    // The windows of start-up draw no GL: without it the first one loads the
-    // GL driver (a tenth of a second). The application core lifts it once the
-    // main window is up, for the windows that hold GL pictures.
+    // Windows draw no GL unless they hold a GL picture (the toolkit gives
+    // those a GL surface of their own): otherwise every window loads the GL
+    // driver, a tenth of a second and tens of megabytes.
     QApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     single_application app(argc, argv);
     // A second start hands over to the first copy (which comes forward) and ends

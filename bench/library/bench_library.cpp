@@ -75,6 +75,8 @@ void quiet(QtMsgType type, const QMessageLogContext&, const QString& text) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // As the program runs: windows without a GL picture draw no GL.
+    QApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     QApplication app(argc, argv);
     qInstallMessageHandler(quiet);  // the list logs the rows it loads
     const int rows = argc > 1 ? QByteArray(argv[1]).toInt() : 10000;

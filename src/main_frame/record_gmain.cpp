@@ -147,8 +147,6 @@ void record_gmain::finish_start_up() {
     if (m_rest_started || m_shut_down)
         return;
     m_rest_started = true;
-    // Start-up's windows are raster only (main); the ones to come may hold GL pictures.
-    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, false);
     start_capture_engine();
     vlc_player::init_vlc();
     output_loginfo();

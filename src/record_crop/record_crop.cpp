@@ -127,6 +127,12 @@ record_crop::record_crop(QString path, QWidget* parent)
     connect(ui->btn_min, &QPushButton::clicked, this, &QWidget::showMinimized);
     connect(ui->btn_close, &QPushButton::clicked, this, &record_crop::leave);
     connect(ui->btn_cancel, &QPushButton::clicked, this, &record_crop::leave);
+    // The one window that holds a GL picture: made now with a GL surface,
+    // which the program gives no other window (it would load the GL driver).
+    const bool raster_only = QCoreApplication::testAttribute(Qt::AA_ForceRasterWidgets);
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, false);
+    winId();
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, raster_only);
 }
 
 record_crop::~record_crop() {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimeEdit>
+#include <QGuiApplication>
 #include <QtTest>
 
 #include "cjson.h"
@@ -96,6 +97,8 @@ private:
 };
 
 void RecordCropTest::initTestCase() {
+    // As the program runs: only windows that hold a GL picture get a GL surface.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     gm = record_gmain::instance();
     const QString dir = testkit::sandboxHome() + "/editor";
     QDir().mkpath(dir);
@@ -186,7 +189,21 @@ void RecordCropTest::opens_with_the_clip_length() {
     std::unique_ptr<record_crop> editor(open_editor());
     auto* end = editor->findChild<QTimeEdit*>("end_time");
     QTRY_COMPARE_WITH_TIMEOUT(end->time(), QTime(0, 0, 10), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(editor->findChild<QWidget*>("display")->isVisible(), 10000);
+    QWidget* display = editor->findChild<QWidget*>("display");
+    QTRY_VERIFY_WITH_TIMEOUT(display->isVisible(), 10000);
+    // The clip's picture reaches the screen through the GL display.
+    const auto lit_share = [display]() {
+        const QPoint origin = display->mapToGlobal(QPoint(0, 0));
+        const QImage shot = QGuiApplication::primaryScreen()
+                                ->grabWindow(0, origin.x(), origin.y(), display->width(), display->height())
+                                .toImage();
+        int lit = 0, all = 0;
+        for (int y = 0; y < shot.height(); y += 8)
+            for (int x = 0; x < shot.width(); x += 8, ++all)
+                lit += qGray(shot.pixel(x, y)) > 40 ? 1 : 0;
+        return all ? double(lit) / all : 0.0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(lit_share() > 0.4, 10000);
     // The timeline fills its seventeen cells from the second player.
     QSignalSpy closed(editor.get(), &record_crop::sig_close);
     editor->findChild<QPushButton*>("btn_cancel")->click();
