@@ -74,7 +74,7 @@ record_mdk_player::record_mdk_player(QWidget* parent) : QWidget(parent), ui(new 
     m_display->hide();
     // Deleted through the event loop: a snapshot task may hold the last reference on a pool thread.
     m_engine = std::shared_ptr<vlc_player>(new vlc_player(this), [](vlc_player* p) { p->deleteLater(); });
-    m_engine->register_video_cb([this](unsigned char* d, int w, int h) { video_callback(d, w, h); });
+    m_engine->register_video_cb([this](unsigned char* d, int w, int h) { video_callback(d, w, h, 0); });
     m_engine->register_event_cb([this](vlc_event e, float v) { vlc_event_callback(e, v); });
     connect(m_display, &video_display::sig_is_visible_player_bar, this, &record_mdk_player::full_screen_animation);
     connect(m_display, &video_display::sig_close_full_screen, this, [this](bool dclick) {
@@ -124,7 +124,7 @@ record_mdk_player::~record_mdk_player() {
 }
 
 void record_mdk_player::play(QString path, bool start_paused, bool show_display) {
-    ++m_play_count;
+    const unsigned play = ++m_play_count;
     m_first_frame = false;
     path = picture_conversion::playable_path(path);
     m_follow = !start_paused;
@@ -133,7 +133,8 @@ void record_mdk_player::play(QString path, bool start_paused, bool show_display)
     set_controls_enabled(true, true);
     m_media_path = path;
 
-    m_engine->register_video_cb([this](unsigned char* d, int w, int h) { video_callback(d, w, h); });
+    // A delivery of the media before still running keeps its own number.
+    m_engine->register_video_cb([this, play](unsigned char* d, int w, int h) { video_callback(d, w, h, play); });
     m_engine->start_play(path);
     apply_speed(ui->btn_speed->text());
     if (show_display) {
@@ -200,12 +201,11 @@ void record_mdk_player::set_controls_enabled(bool enabled, bool with_crop) {
         ui->btn_crop->setEnabled(enabled);
 }
 
-void record_mdk_player::video_callback(unsigned char* data, int width, int height) {
-    if (m_pending_pause && !m_first_frame) {
+void record_mdk_player::video_callback(unsigned char* data, int width, int height, unsigned play) {
+    if (play == m_play_count && m_pending_pause && !m_first_frame) {
         m_pending_pause = false;
         m_first_frame = true;
         // Queued: by the time it runs, the user may have started another media.
-        const unsigned play = m_play_count;
         QMetaObject::invokeMethod(
             this, [this, play] {
                 if (play == m_play_count) on_set_pause();

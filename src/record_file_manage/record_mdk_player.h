@@ -68,7 +68,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
-    void video_callback(unsigned char* data, int width, int height);
+    // `play`: the play() whose media delivered the frame.
+    void video_callback(unsigned char* data, int width, int height, unsigned play);
     void vlc_event_callback(vlc_event event, float value);
     void set_controls_enabled(bool enabled, bool with_crop);
     void set_volume_look(bool muted);

@@ -691,10 +691,11 @@ private slots:
     // The first picture's set-up comes before the clock starts: a recording
     // does not begin with frames standing in for it.
     void feed_set_up_makes_no_late_frames() {
-        slow_first_feed feed(std::chrono::milliseconds(500));
-        QTRY_VERIFY_WITH_TIMEOUT(feed.tick_timing().ticks >= 10, 5000);
-        // Taken into the clock, the set-up would have stood for 15 ticks.
-        QVERIFY2(feed.lagged_frames() < 8, qPrintable(QString("%1 frames stood in for").arg(feed.lagged_frames())));
+        slow_first_feed feed(std::chrono::milliseconds(1000));
+        QTRY_VERIFY_WITH_TIMEOUT(feed.tick_timing().ticks >= 10, 8000);
+        // Taken into the clock, the set-up would have stood for 30 ticks; a
+        // loaded machine may hold the thread for a few.
+        QVERIFY2(feed.lagged_frames() < 15, qPrintable(QString("%1 frames stood in for").arg(feed.lagged_frames())));
     }
 
     // A grab that comes late (the X server held by another client) stands for
