@@ -11,6 +11,7 @@
 #include "record_file_list.h"
 #include "record_file_manage.h"
 #include "record_gmain.h"
+#include "record_main_frame.h"
 #include "record_mdk_player.h"
 #include "sqlite.h"
 #include "testkit/clipmaker.h"
@@ -46,6 +47,10 @@ void LibraryEndToEnd::lists_and_plays() {
     record_gmain* gm = record_gmain::instance();
     gm->change_wgt(home_frame);
     gm->change_language(English);
+    // The user opens the library from the main window they see: hidden before
+    // the window manager has mapped it, the window may be mapped all the same
+    // (and, translucent without a compositor, shows black over the library).
+    QVERIFY(QTest::qWaitForWindowExposed(gm->m_main_frame));
     gm->change_wgt(file_manage_refresh_frame);
     record_file_manage* library = gm->m_file_manage;
     QVERIFY(library);
