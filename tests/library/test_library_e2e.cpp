@@ -15,6 +15,7 @@
 #include "record_mdk_player.h"
 #include "sqlite.h"
 #include "testkit/clipmaker.h"
+#include "testkit/desktop.h"
 #include "testkit/sandbox.h"
 #include "video_display.h"
 
@@ -68,18 +69,7 @@ void LibraryEndToEnd::lists_and_plays() {
     QTest::mouseDClick(oldest, Qt::LeftButton, Qt::NoModifier, QPoint(150, 20));
     QTRY_COMPARE_WITH_TIMEOUT(library->player()->get_media(), made[0], 5000);
     video_display* display = library->player()->display();
-    const auto lit_share = [display]() {
-        const QPoint origin = display->mapToGlobal(QPoint(0, 0));
-        const QImage shot = QGuiApplication::primaryScreen()
-                                ->grabWindow(0, origin.x(), origin.y(), display->width(), display->height())
-                                .toImage();
-        int lit = 0, all = 0;
-        for (int y = 0; y < shot.height(); y += 8)
-            for (int x = 0; x < shot.width(); x += 8, ++all)
-                lit += qGray(shot.pixel(x, y)) > 40 ? 1 : 0;
-        return all ? double(lit) / all : 0.0;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(lit_share() > 0.5, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(testkit::lit_share(display) > 0.5, 10000);
     // The player's state follows the media's own events: the first frame may show before it.
     QTRY_VERIFY_WITH_TIMEOUT(!library->player()->engine()->is_pause(), 5000);
 

@@ -24,6 +24,7 @@
 #include "record_gmain.h"
 #include "sqlite.h"
 #include "testkit/clipmaker.h"
+#include "testkit/desktop.h"
 #include "testkit/sandbox.h"
 
 namespace {
@@ -192,18 +193,7 @@ void RecordCropTest::opens_with_the_clip_length() {
     QWidget* display = editor->findChild<QWidget*>("display");
     QTRY_VERIFY_WITH_TIMEOUT(display->isVisible(), 10000);
     // The clip's picture reaches the screen through the GL display.
-    const auto lit_share = [display]() {
-        const QPoint origin = display->mapToGlobal(QPoint(0, 0));
-        const QImage shot = QGuiApplication::primaryScreen()
-                                ->grabWindow(0, origin.x(), origin.y(), display->width(), display->height())
-                                .toImage();
-        int lit = 0, all = 0;
-        for (int y = 0; y < shot.height(); y += 8)
-            for (int x = 0; x < shot.width(); x += 8, ++all)
-                lit += qGray(shot.pixel(x, y)) > 40 ? 1 : 0;
-        return all ? double(lit) / all : 0.0;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(lit_share() > 0.4, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(testkit::lit_share(display) > 0.4, 10000);
     // The timeline fills its seventeen cells from the second player.
     QSignalSpy closed(editor.get(), &record_crop::sig_close);
     editor->findChild<QPushButton*>("btn_cancel")->click();

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
+#include <QWidget>
 
 #include <QPainter>
 
@@ -186,6 +187,18 @@ void other_program::stop() {
         m_process.waitForFinished(3000);
     }
     m_window.clear();
+}
+
+double lit_share(const QWidget* widget) {
+    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+    const QImage shot = QGuiApplication::primaryScreen()
+                            ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
+                            .toImage();
+    int lit = 0, all = 0;
+    for (int y = 0; y < shot.height(); y += 8)
+        for (int x = 0; x < shot.width(); x += 8, ++all)
+            lit += qGray(shot.pixel(x, y)) > 40 ? 1 : 0;
+    return all ? double(lit) / all : 0.0;
 }
 
 }  // namespace testkit

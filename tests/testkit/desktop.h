@@ -12,6 +12,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace testkit {
 
 // What the other program shows in the tests: three bands of these colours,
@@ -38,6 +40,10 @@ bool key_grabbed(unsigned long keysym, unsigned int modifiers);
 
 // Whether a compositing manager holds the screen's _NET_WM_CM_S0 selection.
 bool desktop_composited();
+
+// Share of the widget's area, as the real screen shows it (sampled every 8
+// pixels), that is lit: a grey level above 40.
+double lit_share(const QWidget* widget);
 
 // Each channel within `tolerance`.
 bool near_colour(const QColor& a, const QColor& b, int tolerance);
