@@ -101,6 +101,9 @@ void check_filed(const rekora_process& run, double seconds) {
     QVERIFY2(rows.contains(path), qPrintable(QStringList(rows.keys()).join(", ")));
     QCOMPARE(rows[path].value("type").toInt(), 0);
     QVERIFY2(!QImage(rows[path].value("cover").toString()).isNull(), "the recording's cover");
+    // With the library's tile of it, so the library's first opening does not decode the cover.
+    QVERIFY2(!QDir(run.home() + "/.cache/Rekora/tiles").entryList({"*.png"}, QDir::Files).isEmpty(),
+             "no tile kept for the cover");
     const double got = rekora_process::seconds_of(path);
     QVERIFY2(got >= seconds, qPrintable(QString::number(got)));
     // Nothing is left to recover of it.
