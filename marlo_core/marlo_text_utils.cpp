@@ -1,13 +1,36 @@
 #include "marlo_text_utils.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 
 namespace {
 // Two-digit (or wider) zero-padded field.
 QString two(int v) {
     return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+}
+
+// A NUL ends the name the system sees; other controls make names nobody can type.
+QString without_controls(QString s) {
+    static const QRegularExpression controls(QStringLiteral("\\p{Cc}"));
+    s.remove(controls);
+    return s;
+}
+
+// The longest start of s, ending on a character boundary, that keeps(prefix) accepts.
+template <typename Keeps>
+QString longest_whole_prefix(const QString& s, Keeps keeps) {
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, s);
+    int best = 0;
+    for (int at = graphemes.toNextBoundary(); at > 0; at = graphemes.toNextBoundary()) {
+        if (!keeps(at))
+            break;
+        best = at;
+    }
+    return s.left(best);
 }
 }  // namespace
 
@@ -63,13 +86,21 @@ QString format_path_name_string(const QString& name) {
         s.replace(c, QLatin1Char(' '));
     static const QString emoji = QString::fromUcs4(U"\U0001F979");
     s.replace(emoji, QStringLiteral(" "));
+    s = without_controls(s);
     constexpr int maxLen = 128;
-    if (s.size() > maxLen) {
-        // Never cut a surrogate pair in half: half a character is not a valid name.
-        const int keep = s.at(maxLen - 1).isHighSurrogate() ? maxLen - 1 : maxLen;
-        s.truncate(keep);
-    }
+    if (s.size() > maxLen)
+        s = longest_whole_prefix(s, [](int units) { return units <= maxLen; });
     return s;
+}
+
+QString fit_file_name(const QString& stem, const QString& ending, int max_bytes) {
+    const QString clean = without_controls(stem);
+    const int ending_bytes = QFile::encodeName(ending).size();
+    if (QFile::encodeName(clean).size() + ending_bytes <= max_bytes)
+        return clean + ending;
+    const QString kept = longest_whole_prefix(
+        clean, [&](int units) { return QFile::encodeName(clean.left(units)).size() + ending_bytes <= max_bytes; });
+    return kept + ending;
 }
 
 QString format_dir_path(const QString& path) {

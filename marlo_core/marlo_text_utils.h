@@ -12,6 +12,13 @@ MARLO_CORE_EXPORT QString format_duration_string(int seconds);
 MARLO_CORE_EXPORT QString format_duration_string_use_hms(int seconds);
 MARLO_CORE_EXPORT int str_to_time(const QString& text);
 MARLO_CORE_EXPORT QString format_path_name_string(const QString& name);
+// File systems limit a name in bytes, not characters (ext4, tmpfs, btrfs, xfs).
+constexpr int kFileNameMaxBytes = 255;
+// stem + ending, the stem cut at a character boundary (a surrogate pair, a base
+// with its combining marks, an emoji sequence stay whole) so that the whole name,
+// as the file system stores it, takes at most max_bytes; control characters dropped.
+MARLO_CORE_EXPORT QString fit_file_name(const QString& stem, const QString& ending,
+                                        int max_bytes = kFileNameMaxBytes);
 MARLO_CORE_EXPORT QString format_dir_path(const QString& path);
 MARLO_CORE_EXPORT QString format_windows_dir_path(const QString& path);
 MARLO_CORE_EXPORT QString file_seperator();

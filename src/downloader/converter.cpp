@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include "ganalytics.h"
+#include "marlo_text_utils.h"
 
 namespace {
 QString pad(qint64 n, int width) { return QString::number(n).rightJustified(width, '0'); }
@@ -59,9 +60,19 @@ QString converter::generate_not_duplication_filename(const QString& path) {
     const QString suffix = info.completeSuffix();
     if (base.isEmpty())
         base = "unknown";
-    QString candidate = folder + "/" + base + "." + suffix;
+    // A name too long for the file system fails the rename at the end of a download:
+    // cut the base, or, when what follows its first dot is itself too long, the
+    // whole name before its last extension.
+    auto name = [&](const QString& mark) {
+        const QString ending = mark + "." + suffix;
+        const QString fitted = fit_file_name(base, ending);
+        if (fitted != ending)
+            return fitted;
+        return fit_file_name(info.completeBaseName(), mark + "." + info.suffix());
+    };
+    QString candidate = folder + "/" + name(QString());
     for (int n = 1; QFileInfo::exists(candidate); ++n)
-        candidate = folder + "/" + base + "(" + QString::number(n) + ")." + suffix;
+        candidate = folder + "/" + name("(" + QString::number(n) + ")");
     return QFileInfo(candidate).absoluteFilePath();
 }
 

@@ -18,7 +18,8 @@ public:
     static QString seconds_to_hhmmss(qint64 seconds);
     static qint64 hhmmss_to_seconds(const QString& text);
     static qint64 hhmmss_to_miniseconds(const QString& text);
-    // An absolute path in the same folder that names no existing file: "a(1).mp4", "a(2).mp4"...
+    // An absolute path in the same folder that names no existing file: "a(1).mp4", "a(2).mp4"...,
+    // cut to the file system's limit for a name.
     static QString generate_not_duplication_filename(const QString& path);
     static void open_file_folder_and_select_file(const QString& path);
     static QSize image_size(const QString& path);

@@ -83,6 +83,39 @@ bool isInside(const QString& path, const QStringList& roots) {
 QStringList currentRoots() {
     return {DownloaderStoragePath::defaultDownloadingPath(), DownloaderStoragePath::storagePath() + "/download"};
 }
+
+// Today's folders and the download folders of the record folder the record was made in.
+QStringList recordRoots(const LibraryItem& record) {
+    QStringList roots = currentRoots();
+    if (!record.storage_path.isEmpty())
+        roots << record.storage_path + "/download";
+    return roots;
+}
+
+// The file a path names as the system resolves it: its folder with links and
+// ".." followed, then its own name (a link itself is not followed: removing it
+// removes the link). Empty when the folder does not exist.
+QString resolvedFile(const QString& path) {
+    const QString absolute = QDir::isAbsolutePath(path) ? path : QDir::currentPath() + "/" + path;
+    const int slash = absolute.lastIndexOf('/');
+    const QString name = absolute.mid(slash + 1);
+    if (name.isEmpty() || name == "." || name == "..")
+        return QString();
+    const QString folder = QFileInfo(slash > 0 ? absolute.left(slash) : QStringLiteral("/")).canonicalFilePath();
+    if (folder.isEmpty())
+        return QString();
+    return (folder == "/" ? folder : folder + "/") + name;
+}
+
+// Roots as the system resolves them, where they exist (a record folder may be a link).
+QStringList resolvedRoots(const QStringList& roots) {
+    QStringList out;
+    for (const QString& root : roots) {
+        const QString canonical = QFileInfo(root).canonicalFilePath();
+        out << (canonical.isEmpty() ? root : canonical);
+    }
+    return out;
+}
 }  // namespace
 
 bool DownloaderDataManage::isInsideSectionFolders(const QString& path) {
@@ -90,10 +123,7 @@ bool DownloaderDataManage::isInsideSectionFolders(const QString& path) {
 }
 
 bool DownloaderDataManage::isInsideSectionFolders(const QString& path, const LibraryItem& record) {
-    QStringList roots = currentRoots();
-    if (!record.storage_path.isEmpty())
-        roots << record.storage_path + "/download";
-    return isInside(path, roots);
+    return isInside(path, recordRoots(record));
 }
 
 QString DownloaderDataManage::loggableUrl(const QString& url) {
@@ -106,11 +136,13 @@ QString DownloaderDataManage::loggableUrl(const QString& url) {
 bool DownloaderDataManage::removeInside(const QString& path, const LibraryItem& record) {
     if (path.isEmpty() || !QFileInfo::exists(path))
         return false;
-    if (!isInsideSectionFolders(path, record)) {
+    // What is checked is what is removed: the path with its links resolved.
+    const QString target = resolvedFile(path);
+    if (target.isEmpty() || !isInside(target, resolvedRoots(recordRoots(record)))) {
         qWarning() << "[DownloaderDataManage] refusing to delete a file outside the download folders:" << path;
         return false;
     }
-    return QFile::remove(path);
+    return QFile::remove(target);
 }
 
 LibraryItemPtr DownloaderDataManage::insertLibrary(LibraryItem record) {
@@ -607,10 +639,10 @@ void DownloaderDataManage::moveMediaFileToArchivesDir(LibraryItemPtr item) {
 
 void DownloaderDataManage::downloadImage(const QString& folder, const QString& name, const QString& ext,
                                          const QString& url) {
-    const QString base = folder + format_path_name_string(name);
-    QString target = base + "." + ext;
+    const QString base = format_path_name_string(name);
+    QString target = folder + fit_file_name(base, "." + ext);
     for (int n = 1; QFileInfo::exists(target); ++n)
-        target = base + "(" + QString::number(n) + ")." + ext;
+        target = folder + fit_file_name(base, "(" + QString::number(n) + ")." + ext);
     qDebug("[Download Image] %s \n ------> %s\n", qPrintable(loggableUrl(url)), qPrintable(target));
     if (!isInsideSectionFolders(target)) {
         qWarning() << "[DownloaderDataManage] refused a picture outside the download folders";

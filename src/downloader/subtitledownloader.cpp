@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "downloaderdatabase.h"
+#include "marlo_text_utils.h"
 #include "marlomobileutil.h"
 
 SubtitleDownloader* SubtitleDownloader::Instance() {
@@ -56,8 +57,8 @@ void SubtitleDownloader::doInsertDB(int id) {
 void SubtitleDownloader::moveSubtitlesAfterMediaDownloaded(int fileId, const QString& mediaPath) {
     const QFileInfo media(mediaPath);
     for (const QString& path : DownloaderDatabase::Instance()->getDownloadedSubtitles(fileId)) {
-        const QString target =
-            media.absoluteDir().absolutePath() + "/" + media.completeBaseName() + "." + QFileInfo(path).suffix();
+        const QString target = media.absoluteDir().absolutePath() + "/" +
+                               fit_file_name(media.completeBaseName(), "." + QFileInfo(path).suffix());
         QFile::rename(path, target);
         DownloaderDatabase::Instance()->updateDownloadedSubtitles(fileId, target);
     }

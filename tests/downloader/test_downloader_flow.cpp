@@ -19,6 +19,7 @@
 #include "downloaderdatamanage.h"
 #include "downloadersetting.h"
 #include "downloaderstoragepath.h"
+#include "marlo_text_utils.h"
 #include "marlomobileutil.h"
 #include "mmu_engine.h"
 #include "testkit/clipmaker.h"
@@ -44,6 +45,9 @@ private slots:
     void parseFailuresMarkTheRecord();
     void failedMoveKeepsFileAndRecord();
     void removalStaysInsideTheFolders();
+    void removalSparesTheRestOfTheStorageFolder();
+    void oddTitlesAreFiledWhole_data();
+    void oddTitlesAreFiledWhole();
     void earlierDownloadsAfterTheRecordFolderChanges();
     void sourceLinkOnlyForWebAddresses();
     void reparseOnceOn403();
@@ -319,6 +323,116 @@ void TestDownloaderFlow::removalStaysInsideTheFolders() {
         QCOMPARE(QFile::exists(QDir::cleanPath(c.path)), c.kept);
     }
     QVERIFY(!QFile::exists(subtitle));
+}
+
+// A record of this storage folder whose path leads out of its download
+// folders, by its own name, by "..", or through a link, leaves the file where
+// it leads alone; what lies in the download folders goes.
+void TestDownloaderFlow::removalSparesTheRestOfTheStorageFolder() {
+    DownloaderDatabase* db = DownloaderDatabase::Instance();
+    const QString video = m_storage + "/download/video";
+    const QString away = m_tmp.filePath("away");
+    QVERIFY(QDir().mkpath(m_storage + "/private"));
+    QVERIFY(QDir().mkpath(away));
+    QVERIFY(QFile::link(m_storage + "/private", video + "/linked"));
+    QVERIFY(QFile::link(away, video + "/away"));
+    QVERIFY(QFile::link(m_storage + "/pointed at.mp4", video + "/pointer.mp4"));
+    auto touch = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write("user's own") > 0;
+    };
+    struct Case {
+        QString recorded;  // the record's path
+        QString file;      // the file it leads to
+        bool kept;
+    } cases[] = {
+        {m_storage + "/my recording.mp4", m_storage + "/my recording.mp4", true},
+        {m_storage + "/download/../beside.mp4", m_storage + "/beside.mp4", true},
+        {video + "/linked/secret.mp4", m_storage + "/private/secret.mp4", true},
+        {video + "/away/far.mp4", away + "/far.mp4", true},
+        // Through the link first, then up: the system reaches the storage folder itself.
+        {video + "/linked/../back.mp4", m_storage + "/back.mp4", true},
+        // A link in the download folder goes, what it points at stays.
+        {video + "/pointer.mp4", m_storage + "/pointed at.mp4", true},
+        {video + "/ours.mp4", video + "/ours.mp4", false},
+    };
+    QVERIFY(touch(video + "/back.mp4"));  // where ".." would lead without the link
+    for (const Case& c : cases) {
+        QVERIFY(touch(c.file));
+        LibraryItem record;
+        record.filetype = LibraryItem::Video;
+        record.download_state = 1;
+        record.fileId = db->libraryInsert(record);
+        record.downloaded_path = c.recorded;
+        record.storage_path = m_storage;
+        db->libraryUpdate(record, LibraryItem::DownloadedPath | LibraryItem::StoragePath);
+        if (c.kept && c.recorded != video + "/pointer.mp4")
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refusing to delete a file outside"));
+        m_manage->removeLibrary(record.fileId, true);
+        QVERIFY(db->libraryGetByFileId(record.fileId).isNull());
+        QVERIFY2(QFile::exists(c.file) == c.kept, qPrintable(c.recorded));
+    }
+    QVERIFY(!QFileInfo(video + "/pointer.mp4").isSymLink());
+    QVERIFY(QFile::exists(video + "/back.mp4"));
+    for (const char* link : {"/linked", "/away"})
+        QVERIFY(QFile::remove(video + link));
+    QVERIFY(QFile::remove(video + "/back.mp4"));
+}
+
+// Titles whose names are too long for the file system in bytes, or carry a
+// NUL, are filed under a name cut between whole characters, and a second
+// download of the same title beside the first: the real rename on this disk.
+void TestDownloaderFlow::oddTitlesAreFiledWhole_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    const QString cjk = QString::fromUtf8("\u4e2d");
+    const QString smile = QString::fromUcs4(U"\U0001F600");
+    const QString marked = QString::fromUtf8("\u4e2d\u0301\u0302");
+    QTest::newRow("100 CJK") << cjk.repeated(100) << cjk.repeated(83) + ".mp4" << cjk.repeated(82) + "(1).mp4";
+    // The name keeps its first 128 units (64 emoji), then whole emoji to 255 bytes.
+    QTest::newRow("70 emoji") << smile.repeated(70) << smile.repeated(62) + ".mp4" << smile.repeated(62) + "(1).mp4";
+    QTest::newRow("combining marks") << marked.repeated(42) << marked.repeated(35) + ".mp4"
+                                     << marked.repeated(35) + "(1).mp4";
+    QTest::newRow("nul") << QString::fromLatin1("ab\0cd", 5) << "abcd.mp4" << "abcd(1).mp4";
+    // What follows the first dot is too long by itself: the name is cut before its extension.
+    QTest::newRow("dot in the title") << "v1. " + cjk.repeated(100) << "v1. " + cjk.repeated(82) + ".mp4"
+                                      << "v1. " + cjk.repeated(81) + "(1).mp4";
+}
+
+void TestDownloaderFlow::oddTitlesAreFiledWhole() {
+    QFETCH(QString, title);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    const QString address = "https://site.example/odd/" + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
+    serveFixture({{address, videoReply(m_server->url("/clip.mp4").toString(), title)}});
+    const QString video = m_storage + "/download/video";
+    const QStringList before = QDir(video).entryList(QDir::Files);
+    QSignalSpy archived(m_manage, &DownloaderDataManage::sArchivesLibraryItem);
+    for (const QString& expected : {first, second}) {
+        LibraryItemPtr item = startVideo(address);
+        QTRY_VERIFY_WITH_TIMEOUT(archived.count() == (expected == first ? 1 : 2) ||
+                                     item->getProgressState() == TavloDownloader::Failed,
+                                 15000);
+        QVERIFY2(item->getProgressState() != TavloDownloader::Failed, qPrintable(item->getDownloadErrorString()));
+        QCOMPARE(QFileInfo(item->downloaded_path).fileName(), expected);
+        QCOMPARE(item->downloaded_path, video + "/" + expected);
+        QVERIFY(QFile::encodeName(expected).size() <= kFileNameMaxBytes);
+        QFile f(item->downloaded_path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll() == m_clipBytes);
+        QVERIFY(!QFile::exists(item->downloading_path));
+        QCOMPARE(DownloaderDatabase::Instance()->libraryGetByFileId(item->fileId)->downloaded_path,
+                 item->downloaded_path);
+    }
+    // Nothing else was left in the folder (a NUL cut "ab" off the name the system saw).
+    QStringList added = QDir(video).entryList(QDir::Files);
+    for (const QString& name : before)
+        added.removeOne(name);
+    added.sort();
+    QStringList expected{first, second};
+    expected.sort();
+    QCOMPARE(added, expected);
 }
 
 // The user picks another record folder while one download is unfinished

@@ -1,5 +1,6 @@
 // Display and storage texts: the exact strings other parts show and store.
 #include <QApplication>
+#include <QFile>
 #include <QFontDatabase>
 #include <QLocale>
 #include <QProcess>
@@ -95,6 +96,11 @@ private slots:
         // A character outside the basic plane straddling the limit is dropped whole.
         QTest::newRow("pair at limit") << QString(127, 'a') + QString::fromUcs4(U"\U0001F600") + "b"
                                        << QString(127, 'a');
+        // A letter and its accent are one character: both go.
+        QTest::newRow("mark at limit") << QString(127, 'a') + QString::fromUtf8("e\u0301") << QString(127, 'a');
+        // A NUL would end the name the system sees: "ab" instead of "ab cd".
+        QTest::newRow("nul") << QString::fromLatin1("ab\0cd", 5) << "abcd";
+        QTest::newRow("controls") << QString::fromUtf8("a\x01" "b\x7f" "c\x1b") << "abc";
     }
     void nameCleaning() {
         QFETCH(QString, name);
@@ -103,6 +109,38 @@ private slots:
         QCOMPARE(got, clean);
         QVERIFY(got.size() <= 128);
         QVERIFY(got.isEmpty() || !got.back().isHighSurrogate());
+    }
+
+    // Whole names within the file system's 255 bytes, cut between characters.
+    void fileNameFitsInBytes_data() {
+        QTest::addColumn<QString>("stem");
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QString>("fitted");
+        const QString cjk = QString::fromUtf8("\u4e2d");                 // 3 bytes
+        const QString smile = QString::fromUcs4(U"\U0001F600");          // 4 bytes, a surrogate pair
+        const QString marked = QString::fromUtf8("\u4e2d\u0301\u0302");  // 7 bytes: a base and two accents
+        const QString family = QString::fromUcs4(U"\U0001F468\u200D\U0001F469\u200D\U0001F467");  // 18 bytes
+        QTest::newRow("short") << "clip" << ".mp4" << "clip.mp4";
+        QTest::newRow("ascii exactly 255") << QString(251, 'a') << ".mp4" << QString(251, 'a') + ".mp4";
+        QTest::newRow("ascii one over") << QString(252, 'a') << ".mp4" << QString(251, 'a') + ".mp4";
+        QTest::newRow("100 CJK") << cjk.repeated(100) << ".mp4" << cjk.repeated(83) + ".mp4";
+        QTest::newRow("100 CJK numbered") << cjk.repeated(100) << "(1).mp4" << cjk.repeated(82) + "(1).mp4";
+        QTest::newRow("70 emoji") << smile.repeated(70) << ".mp4" << smile.repeated(62) + ".mp4";
+        // 245 bytes of whole characters; 6 bytes more would hold a base and one accent.
+        QTest::newRow("combining marks") << marked.repeated(42) << ".mp4" << marked.repeated(35) + ".mp4";
+        QTest::newRow("emoji sequence") << family.repeated(15) << ".mp4" << family.repeated(13) + ".mp4";
+        QTest::newRow("nul") << QString::fromLatin1("ab\0cd", 5) << ".mp4" << "abcd.mp4";
+        QTest::newRow("controls counted out") << QString(251, 'a') + "\x01\x02" << ".mp4" << QString(251, 'a') + ".mp4";
+        QTest::newRow("ending alone too long") << "x" << "." + QString(260, 'e') << "." + QString(260, 'e');
+    }
+    void fileNameFitsInBytes() {
+        QFETCH(QString, stem);
+        QFETCH(QString, ending);
+        QFETCH(QString, fitted);
+        const QString got = fit_file_name(stem, ending);
+        QCOMPARE(got, fitted);
+        if (QFile::encodeName(ending).size() <= kFileNameMaxBytes)
+            QVERIFY(QFile::encodeName(got).size() <= kFileNameMaxBytes);
     }
 
     void paths() {
