@@ -34,6 +34,14 @@ void refuse(QNetworkReply* reply, const char* why) {
     reply->abort();
 }
 
+// Unbounded, the network thread reads on at full speed while this thread is
+// busy (hundreds of MB before a size check could run): it may read this far
+// ahead of what the check has taken.
+constexpr qint64 kReadAheadBytes = 64 * 1024;
+
+// The version document as it arrives, kept on its reply.
+const char* const kDocumentProperty = "rekoraDocument";
+
 // Present with another type than the document's makes the whole document invalid.
 bool hasType(const QJsonObject& o, const char* key, QJsonValue::Type type) {
     const QJsonValue v = o.value(QLatin1String(key));
@@ -77,16 +85,20 @@ void Upgrade::checkUpdate() {
     request.setTransferTimeout(10000);
     UpgradeUrlPolicy::prepare(request);
     QNetworkReply* reply = m_network.get(request);
+    reply->setReadBufferSize(kReadAheadBytes);
     UpgradeUrlPolicy::guardRedirects(reply);
     // The transfer time-out counts only silence: a trickling server is cut at a
-    // fixed total, and a body larger than any version document is not read on.
+    // fixed total, and a body larger than any version document is not read on,
+    // whether it announces its length or comes in chunks without one.
     QTimer::singleShot(S_nCheckTimeLimitMs, reply, [reply] { refuse(reply, "took too long"); });
     connect(reply, &QNetworkReply::metaDataChanged, reply, [reply] {
         if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > kMaxDocumentBytes)
             refuse(reply, "too large");
     });
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > kMaxDocumentBytes)
+    connect(reply, &QNetworkReply::readyRead, reply, [reply] {
+        const QByteArray document = reply->property(kDocumentProperty).toByteArray() + reply->readAll();
+        reply->setProperty(kDocumentProperty, document);
+        if (document.size() > kMaxDocumentBytes)
             refuse(reply, "too large");
     });
 }
@@ -106,7 +118,7 @@ void Upgrade::onNetworkFinished(QNetworkReply* reply) {
         onCheckFailed();
         return;
     }
-    readDocument(reply->readAll());
+    readDocument(reply->property(kDocumentProperty).toByteArray() + reply->readAll());
 }
 
 void Upgrade::onCheckFailed() {

@@ -9,6 +9,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <memory>
+
 namespace testkit {
 
 class HttpServerWorker : public QObject {
@@ -120,15 +122,24 @@ private:
             head += h.first + ": " + h.second + "\r\n";
             hasLength |= h.first.toLower() == "content-length";
         }
-        if (!hasLength)
-            head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+        if (r.chunked)
+            head += "Transfer-Encoding: chunked\r\n";
+        else if (!hasLength)
+            head += "Content-Length: " + QByteArray::number(r.streamBytes > 0 ? r.streamBytes : body.size()) + "\r\n";
         if (close)
             head += "Connection: close\r\n";
         head += "\r\n";
         if (req.method == "HEAD")
             body.clear();  // the length is announced, the body never sent
         s->write(head);
-        if (r.chunkSize > 0 && body.size() > r.chunkSize) {
+        if (r.streamBytes > 0 && req.method != "HEAD") {
+            stream(s, r.streamBytes, r.chunked, close);
+        } else if (r.chunked) {
+            if (!body.isEmpty())
+                s->write(QByteArray::number(body.size(), 16) + "\r\n" + body + "\r\n");
+            s->write("0\r\n\r\n");
+            finish(s, close);
+        } else if (r.chunkSize > 0 && body.size() > r.chunkSize) {
             sendPieces(s, body, r.chunkSize, r.chunkDelayMs, close);
         } else {
             s->write(body);
@@ -148,6 +159,43 @@ private:
             if (guard)
                 sendPieces(guard, rest, size, delayMs, close);
         });
+    }
+
+    // Keeps a few pieces queued on the socket, so what was written is about what the peer took.
+    void stream(QTcpSocket* s, qint64 total, bool chunked, bool close) {
+        static const QByteArray piece(64 * 1024, 'x');
+        m_owner->streamProgress(0, false);
+        auto sent = std::make_shared<qint64>(0);
+        auto done = std::make_shared<bool>(false);
+        auto end = [this, sent, done] {
+            if (!*done) {
+                *done = true;
+                m_owner->streamProgress(*sent, true);
+            }
+        };
+        auto more = [this, s, total, chunked, close, sent, done, end] {
+            if (*done)
+                return;
+            while (s->state() == QAbstractSocket::ConnectedState && s->bytesToWrite() < 4 * piece.size() &&
+                   *sent < total) {
+                const QByteArray data = piece.left(int(qMin<qint64>(piece.size(), total - *sent)));
+                s->write(chunked ? QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n" : data);
+                *sent += data.size();
+                m_owner->streamProgress(*sent, false);
+            }
+            if (s->state() != QAbstractSocket::ConnectedState) {
+                end();
+            } else if (*sent >= total) {
+                if (chunked)
+                    s->write("0\r\n\r\n");
+                end();
+                finish(s, close);
+            }
+        };
+        connect(s, &QTcpSocket::bytesWritten, s, more);
+        connect(s, &QTcpSocket::disconnected, s, end);
+        connect(s, &QAbstractSocket::errorOccurred, s, end);
+        more();
     }
 
     void finish(QTcpSocket* s, bool close) {
@@ -223,6 +271,29 @@ bool LoopbackHttpServer::waitForRequests(int n, int timeoutMs) const {
             return m_requests.size() >= n;
     }
     return true;
+}
+
+bool LoopbackHttpServer::waitForStreamEnd(int timeoutMs) const {
+    QDeadlineTimer deadline(timeoutMs);
+    QMutexLocker lock(&m_mutex);
+    while (!m_streamEnded) {
+        if (!m_arrived.wait(&m_mutex, deadline))
+            return m_streamEnded;
+    }
+    return true;
+}
+
+qint64 LoopbackHttpServer::streamedBytes() const {
+    QMutexLocker lock(&m_mutex);
+    return m_streamed;
+}
+
+void LoopbackHttpServer::streamProgress(qint64 bytes, bool ended) {
+    QMutexLocker lock(&m_mutex);
+    m_streamed = bytes;
+    m_streamEnded = ended;
+    if (ended)
+        m_arrived.wakeAll();
 }
 
 LoopbackHttpServer::Response LoopbackHttpServer::nextResponse(const QByteArray& path) {

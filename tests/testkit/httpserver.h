@@ -29,6 +29,10 @@ public:
         int chunkDelayMs = 0;      // …with this pause between them
         bool close = false;        // close the connection after this answer
         bool drop = false;         // close the connection without any answer
+        // >0: instead of body, this many bytes, made as they go out and written
+        // as fast as the peer takes them (a body too large to hold).
+        qint64 streamBytes = 0;
+        bool chunked = false;      // Transfer-Encoding: chunked, no Content-Length
     };
     struct Request {
         QByteArray method;
@@ -57,12 +61,17 @@ public:
     int connectionCount() const;
     // Blocks until at least n requests arrived or the time ran out.
     bool waitForRequests(int n, int timeoutMs = 10000) const;
+    // The last streamed answer: how many of its body bytes the peer took before
+    // it closed the connection (or all of them), once that answer has ended.
+    bool waitForStreamEnd(int timeoutMs = 10000) const;
+    qint64 streamedBytes() const;
 
 private:
     friend class HttpServerWorker;
     Response nextResponse(const QByteArray& path);
     void record(const Request& r);
     int newConnection();
+    void streamProgress(qint64 bytes, bool ended);
 
     mutable QMutex m_mutex;
     mutable QWaitCondition m_arrived;
@@ -71,6 +80,8 @@ private:
     Response m_default;
     QList<Request> m_requests;
     int m_connections = 0;
+    qint64 m_streamed = 0;
+    bool m_streamEnded = true;
     quint16 m_port = 0;
     QThread* m_thread = nullptr;
     HttpServerWorker* m_worker = nullptr;

@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QStandardPaths>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -89,6 +91,46 @@ private slots:
         got += s.readAll();
         QVERIFY2(got.startsWith("HTTP/1.1 " + QByteArray::number(status)), got.constData());
         QCOMPARE(got.mid(got.indexOf("\r\n\r\n") + 4), body);
+    }
+
+    // A streamed body arrives whole and decodes, with its length or chunked;
+    // the count says what the peer took, also when it hangs up early.
+    void serverStreamsLargeBodies_data() {
+        QTest::addColumn<bool>("chunked");
+        QTest::newRow("length") << false;
+        QTest::newRow("chunked") << true;
+    }
+    void serverStreamsLargeBodies() {
+        QFETCH(bool, chunked);
+        constexpr qint64 total = 3 * 1024 * 1024 + 5;
+        LoopbackHttpServer server;
+        LoopbackHttpServer::Response r;
+        r.streamBytes = total;
+        r.chunked = chunked;
+        server.setDefault(r);
+        QNetworkAccessManager network;
+        QNetworkReply* whole = network.get(QNetworkRequest(server.url("/big")));
+        QTRY_VERIFY_WITH_TIMEOUT(whole->isFinished(), 20000);
+        QCOMPARE(whole->error(), QNetworkReply::NoError);
+        QCOMPARE(whole->rawHeader("Transfer-Encoding"), chunked ? QByteArray("chunked") : QByteArray());
+        const QByteArray body = whole->readAll();
+        QCOMPARE(qint64(body.size()), total);
+        QCOMPARE(body.count('x'), int(total));
+        QVERIFY(server.waitForStreamEnd());
+        QCOMPARE(server.streamedBytes(), total);
+        delete whole;
+
+        // More than any socket buffers hold.
+        r.streamBytes = qint64(256) << 20;
+        server.setDefault(r);
+        QTcpSocket s;
+        s.connectToHost("127.0.0.1", server.port());
+        QVERIFY(s.waitForConnected(5000));
+        const QByteArray start = exchange(s, "GET /big HTTP/1.1\r\n\r\n", 1000);
+        QVERIFY(start.startsWith("HTTP/1.1 200"));
+        s.abort();
+        QVERIFY(server.waitForStreamEnd());
+        QVERIFY2(server.streamedBytes() < r.streamBytes, qPrintable(QString::number(server.streamedBytes())));
     }
 
     void clipMakerWritesMedia() {

@@ -314,6 +314,42 @@ private slots:
         QVERIFY(!Upgrade::Instance()->m_bSilent);
     }
 
+    // An answer far larger than any version document, announced by its length
+    // or sent chunked without one: the check stops reading near the limit and
+    // fails, whether the user asked or it runs silently. The server counts how
+    // much of the body the check took before it closed the connection.
+    void oversizedAnswerIsNotReadOn_data() {
+        QTest::addColumn<bool>("chunked");
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("length announced") << false << false;
+        QTest::newRow("length announced, silent") << false << true;
+        QTest::newRow("chunked") << true << false;
+        QTest::newRow("chunked, silent") << true << true;
+    }
+    void oversizedAnswerIsNotReadOn() {
+        QFETCH(bool, chunked);
+        QFETCH(bool, silent);
+        constexpr qint64 body = qint64(1) << 30;
+        testkit::LoopbackHttpServer server;
+        configure(server, m_dir, &m_parent);
+        Response r;
+        r.streamBytes = body;
+        r.chunked = chunked;
+        server.setDefault(r);  // also the network stack's own retry, should it make one
+        WindowWatcher watcher;
+        if (silent)
+            StdUpgradeMgr::getInstance()->checkForUpdatesSilently();
+        else
+            StdUpgradeMgr::getInstance()->checkForUpdates();
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+        QVERIFY(server.waitForStreamEnd());
+        // The limit, what the network stack reads ahead and the sockets' buffers; far below the body.
+        const qint64 taken = server.streamedBytes();
+        QVERIFY2(taken < 16 * 1024 * 1024, qPrintable(QString("%1 bytes taken").arg(taken)));
+        QCOMPARE(watcher.seen, silent ? QStringList() : QStringList({"UpgradeChecking", "UpgradeNetFailDlg"}));
+        QCOMPARE(server.requestCount(), 1);
+    }
+
     // Only https, or plain http to the loopback host the test named; a refused
     // redirect, a 3xx body and other non-2xx answers all fail the check.
     void unsafeOrNon2xxAnswersFail_data() {
