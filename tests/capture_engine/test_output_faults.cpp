@@ -4,6 +4,7 @@
 // and stays on the clipboard. Needs root: the disks are a small tmpfs and a
 // read-only bind mount in a mount namespace of this program's own.
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QLabel>
@@ -163,22 +164,48 @@ private slots:
         QVERIFY2(seconds >= kept, qPrintable(QString::number(seconds)));
     }
 
+    // Also over an earlier picture of the same name (two screenshots within
+    // one second): it is not written over with a part of the new one.
     void a_screenshot_the_folder_refuses_stays_on_the_clipboard_data() {
         QTest::addColumn<bool>("read_only");
+        QTest::addColumn<bool>("over_earlier");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("full disk") << false << "the disk is full";
-        QTest::newRow("read-only") << true << "cannot be written to";
+        QTest::newRow("full disk") << false << false << "the disk is full";
+        QTest::newRow("full disk, over a picture of that name") << false << true << "the disk is full";
+        QTest::newRow("read-only") << true << false << "cannot be written to";
+        QTest::newRow("read-only, over a picture of that name") << true << true << "cannot be written to";
     }
 
     void a_screenshot_the_folder_refuses_stays_on_the_clipboard() {
         QFETCH(bool, read_only);
+        QFETCH(bool, over_earlier);
         QFETCH(QString, reason);
         const QString folder = m_dir.filePath(QString("shots-") + QTest::currentDataTag());
+        const QString path = folder + "/20240101_101500.png";
+        // The earlier picture: small, so the new one would fit where it was only in part.
+        QImage earlier(64, 36, QImage::Format_RGB32);
+        earlier.fill(Qt::darkCyan);
+        QByteArray earlier_bytes;
+        if (over_earlier) {
+            QBuffer buffer(&earlier_bytes);
+            QVERIFY(buffer.open(QIODevice::WriteOnly) && earlier.save(&buffer, "png"));
+        }
+        auto put_earlier = [&] {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(earlier_bytes) == earlier_bytes.size();
+        };
+        // A read-only folder holds it from before; a full disk gets it before it fills up.
+        if (over_earlier && read_only) {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(put_earlier());
+        }
         // On the full disk, room for a little but not for the picture.
         testkit::RefusingFolder refusing(folder, read_only ? testkit::RefusingFolder::ReadOnly
                                                            : testkit::RefusingFolder::FullDisk,
                                          16 * 1024);
         QVERIFY(refusing.isReady());
+        if (over_earlier && !read_only) QVERIFY(put_earlier());
+        const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
         QImage picture(640, 360, QImage::Format_RGBX8888);
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
@@ -186,10 +213,15 @@ private slots:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (dynamic_cast<ToastWidget*>(w)) w->close();
         const int rows = media_rows();
-        obs_screenshot::save(picture, folder + "/20240101_101500.png");
+        obs_screenshot::save(picture, path);
         QTRY_VERIFY(!toast_text().isEmpty());
         QVERIFY2(toast_text().contains(reason), qPrintable(toast_text()));
-        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), read_only ? QStringList() : QStringList{".filler"});
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), files);
+        if (over_earlier) {
+            QFile kept(path);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), earlier_bytes);
+        }
         QCOMPARE(media_rows(), rows);
         QCOMPARE(QApplication::clipboard()->image().convertToFormat(picture.format()), picture);
     }
