@@ -987,6 +987,36 @@ private slots:
         m->close_monitor();
     }
 
+    // A canvas wider than the graphics take a texture fails its reset, which
+    // leaves the engine with no video at all. Asking for the canvas it had
+    // before makes that video again, and the screen is recorded through it.
+    void a_failed_video_reset_is_not_taken_for_the_video_before() {
+        m->open_monitor(0, 0, QRect(0, 0, 640, 360));
+        m->hold_engine_picture(true);
+        obs_video_info engine = {};
+        QVERIFY(obs_get_video_info(&engine));
+        QCOMPARE(QSize(int(engine.base_width), int(engine.base_height)), QSize(640, 360));
+        QVERIFY(m->reset_video(20000, 2) != OBS_VIDEO_SUCCESS);
+        // Held by this thread, the graphics would stop the engine's render thread at its start.
+        QVERIFY(!gs_get_context());
+        QCOMPARE(m->reset_video(640, 360), OBS_VIDEO_SUCCESS);
+        QVERIFY(obs_get_video_info(&engine));
+        QCOMPARE(QSize(int(engine.base_width), int(engine.base_height)), QSize(640, 360));
+        m->hold_engine_picture(false);
+
+        QWidget colour;
+        show_colour_window(colour, QRect(0, 0, 640, 360), QColor(200, 30, 160));
+        m->allow_picture_feeds(false);
+        const QString file = path("after_failed_reset.mp4");
+        QVERIFY(record(file, quality_360p, 1.5) > 0);
+        m->allow_picture_feeds(true);
+        const QImage frame = frame_at(file, 1.0);
+        QCOMPARE(frame.size(), QSize(640, 360));
+        QVERIFY2(near_colour(frame.pixel(320, 180), QColor(200, 30, 160)),
+                 qPrintable(QColor(frame.pixel(320, 180)).name()));
+        m->close_monitor();
+    }
+
     void stop_without_recording_does_nothing() {
         m->stop_record();
         m->pause_record(true);
