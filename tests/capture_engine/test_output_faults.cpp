@@ -124,24 +124,37 @@ private slots:
         QVERIFY(!m->current_record_failure());
     }
 
+    // Also where the folder shows room: the recording's name leads to a file
+    // on the disk that fills up (a share or thin storage full behind the
+    // folder), so only the writer's own "no space" can name the full disk.
     void a_disk_that_fills_up_stops_the_recording_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("name");
         QTest::addColumn<double>("kept");  // seconds of it that play at least
+        QTest::addColumn<bool>("behind");  // the folder on another disk, with room
         // MP4 is written in fragments of 2 s: the ones complete before the disk filled up play.
-        QTest::newRow("video") << "MP4" << "full.mp4" << 1.5;
+        QTest::newRow("video") << "MP4" << "full.mp4" << 1.5 << false;
         // Sound is written packet by packet.
-        QTest::newRow("sound MP3") << "sound:MP3" << "full.mp3" << 2.0;
-        QTest::newRow("sound WAV") << "sound:WAV" << "full.wav" << 2.0;
+        QTest::newRow("sound MP3") << "sound:MP3" << "full.mp3" << 2.0 << false;
+        QTest::newRow("sound WAV") << "sound:WAV" << "full.wav" << 2.0 << false;
+        QTest::newRow("video, full behind its folder") << "MP4" << "full.mp4" << 1.5 << true;
+        QTest::newRow("sound MP3, full behind its folder") << "sound:MP3" << "full.mp3" << 2.0 << true;
+        QTest::newRow("sound WAV, full behind its folder") << "sound:WAV" << "full.wav" << 2.0 << true;
     }
 
     void a_disk_that_fills_up_stops_the_recording() {
         QFETCH(QString, kind);
         QFETCH(QString, name);
         QFETCH(double, kept);
-        testkit::SmallDisk disk(m_dir.filePath(QString("filling-") + QTest::currentDataTag()), 8192);
+        QFETCH(bool, behind);
+        const QString folder = m_dir.filePath(QString("filling-") + QTest::currentDataTag());
+        testkit::SmallDisk disk(behind ? folder + "/disk" : folder, 8192);
         QVERIFY(disk.isMounted());
-        const QString file = m_dir.filePath(QString("filling-") + QTest::currentDataTag() + "/" + name);
+        const QString file = folder + "/" + name;
+        if (behind) {
+            QVERIFY(QFile::link(folder + "/disk/" + name, file));
+            QCOMPARE(disk_write::of_folder(file), write_failure::none);
+        }
         QSignalSpy failed(m, &obs_manage::sig_record_failed);
         QVERIFY(start(kind, file));
         QTRY_VERIFY_WITH_TIMEOUT(m->is_recording(), 5000);
@@ -162,6 +175,33 @@ private slots:
         QVERIFY2(record_file_check::reads(file, &why), qPrintable(why));
         const double seconds = decode(file, type).end;
         QVERIFY2(seconds >= kept, qPrintable(QString::number(seconds)));
+    }
+
+    // A file that finds no room from its first write while its folder shows
+    // plenty (the kernel's /dev/full under the recording's name): the start
+    // fails, and it is the full disk the user is told of.
+    void a_start_that_finds_no_space_is_a_full_disk_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("video") << "MP4" << "nospace.mp4";
+        QTest::newRow("sound MP3") << "sound:MP3" << "nospace.mp3";
+    }
+
+    void a_start_that_finds_no_space_is_a_full_disk() {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        const QString folder = m_dir.filePath(QString("no-space-") + QTest::currentDataTag());
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(disk_write::of_folder(folder + "/" + name), write_failure::none);
+        const QString file = folder + "/" + name;
+        QVERIFY(QFile::link("/dev/full", file));
+        QSignalSpy failed(m, &obs_manage::sig_record_failed);
+        QVERIFY(!start(kind, file));
+        QTRY_COMPARE(failed.count(), 1);
+        const record_failure failure = m->current_record_failure();
+        QCOMPARE(int(failure.why), int(write_failure::disk_full));
+        QVERIFY(!failure.started);
+        m->stop_record();
     }
 
     // Also over an earlier picture of the same name (two screenshots within
