@@ -137,10 +137,18 @@ void set_paused_proc(void* data, calldata_t* cd) {
     static_cast<audio_file_writer*>(data)->paused = calldata_bool(cd, "paused");
 }
 
+// "void failure_code(out int code)": why the file could not be written, as a stop code.
+void failure_code_proc(void* data, calldata_t* cd) {
+    auto* w = static_cast<audio_file_writer*>(data);
+    std::lock_guard<std::mutex> lock(w->mutex);
+    calldata_set_int(cd, "code", ff::output_code(w->write_error));
+}
+
 void* output_create(obs_data_t*, obs_output_t* output) {
     auto* w = new audio_file_writer;
     w->output = output;
     proc_handler_add(obs_output_get_proc_handler(output), "void set_paused(bool paused)", set_paused_proc, w);
+    proc_handler_add(obs_output_get_proc_handler(output), "void failure_code(out int code)", failure_code_proc, w);
     return w;
 }
 
@@ -163,6 +171,7 @@ bool open_file(audio_file_writer* w, obs_data_t* settings) {
     int rate = int(obs_data_get_int(settings, "audio_out_sample_rate"));
     if (rate <= 0) rate = int(audio_output_get_sample_rate(obs_get_audio()));
 
+    w->write_error = 0;
     if (!url || !*url) return fail(w, "no file to write"), false;
     int ret = avformat_alloc_output_context2(&w->fmt, nullptr, *format_name ? format_name : nullptr, url);
     if (ret < 0 || !w->fmt) return fail(w, std::string("no muxer for ") + format_name + ": " + ff::error_text(ret)), false;
@@ -179,7 +188,10 @@ bool open_file(audio_file_writer* w, obs_data_t* settings) {
 
     if (!(w->fmt->oformat->flags & AVFMT_NOFILE)) {
         ret = avio_open(&w->fmt->pb, url, AVIO_FLAG_WRITE);
-        if (ret < 0) return fail(w, std::string("cannot open ") + url + ": " + ff::error_text(ret)), false;
+        if (ret < 0) {
+            w->write_error = ret;
+            return fail(w, std::string("cannot open ") + url + ": " + ff::error_text(ret)), false;
+        }
     }
     // Each packet reaches the file at once, so a killed program leaves all but
     // the last moment of the sound on disk.
@@ -190,7 +202,10 @@ bool open_file(audio_file_writer* w, obs_data_t* settings) {
         avio_flush(w->fmt->pb);
         ret = w->fmt->pb->error;
     }
-    if (ret < 0) return fail(w, std::string("cannot write the header: ") + ff::error_text(ret)), false;
+    if (ret < 0) {
+        w->write_error = ret;
+        return fail(w, std::string("cannot write the header: ") + ff::error_text(ret)), false;
+    }
     w->url = url;
     w->bytes = w->fmt->pb ? uint64_t(avio_tell(w->fmt->pb)) : 0;
     return true;
@@ -273,7 +288,7 @@ void mix_audio(void* data, size_t, audio_data* frames) {
     if (failed) {
         fail(w, "writing the sound failed: " + ff::error_text(error));
         // As the engine's own file output reports it.
-        obs_output_signal_stop(w->output, error == AVERROR(ENOSPC) ? OBS_OUTPUT_NO_SPACE : OBS_OUTPUT_ERROR);
+        obs_output_signal_stop(w->output, ff::output_code(error));
     }
 }
 

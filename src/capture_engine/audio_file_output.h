@@ -7,7 +7,8 @@
 // Settings: "url", "format_name", "audio_encoder", "audio_encoder_id",
 // "audio_bitrate" (kbit/s), "audio_out_sample_rate" (0: the engine's rate).
 // Procedure "void set_paused(bool paused)": a paused output drops sound, so
-// the file has no gap.
+// the file has no gap. Procedure "void failure_code(out int code)": as the
+// video file output's.
 
 #include <vector>
 

@@ -236,10 +236,20 @@ int obs_manage::apply_video() {
     };
     int result = OBS_VIDEO_SUCCESS;
     if (first || !same(ovi, m_applied)) {
+        const bool in_graphics = gs_get_context() != nullptr;
         result = obs_reset_video(&ovi);
         if (result != OBS_VIDEO_SUCCESS) {
+            // A canvas whose textures cannot be made leaves the engine's
+            // graphics entered on this thread: left, or its render thread
+            // would wait for them for ever.
+            if (!in_graphics)
+                while (gs_get_context()) gs_leave_context();
             LOG(INFO) << "engine video not " << (renders ? "woken" : "rested") << " at " << ovi.base_width << "x"
                       << ovi.base_height << ": " << result;
+            // Refused while active, the video stays as it was; any other
+            // failure comes after the engine dropped it: the next call makes it
+            // again, whatever it asks for.
+            if (result != OBS_VIDEO_CURRENTLY_ACTIVE) m_applied = {};
             return result;
         }
         m_applied = ovi;

@@ -245,7 +245,7 @@ private:
     QPoint m_screen_origin;  // of the recorded screen, in root-window coordinates
     QPoint m_screen_cut;     // where the screen source's cut picture starts on the screen
     obs_video_info m_canvas = {};   // as reset_video asked
-    obs_video_info m_applied = {};  // as the engine has it
+    obs_video_info m_applied = {};  // as the engine has it; empty while it has no video
     std::atomic<bool> m_renders{false};  // read on the webcam thread
     int m_picture_holds = 0;
     bool m_video_wanted = false;  // the engine's video started for a source that needs its graphics

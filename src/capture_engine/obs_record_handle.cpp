@@ -220,7 +220,13 @@ bool obs_record_handle::start_output(obs_data_t* settings, const char* banner, c
             LOG(INFO) << "obs_output_start failed" << (err ? err : "");
         else
             LOG(INFO) << (err ? err : "");
-        output_failed(OBS_OUTPUT_ERROR);
+        // The writer tells a file that found no room, where the folder may show plenty.
+        calldata_t cd = {};
+        long long code = OBS_OUTPUT_ERROR;
+        if (proc_handler_call(obs_output_get_proc_handler(m_output), "failure_code", &cd))
+            code = calldata_int(&cd, "code");
+        calldata_free(&cd);
+        output_failed(code);
         return false;
     }
     // Word of it outside the process, so a run cut short still gets it filed at the next start.

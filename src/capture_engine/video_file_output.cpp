@@ -164,6 +164,7 @@ bool open_file(video_file_writer* w, obs_data_t* settings) {
     const char* url = obs_data_get_string(settings, "url");
     const char* format_name = obs_data_get_string(settings, "format_name");
     const char* mime = obs_data_get_string(settings, "format_mime_type");
+    w->write_error = 0;
     if (!url || !*url) return fail(w, "no file to write");
     const AVOutputFormat* format = av_guess_format(*format_name ? format_name : nullptr, url, *mime ? mime : nullptr);
     int ret = avformat_alloc_output_context2(&w->fmt, format, nullptr, url);
@@ -188,13 +189,19 @@ bool open_file(video_file_writer* w, obs_data_t* settings) {
 
     if (!(w->fmt->oformat->flags & AVFMT_NOFILE)) {
         ret = avio_open(&w->fmt->pb, url, AVIO_FLAG_WRITE);
-        if (ret < 0) return fail(w, std::string("cannot open ") + url + ": " + ff::error_text(ret));
+        if (ret < 0) {
+            w->write_error = ret;
+            return fail(w, std::string("cannot open ") + url + ": " + ff::error_text(ret));
+        }
     }
     AVDictionary* options = nullptr;
     av_dict_parse_string(&options, obs_data_get_string(settings, "muxer_settings"), "=", " ", 0);
     ret = avformat_write_header(w->fmt, &options);
     av_dict_free(&options);
-    if (ret < 0) return fail(w, std::string("cannot write the header: ") + ff::error_text(ret));
+    if (ret < 0) {
+        w->write_error = ret;
+        return fail(w, std::string("cannot write the header: ") + ff::error_text(ret));
+    }
     w->frames = 0;
     w->bytes = 0;
     w->write_error = 0;
@@ -203,7 +210,7 @@ bool open_file(video_file_writer* w, obs_data_t* settings) {
 
 // A write that failed ends the recording as the engine's own output would.
 void signal_failure(video_file_writer* w) {
-    const int code = w->write_error == AVERROR(ENOSPC) ? OBS_OUTPUT_NO_SPACE : OBS_OUTPUT_ERROR;
+    const int code = ff::output_code(w->write_error);
     fail(w, w->write_error ? "writing the recording failed: " + ff::error_text(w->write_error)
                            : std::string("encoding the recording failed"));
     obs_output_signal_stop(w->output, code);
@@ -211,9 +218,15 @@ void signal_failure(video_file_writer* w) {
 
 const char* output_name(void*) { return "Video file output"; }
 
+// "void failure_code(out int code)": why the file could not be written, as a stop code.
+void failure_code_proc(void* data, calldata_t* cd) {
+    calldata_set_int(cd, "code", ff::output_code(static_cast<video_file_writer*>(data)->write_error));
+}
+
 void* output_create(obs_data_t*, obs_output_t* output) {
     auto* w = new video_file_writer;
     w->output = output;
+    proc_handler_add(obs_output_get_proc_handler(output), "void failure_code(out int code)", failure_code_proc, w);
     return w;
 }
 

@@ -8,7 +8,9 @@
 // the encoder may look ahead (x264's macroblock tree and frame threads: files
 // a third smaller at the same rate factor) and no frame of the last moments is
 // lost. Video timestamps count frames and sound timestamps samples, so a pause
-// leaves no gap.
+// leaves no gap. Procedure "void failure_code(out int code)": why the file
+// could not be written, as a stop code (OBS_OUTPUT_NO_SPACE for no room), also
+// for a start that failed.
 
 inline constexpr const char* video_file_output_id = "video_file_output";
 

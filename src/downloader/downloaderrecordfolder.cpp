@@ -10,7 +10,7 @@ bool chooseRecordFolder() {
                                                              QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return false;
-    record_config::instance()->record_path = folder;
+    record_config::instance()->choose_record_path(folder);
     record_config::instance()->write_db_setting();
     DownloaderStoragePath::setStoragePath(folder);
     return true;

@@ -364,7 +364,7 @@ void record_main_frame::on_choose_file() {
     const QString folder = QFileDialog::getExistingDirectory(nullptr, QStringLiteral("choose dir"), config->record_path,
                                                              QFileDialog::ShowDirsOnly);
     if (!folder.isEmpty()) {
-        config->record_path = folder;
+        config->choose_record_path(folder);
         config->write_db_setting();
         reset_record_path();
     }

@@ -1,5 +1,6 @@
 #include "picture_conversion.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -14,6 +15,11 @@
 
 namespace {
 const char* const source_key = "Rekora-Source";
+// The source's size and modification time when it was converted.
+const char* const stamp_key = "Rekora-Source-Stamp";
+// A digest of the pixels as written: an editor that keeps the text chunks
+// but changes the picture makes it the user's.
+const char* const pixels_key = "Rekora-Pixels";
 
 // Sources whose PNG had to go to the cache, by source path.
 QHash<QString, QString>& cached() {
@@ -23,6 +29,27 @@ QHash<QString, QString>& cached() {
 
 void clear_cache_at_exit() {
     picture_conversion::clear_cache();
+}
+
+QString stamp_of(const QFileInfo& source) {
+    return QString::number(source.size()) + "/" + QString::number(source.lastModified().toMSecsSinceEpoch());
+}
+
+QString pixels_digest(const QImage& image) {
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(QByteArray::number(argb.width()) + "x" + QByteArray::number(argb.height()));
+    for (int y = 0; y < argb.height(); ++y)
+        hash.addData(reinterpret_cast<const char*>(argb.constScanLine(y)), argb.width() * 4);
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+QByteArray png_bytes(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "png"))
+        return QByteArray();
+    return bytes;
 }
 }  // namespace
 
@@ -37,12 +64,26 @@ void picture_conversion::clear_cache() {
     cached().clear();
 }
 
-bool picture_conversion::is_conversion_of(const QString& png, const QString& source) {
+bool picture_conversion::is_current(const QString& png, const QString& source) {
     QImageReader reader(png, "png");
     if (reader.text(QString::fromLatin1(source_key)) != source)
         return false;
-    // Made before the source last changed: made again.
-    return QFileInfo(png).lastModified() >= QFileInfo(source).lastModified();
+    const QString stamp = reader.text(QString::fromLatin1(stamp_key));
+    // Made before conversions carried a stamp: current unless the source changed since.
+    if (stamp.isEmpty())
+        return QFileInfo(png).lastModified() >= QFileInfo(source).lastModified();
+    return stamp == stamp_of(QFileInfo(source));
+}
+
+bool picture_conversion::is_ours(const QString& png, const QString& source) {
+    QImageReader reader(png, "png");
+    if (reader.text(QString::fromLatin1(source_key)) != source)
+        return false;
+    const QString digest = reader.text(QString::fromLatin1(pixels_key));
+    if (digest.isEmpty())
+        return false;
+    const QImage picture = reader.read();
+    return !picture.isNull() && pixels_digest(picture) == digest;
 }
 
 bool picture_conversion::write(const QString& source, const QString& png) {
@@ -50,9 +91,16 @@ bool picture_conversion::write(const QString& source, const QString& png) {
     if (picture.isNull())
         return false;
     picture.setText(QString::fromLatin1(source_key), source);
+    picture.setText(QString::fromLatin1(stamp_key), stamp_of(QFileInfo(source)));
+    // The digest of what a reader of the PNG gets back, whatever the source's pixel format.
+    QImage written;
+    if (!written.loadFromData(png_bytes(picture), "png"))
+        return false;
+    picture.setText(QString::fromLatin1(pixels_key), pixels_digest(written));
+    const QByteArray bytes = png_bytes(picture);
     // Written whole or not at all: a half PNG would pass for the user's picture.
     QSaveFile file(png);
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "png"))
+    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         return false;
     return file.commit();
 }
@@ -65,10 +113,16 @@ QString picture_conversion::playable_path(const QString& path) {
     const QString source = info.absoluteFilePath();
     // a.b.bmp plays as a.png: the name up to its first dot.
     const QString base = info.absolutePath() + "/" + info.fileName().section('.', 0, 0);
-    QString png = base + ".png";
-    for (int n = 1; QFileInfo::exists(png) && !is_conversion_of(png, source); ++n)
-        png = base + "_" + QString::number(n) + ".png";
-    if (QFileInfo::exists(png) || !info.exists())
+    // The first name that is free, or ours: current, it is played as it is;
+    // made from an earlier state of the source, it is made again in place.
+    QString png;
+    bool current = false;
+    for (int n = 0;; ++n) {
+        png = base + (n ? "_" + QString::number(n) : QString()) + ".png";
+        if (!QFileInfo::exists(png) || (current = is_current(png, source)) || is_ours(png, source))
+            break;
+    }
+    if (current || !info.exists())
         return png;  // made before, or nothing to convert
     if (QImage(source).isNull())
         return png;
@@ -87,7 +141,7 @@ QString picture_conversion::playable_path(const QString& path) {
     const QByteArray key = QCryptographicHash::hash(source.toUtf8(), QCryptographicHash::Md5).toHex();
     const QString in_cache =
         cache_folder() + "/" + info.fileName().section('.', 0, 0) + "_" + QString::fromLatin1(key.left(12)) + ".png";
-    if (!is_conversion_of(in_cache, source) && !write(source, in_cache))
+    if (!is_current(in_cache, source) && !write(source, in_cache))
         LOG(INFO) << "cannot convert the picture: " << source.toStdString();
     cached().insert(source, in_cache);
     return in_cache;

@@ -260,7 +260,7 @@ void record_setting::on_select_record_dir() {
                                                           QFileDialog::ShowDirsOnly);
     if (dir.isEmpty()) return;
     show_path(dir, ui->lab_path->width());
-    record_config::instance()->record_path = dir;
+    record_config::instance()->choose_record_path(dir);
     save();
     DownloaderStoragePath::setStoragePath(dir);
 }

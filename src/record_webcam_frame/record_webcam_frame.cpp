@@ -346,7 +346,7 @@ void record_webcam_frame::on_choose_path() {
         return;
     set_path_text(dir);
     record_config* config = record_config::instance();
-    config->record_path = dir;
+    config->choose_record_path(dir);
     config->write_db_setting();
 }
 

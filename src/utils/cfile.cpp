@@ -22,6 +22,7 @@
 #include <minizip/unzip.h>
 
 #include "MediaInfoReader.h"
+#include "disk_write.h"
 #include "record_config.h"
 
 bool cfile::remove_file_dir(const QString& path) {
@@ -119,9 +120,10 @@ QImage cfile::get_background_cover(const QString& media_path, const QString& ima
     QImage frame;
     if (!read_first_frame(media_path, frame) || frame.isNull())
         return QImage();
-    const QString format = QFileInfo(image_path).suffix().toLower();
-    if (!frame.save(image_path, format.toLatin1().constData())) {
-        LOG(INFO) << "cover not saved: " << image_path.toStdString();
+    // As a screenshot is: whole or not at all, so a full disk leaves no torn cover for the library row.
+    write_failure why = write_failure::none;
+    if (!disk_write::save_picture(frame, image_path, &why)) {
+        LOG(INFO) << "cover not saved (" << int(why) << "): " << image_path.toStdString();
         return QImage();
     }
     return frame;

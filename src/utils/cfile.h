@@ -25,7 +25,8 @@ public:
     static int renames(const QString& old_path, const QString& new_path);
     static int remove(const QString& path);
     static QString from_local8_encode(const QString& text);
-    // Saves the media's first frame as its cover; returns that frame (null when none was saved).
+    // Saves the media's first frame as its cover, whole or not at all; returns that frame (null when
+    // none was saved: nothing of it is at image_path, and what was there before stays).
     static QImage get_background_cover(const QString& media_path, const QString& image_path);
     static void get_file_size(const QString& path, QString& size_text);
     static void get_media_info(const QString& path, QString& size_text, int& duration);

@@ -355,9 +355,10 @@ bool record_config::analysis_setting(const QString& text) {
     const QJsonObject object = cjson::string_to_json(text);
 
     // Texts the recording needs fall back to the reset value rather than to nothing.
-    record_path = filled_text_or(object, "record_path", cfile::default_record_path());
-    m_chosen_record_path.clear();
-    m_stand_in_path.clear();
+    const QString stored_path = filled_text_or(object, "record_path", cfile::default_record_path());
+    // Read again (the settings opened), the folder a stand-in is in use for keeps it.
+    if (m_stand_in_path.isEmpty() || stored_path != chosen_record_path())
+        choose_record_path(stored_path);
     video_fps = filled_text_or(object, "video_fps", QStringLiteral("24fps"));
     const QString format = text_or(object, "video_format", QString());
     if (!format.isEmpty())
@@ -482,6 +483,12 @@ void record_config::use_record_path_stand_in(const QString& stand_in) {
     m_chosen_record_path = chosen;
     m_stand_in_path = stand_in;
     record_path = stand_in;
+}
+
+void record_config::choose_record_path(const QString& folder) {
+    record_path = folder;
+    m_chosen_record_path.clear();
+    m_stand_in_path.clear();
 }
 
 QJsonObject record_config::setting_document() const {

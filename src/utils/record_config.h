@@ -29,6 +29,9 @@ public:
     QString chosen_record_path() const;
     // Makes `stand_in` the folder in effect; empty goes back to the chosen one.
     void use_record_path_stand_in(const QString& stand_in);
+    // The folder the user picked: in effect and saved as picked, even when it
+    // is the one standing in (a stand-in ends with it). Not saved here.
+    void choose_record_path(const QString& folder);
     // The quality level that replaces a legacy quality word on a screen of w x h device pixels.
     static QString legacy_quality_level(int width, int height);
 

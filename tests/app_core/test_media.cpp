@@ -1,4 +1,6 @@
-// Size, duration and cover picture of real clips made by ffmpeg.
+// Size, duration and cover picture of real clips made by ffmpeg; a cover on a
+// disk that fills up (a small tmpfs in a mount namespace of this program's own:
+// needs root).
 
 #include <QDir>
 #include <QImage>
@@ -6,6 +8,7 @@
 
 #include "cfile.h"
 #include "testkit/clipmaker.h"
+#include "testkit/disk.h"
 #include "testkit/sandbox.h"
 
 class MediaTest : public QObject {
@@ -14,6 +17,7 @@ private slots:
     void initTestCase();
     void media_info();
     void cover_picture();
+    void cover_on_a_full_disk();
 
 private:
     QString m_dir;
@@ -74,5 +78,44 @@ void MediaTest::cover_picture() {
     QVERIFY(!QFile::exists(m_dir + "/cover/missing.png"));
 }
 
-REKORA_TEST_MAIN(MediaTest)
+// The disk fills up as the recording ends: the cover it could not write whole
+// is not there at all (nor a part of it, nor its hidden name), so the library
+// row names no torn picture, and no tile is made from it.
+void MediaTest::cover_on_a_full_disk() {
+    const QString clip = m_dir + "/pattern.mkv";
+    testkit::ClipSpec clip_spec;
+    clip_spec.seconds = 1.0;
+    clip_spec.width = 640;
+    clip_spec.height = 360;
+    clip_spec.audio = false;
+    QVERIFY(testkit::makeClip(clip, clip_spec));
+    const QString folder = m_dir + "/full";
+    testkit::SmallDisk disk(folder, 1024);
+    QVERIFY(disk.isMounted());
+    QVERIFY(QDir().mkpath(folder + "/cover"));
+    // Room for the start of the cover, not for all of it.
+    QVERIFY(disk.fill(16 * 1024));
+    const QString cover = folder + "/cover/pattern.mkv.png";
+    QVERIFY(cfile::get_background_cover(clip, cover).isNull());
+    QCOMPARE(QDir(folder + "/cover").entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+
+    // With room again, the same cover is written whole.
+    QVERIFY(QFile::remove(folder + "/.filler"));
+    const QImage frame = cfile::get_background_cover(clip, cover);
+    QCOMPARE(frame.size(), QSize(640, 360));
+    QCOMPARE(QImage(cover).convertToFormat(QImage::Format_RGB32), frame.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(QDir(folder + "/cover").entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{"pattern.mkv.png"});
+}
+
+int main(int argc, char* argv[]) {
+    if (!testkit::enterPrivateMounts())
+        return 1;
+    testkit::enterSandbox("MediaTest");
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    MediaTest tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
 #include "test_media.moc"

@@ -182,7 +182,6 @@ private slots:
         m = obs_manage::instance();
         m->init();
         QVERIFY(m->m_display_source);
-        QVERIFY(m->window_source());
     }
 
     void cleanupTestCase() {
@@ -192,6 +191,30 @@ private slots:
         // The engine's threads must be gone before the program's statics are.
         obs_manage::instance()->uninit();
         QVERIFY(!obs_initialized());
+    }
+
+    // First of all, while the engine has no video yet: the screen source is
+    // made and set before it (as the screen page sets it when it opens); the
+    // video starts with a recording through the renderer, and the screen is
+    // in it. The window source needs the graphics from its start: it can be
+    // made now.
+    void sources_set_before_the_video_have_pictures_once_it_starts() {
+        obs_video_info engine = {};
+        QVERIFY(!obs_get_video_info(&engine));
+        QWidget colour;
+        show_colour_window(colour, QRect(0, 0, 640, 360), QColor(40, 180, 90));
+        m->open_monitor(0, 0, QRect(0, 0, 640, 360));
+        QVERIFY(!obs_get_video_info(&engine));
+        m->allow_picture_feeds(false);
+        const QString file = path("first_video.mp4");
+        QVERIFY(record(file, quality_360p, 1.5) > 0);
+        m->allow_picture_feeds(true);
+        const QImage frame = frame_at(file, 1.0);
+        QCOMPARE(frame.size(), QSize(640, 360));
+        QVERIFY2(near_colour(frame.pixel(320, 180), QColor(40, 180, 90)),
+                 qPrintable(QColor(frame.pixel(320, 180)).name()));
+        m->close_monitor();
+        QVERIFY(m->window_source());
     }
 
     void mediafeed_module_is_loaded() {
@@ -984,6 +1007,36 @@ private slots:
         QVERIFY(obs_get_video_info(&engine));
         QVERIFY(engine.base_width < 128);
         QCOMPARE(stream(probe(file), "video").value("width").toInt(), 1280);
+        m->close_monitor();
+    }
+
+    // A canvas wider than the graphics take a texture fails its reset, which
+    // leaves the engine with no video at all. Asking for the canvas it had
+    // before makes that video again, and the screen is recorded through it.
+    void a_failed_video_reset_is_not_taken_for_the_video_before() {
+        m->open_monitor(0, 0, QRect(0, 0, 640, 360));
+        m->hold_engine_picture(true);
+        obs_video_info engine = {};
+        QVERIFY(obs_get_video_info(&engine));
+        QCOMPARE(QSize(int(engine.base_width), int(engine.base_height)), QSize(640, 360));
+        QVERIFY(m->reset_video(20000, 2) != OBS_VIDEO_SUCCESS);
+        // Held by this thread, the graphics would stop the engine's render thread at its start.
+        QVERIFY(!gs_get_context());
+        QCOMPARE(m->reset_video(640, 360), OBS_VIDEO_SUCCESS);
+        QVERIFY(obs_get_video_info(&engine));
+        QCOMPARE(QSize(int(engine.base_width), int(engine.base_height)), QSize(640, 360));
+        m->hold_engine_picture(false);
+
+        QWidget colour;
+        show_colour_window(colour, QRect(0, 0, 640, 360), QColor(200, 30, 160));
+        m->allow_picture_feeds(false);
+        const QString file = path("after_failed_reset.mp4");
+        QVERIFY(record(file, quality_360p, 1.5) > 0);
+        m->allow_picture_feeds(true);
+        const QImage frame = frame_at(file, 1.0);
+        QCOMPARE(frame.size(), QSize(640, 360));
+        QVERIFY2(near_colour(frame.pixel(320, 180), QColor(200, 30, 160)),
+                 qPrintable(QColor(frame.pixel(320, 180)).name()));
         m->close_monitor();
     }
 

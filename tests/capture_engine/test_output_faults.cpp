@@ -4,6 +4,7 @@
 // and stays on the clipboard. Needs root: the disks are a small tmpfs and a
 // read-only bind mount in a mount namespace of this program's own.
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QLabel>
@@ -123,24 +124,37 @@ private slots:
         QVERIFY(!m->current_record_failure());
     }
 
+    // Also where the folder shows room: the recording's name leads to a file
+    // on the disk that fills up (a share or thin storage full behind the
+    // folder), so only the writer's own "no space" can name the full disk.
     void a_disk_that_fills_up_stops_the_recording_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("name");
         QTest::addColumn<double>("kept");  // seconds of it that play at least
+        QTest::addColumn<bool>("behind");  // the folder on another disk, with room
         // MP4 is written in fragments of 2 s: the ones complete before the disk filled up play.
-        QTest::newRow("video") << "MP4" << "full.mp4" << 1.5;
+        QTest::newRow("video") << "MP4" << "full.mp4" << 1.5 << false;
         // Sound is written packet by packet.
-        QTest::newRow("sound MP3") << "sound:MP3" << "full.mp3" << 2.0;
-        QTest::newRow("sound WAV") << "sound:WAV" << "full.wav" << 2.0;
+        QTest::newRow("sound MP3") << "sound:MP3" << "full.mp3" << 2.0 << false;
+        QTest::newRow("sound WAV") << "sound:WAV" << "full.wav" << 2.0 << false;
+        QTest::newRow("video, full behind its folder") << "MP4" << "full.mp4" << 1.5 << true;
+        QTest::newRow("sound MP3, full behind its folder") << "sound:MP3" << "full.mp3" << 2.0 << true;
+        QTest::newRow("sound WAV, full behind its folder") << "sound:WAV" << "full.wav" << 2.0 << true;
     }
 
     void a_disk_that_fills_up_stops_the_recording() {
         QFETCH(QString, kind);
         QFETCH(QString, name);
         QFETCH(double, kept);
-        testkit::SmallDisk disk(m_dir.filePath(QString("filling-") + QTest::currentDataTag()), 8192);
+        QFETCH(bool, behind);
+        const QString folder = m_dir.filePath(QString("filling-") + QTest::currentDataTag());
+        testkit::SmallDisk disk(behind ? folder + "/disk" : folder, 8192);
         QVERIFY(disk.isMounted());
-        const QString file = m_dir.filePath(QString("filling-") + QTest::currentDataTag() + "/" + name);
+        const QString file = folder + "/" + name;
+        if (behind) {
+            QVERIFY(QFile::link(folder + "/disk/" + name, file));
+            QCOMPARE(disk_write::of_folder(file), write_failure::none);
+        }
         QSignalSpy failed(m, &obs_manage::sig_record_failed);
         QVERIFY(start(kind, file));
         QTRY_VERIFY_WITH_TIMEOUT(m->is_recording(), 5000);
@@ -163,22 +177,75 @@ private slots:
         QVERIFY2(seconds >= kept, qPrintable(QString::number(seconds)));
     }
 
+    // A file that finds no room from its first write while its folder shows
+    // plenty (the kernel's /dev/full under the recording's name): the start
+    // fails, and it is the full disk the user is told of.
+    void a_start_that_finds_no_space_is_a_full_disk_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("video") << "MP4" << "nospace.mp4";
+        QTest::newRow("sound MP3") << "sound:MP3" << "nospace.mp3";
+    }
+
+    void a_start_that_finds_no_space_is_a_full_disk() {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        const QString folder = m_dir.filePath(QString("no-space-") + QTest::currentDataTag());
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(disk_write::of_folder(folder + "/" + name), write_failure::none);
+        const QString file = folder + "/" + name;
+        QVERIFY(QFile::link("/dev/full", file));
+        QSignalSpy failed(m, &obs_manage::sig_record_failed);
+        QVERIFY(!start(kind, file));
+        QTRY_COMPARE(failed.count(), 1);
+        const record_failure failure = m->current_record_failure();
+        QCOMPARE(int(failure.why), int(write_failure::disk_full));
+        QVERIFY(!failure.started);
+        m->stop_record();
+    }
+
+    // Also over an earlier picture of the same name (two screenshots within
+    // one second): it is not written over with a part of the new one.
     void a_screenshot_the_folder_refuses_stays_on_the_clipboard_data() {
         QTest::addColumn<bool>("read_only");
+        QTest::addColumn<bool>("over_earlier");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("full disk") << false << "the disk is full";
-        QTest::newRow("read-only") << true << "cannot be written to";
+        QTest::newRow("full disk") << false << false << "the disk is full";
+        QTest::newRow("full disk, over a picture of that name") << false << true << "the disk is full";
+        QTest::newRow("read-only") << true << false << "cannot be written to";
+        QTest::newRow("read-only, over a picture of that name") << true << true << "cannot be written to";
     }
 
     void a_screenshot_the_folder_refuses_stays_on_the_clipboard() {
         QFETCH(bool, read_only);
+        QFETCH(bool, over_earlier);
         QFETCH(QString, reason);
         const QString folder = m_dir.filePath(QString("shots-") + QTest::currentDataTag());
+        const QString path = folder + "/20240101_101500.png";
+        // The earlier picture: small, so the new one would fit where it was only in part.
+        QImage earlier(64, 36, QImage::Format_RGB32);
+        earlier.fill(Qt::darkCyan);
+        QByteArray earlier_bytes;
+        if (over_earlier) {
+            QBuffer buffer(&earlier_bytes);
+            QVERIFY(buffer.open(QIODevice::WriteOnly) && earlier.save(&buffer, "png"));
+        }
+        auto put_earlier = [&] {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(earlier_bytes) == earlier_bytes.size();
+        };
+        // A read-only folder holds it from before; a full disk gets it before it fills up.
+        if (over_earlier && read_only) {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(put_earlier());
+        }
         // On the full disk, room for a little but not for the picture.
         testkit::RefusingFolder refusing(folder, read_only ? testkit::RefusingFolder::ReadOnly
                                                            : testkit::RefusingFolder::FullDisk,
                                          16 * 1024);
         QVERIFY(refusing.isReady());
+        if (over_earlier && !read_only) QVERIFY(put_earlier());
+        const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
         QImage picture(640, 360, QImage::Format_RGBX8888);
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
@@ -186,10 +253,15 @@ private slots:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (dynamic_cast<ToastWidget*>(w)) w->close();
         const int rows = media_rows();
-        obs_screenshot::save(picture, folder + "/20240101_101500.png");
+        obs_screenshot::save(picture, path);
         QTRY_VERIFY(!toast_text().isEmpty());
         QVERIFY2(toast_text().contains(reason), qPrintable(toast_text()));
-        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), read_only ? QStringList() : QStringList{".filler"});
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), files);
+        if (over_earlier) {
+            QFile kept(path);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), earlier_bytes);
+        }
         QCOMPARE(media_rows(), rows);
         QCOMPARE(QApplication::clipboard()->image().convertToFormat(picture.format()), picture);
     }

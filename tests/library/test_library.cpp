@@ -80,6 +80,7 @@ private slots:
     void snapshot_row_in_another_tab();
     void kinds_read_from_odd_rows();
     void next_page_after_a_snapshot_and_a_delete();
+    void tiles_follow_a_changed_cover_data();
     void tiles_follow_a_changed_cover();
     void a_cover_saved_with_its_tile_is_not_decoded_again();
 
@@ -376,12 +377,26 @@ void LibraryTest::next_page_after_a_snapshot_and_a_delete() {
 }
 
 // Tiles are kept small between openings; a cover that changes shows its new
-// picture at the next opening, not the kept one.
+// picture at the next opening, not the kept one: a cover of another size, and
+// one of the same size in bytes (stored PNGs of the same dimensions) that only
+// its time tells apart.
+void LibraryTest::tiles_follow_a_changed_cover_data() {
+    QTest::addColumn<QSize>("after");
+    QTest::addColumn<bool>("same_bytes");
+    QTest::newRow("another size in bytes") << QSize(640, 360) << false;
+    QTest::newRow("the same size, a newer time") << QSize(320, 180) << true;
+}
+
 void LibraryTest::tiles_follow_a_changed_cover() {
+    QFETCH(QSize, after);
+    QFETCH(bool, same_bytes);
     const QString cover = libfix::folder() + "/cover.png";
+    // Quality 100 stores the pixels uncompressed: the size follows from the dimensions alone.
+    const int quality = same_bytes ? 100 : -1;
     QImage red(320, 180, QImage::Format_RGB32);
     red.fill(Qt::red);
-    QVERIFY(red.save(cover));
+    QVERIFY(red.save(cover, "png", quality));
+    const qint64 red_bytes = QFileInfo(cover).size();
     QFile video(libfix::folder() + "/v.mp4");
     QVERIFY(video.open(QIODevice::WriteOnly));
     video.close();
@@ -394,9 +409,10 @@ void LibraryTest::tiles_follow_a_changed_cover() {
     };
     QCOMPARE(tile_colour(), QColor(Qt::red));
     QCOMPARE(tile_colour(), QColor(Qt::red));  // from the kept tile
-    QImage green(320, 180, QImage::Format_RGB32);
+    QImage green(after, QImage::Format_RGB32);
     green.fill(Qt::green);
-    QVERIFY(green.save(cover));
+    QVERIFY(green.save(cover, "png", quality));
+    QCOMPARE(QFileInfo(cover).size() == red_bytes, same_bytes);
     QFile touched(cover);
     QVERIFY(touched.open(QIODevice::ReadWrite));
     QVERIFY(touched.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));

@@ -65,6 +65,13 @@ QString make_clip(const QString& name, double seconds, bool video, bool audio, i
     return testkit::makeClip(path, clip_spec) ? path : QString();
 }
 
+// Moves the file's modification time seconds ahead of now.
+bool touch(const QString& path, int seconds) {
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) &&
+           file.setFileTime(QDateTime::currentDateTime().addSecs(seconds), QFileDevice::FileModificationTime);
+}
+
 }  // namespace
 
 class PlayerTest : public QObject {
@@ -86,6 +93,8 @@ private slots:
     void picture_enables_full_screen_only();
     void picture_converted_beside_source_data();
     void picture_converted_beside_source();
+    void an_edited_conversion_is_the_users_data();
+    void an_edited_conversion_is_the_users();
     void picture_in_read_only_folder_goes_to_cache();
     void unplayable_file_shows_error();
     void snapshot_adds_picture_row();
@@ -271,7 +280,8 @@ void PlayerTest::picture_enables_full_screen_only() {
 
 // TIFF and BMP play as a PNG beside them (photo.tiff as photo.png, a.b.bmp as
 // a.png); a PNG of that name that is the user's own is never written over,
-// another name is taken; a second play reuses the conversion.
+// another name is taken; a second play reuses the conversion, and once the
+// source has changed its conversion is made again under the same name.
 void PlayerTest::picture_converted_beside_source_data() {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("own");  // a picture of the user's already there
@@ -306,6 +316,15 @@ void PlayerTest::picture_converted_beside_source() {
     QCOMPARE(enabled_controls(p), QStringList{"btn_full"});
     p->play(dir + "/" + source, true, true);
     QCOMPARE(p->get_media(), dir + "/" + plays);
+    // The source changes: the same name, the new picture.
+    QVERIFY(testkit::makePicture(dir + "/" + source, 80, 60, "yellow"));
+    QVERIFY(touch(dir + "/" + source, 10));
+    p->play(dir + "/" + source, true, true);
+    QCOMPARE(p->get_media(), dir + "/" + plays);
+    const QImage remade(p->get_media());
+    QCOMPARE(remade.size(), QSize(80, 60));
+    const QColor middle = remade.pixelColor(40, 30);
+    QVERIFY2(middle.red() > 200 && middle.green() > 200 && middle.blue() < 60, qPrintable(middle.name()));
     for (auto it = owned.cbegin(); it != owned.cend(); ++it) {
         QFile f(dir + "/" + it.key());
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -314,6 +333,57 @@ void PlayerTest::picture_converted_beside_source() {
     QStringList expected = QStringList{source, plays} + owned.keys();
     expected.sort();
     QCOMPARE(QDir(dir).entryList(QDir::Files, QDir::Name), expected);
+}
+
+// A PNG under a conversion's name that names the source in its text but is
+// not the conversion as it was written is the user's: a conversion they
+// edited (an editor keeps the text), or one without the digest of its
+// pixels. Once the source changes, it stays as it is and another name is taken.
+void PlayerTest::an_edited_conversion_is_the_users_data() {
+    QTest::addColumn<bool>("keep_digest");
+    QTest::newRow("edited, its text kept") << true;
+    QTest::newRow("no digest of its pixels") << false;
+}
+
+void PlayerTest::an_edited_conversion_is_the_users() {
+    QFETCH(bool, keep_digest);
+    const QString dir = libfix::folder() + "/edited_" + QString(QTest::currentDataTag()).replace(' ', '_');
+    QDir(dir).removeRecursively();
+    QDir().mkpath(dir);
+    const QString source = dir + "/scan.bmp";
+    QVERIFY(testkit::makePicture(source, 64, 48, "red"));
+    record_mdk_player* p = open_library()->player();
+    p->play(source, true, true);
+    QCOMPARE(p->get_media(), dir + "/scan.png");
+    // The user's edit of it, with every text chunk but the digest as it was.
+    QImage edited(dir + "/scan.png");
+    QVERIFY(!edited.text("Rekora-Source").isEmpty());
+    QVERIFY(!edited.text("Rekora-Pixels").isEmpty());
+    QImage user(edited.size(), QImage::Format_RGB32);
+    user.fill(Qt::green);
+    for (const QString& key : edited.textKeys())
+        if (keep_digest || key != "Rekora-Pixels")
+            user.setText(key, edited.text(key));
+    QVERIFY(user.save(dir + "/scan.png"));
+    QFile mine(dir + "/scan.png");
+    QVERIFY(mine.open(QIODevice::ReadOnly));
+    const QByteArray bytes = mine.readAll();
+    mine.close();
+
+    QVERIFY(testkit::makePicture(source, 80, 60, "yellow"));
+    QVERIFY(touch(source, 10));
+    p->play(source, true, true);
+    QCOMPARE(p->get_media(), dir + "/scan_1.png");
+    QCOMPARE(QImage(p->get_media()).size(), QSize(80, 60));
+    QVERIFY(mine.open(QIODevice::ReadOnly));
+    QCOMPARE(mine.readAll(), bytes);
+    // The new conversion is ours: the next change of the source lands in it again.
+    QVERIFY(testkit::makePicture(source, 32, 16, "blue"));
+    QVERIFY(touch(source, 20));
+    p->play(source, true, true);
+    QCOMPARE(p->get_media(), dir + "/scan_1.png");
+    QCOMPARE(QImage(p->get_media()).size(), QSize(32, 16));
+    QCOMPARE(QDir(dir).entryList(QDir::Files, QDir::Name), (QStringList{"scan.bmp", "scan.png", "scan_1.png"}));
 }
 
 // A picture in a folder that cannot be written (a read-only mount, in a mount

@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +19,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include "cfile.h"
 #include "custom_question_dialog.h"
 #include "downloaderstoragepath.h"
 #include "record_config.h"
@@ -60,6 +63,29 @@ class test_settings_dialog : public QObject {
         for (const char* name : {"btn_output", "btn_record", "btn_hotkeys", "btn_mouse", "btn_other"})
             if (!child<QPushButton>(name)->styleSheet().contains(":hover")) out += name;  // the selected look has none
         return out;
+    }
+
+    // The record folder in the settings document as it is saved.
+    static QString saved_record_path() {
+        return QJsonDocument::fromJson(sqlite::instance()->read_setting("admin").toUtf8())
+            .object()
+            .value("record_path")
+            .toString();
+    }
+
+    // Picks folder in the record-folder chooser the dialog opens, as a user does.
+    void pick_folder(const QString& folder) {
+        QTimer picker;
+        connect(&picker, &QTimer::timeout, [&picker, folder] {
+            if (auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                picker.stop();
+                chooser->setDirectory(folder);
+                QMetaObject::invokeMethod(chooser, "accept");
+            }
+        });
+        picker.start(20);
+        QTest::mouseClick(child<QPushButton>("btn_path"), Qt::LeftButton);
+        QVERIFY(!picker.isActive());
     }
 
 private slots:
@@ -263,6 +289,44 @@ private slots:
         });
         QMetaObject::invokeMethod(dialog, "on_select_record_dir");
         QCOMPARE(stored()->record_path, folder);
+    }
+
+    // While the default folder stands in for a record folder that cannot be
+    // written, opening the settings keeps the stand-in (its notice is told
+    // once), and the default folder picked in the dialog is saved as picked:
+    // at the next start it is the record folder, and nothing is told.
+    void picking_the_folder_that_stands_in() {
+        const QString standing_in = cfile::default_record_path();
+        // A file stands where the folder's parent should be, as on a drive gone.
+        const QString unplugged = testkit::sandboxHome() + "/unplugged";
+        QVERIFY(cfile::create_file(unplugged));
+        const QString gone = unplugged + "/records";
+        config()->choose_record_path(gone);
+        config()->write_db_setting();
+        QStringList notices;
+        cfile::set_record_folder_notice(
+            [&notices](const QString& wanted, const QString& used) { notices << wanted + " -> " + used; });
+        QVERIFY(cfile::create_record_folder());
+        QCOMPARE(config()->record_path, standing_in);
+        QCOMPARE(notices, QStringList{gone + " -> " + standing_in});
+
+        dialog->show_wgt();
+        QVERIFY(cfile::create_record_folder());
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(config()->record_path, standing_in);
+        QCOMPARE(child<QLabel>("lab_path")->toolTip(), standing_in);
+        QCOMPARE(saved_record_path(), gone);
+
+        pick_folder(standing_in);
+        QCOMPARE(saved_record_path(), standing_in);
+        QCOMPARE(child<QLabel>("lab_path")->toolTip(), standing_in);
+        QVERIFY(!cfile::create_record_folder());
+        // The next start reads what was saved.
+        config()->read_db_settting();
+        QCOMPARE(config()->record_path, standing_in);
+        QVERIFY(!cfile::create_record_folder());
+        QCOMPARE(notices.size(), 1);
+        cfile::set_record_folder_notice(nullptr);
     }
 
     void start_with_the_system() {
