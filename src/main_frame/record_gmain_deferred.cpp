@@ -165,7 +165,7 @@ void record_gmain::on_tray_show_window() {
         return;
     }
     if (m_file_manage && m_crop_is_open) {
-        LOG(INFO) << "the trim and crop editor is open; it stays where it is";
+        m_file_manage->visible_crop_widget(true);
         return;
     }
     if (m_current_frame == webcam_frame && m_webcam_frame) {
