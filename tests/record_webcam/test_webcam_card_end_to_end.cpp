@@ -105,6 +105,11 @@ private slots:
         QTest::qWait(3000);
         const QImage desktop = testkit::screen_image();
         testkit::keep_screen("webcam_card_recording");
+        // (jwm under a compositor draws a window it counts as inactive half see-through.)
+        const auto dimmed = [](const QColor& c) {
+            return qAbs(c.red() - 0x60) < 24 && c.green() < 50 && qAbs(c.blue() - 0x60) < 24;
+        };
+        QVERIFY2(!dimmed(desktop.pixelColor(overlay.center())), "the overlay shows dimmed while recording");
         QVERIFY2(camera_area(desktop).intersects(overlay), "the overlay left its place when the recording started");
         QTest::qWait(1000);
         xdotool({"key", "F7"});
