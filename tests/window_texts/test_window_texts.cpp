@@ -597,11 +597,18 @@ private slots:
         capture_range_bar range;
         range.set_combox_text(1920, 1080);
         range.show();
+        select_dev_menu sizes;
+        sizes.show();
+        bar.show_output_device_setting(true);
+        QWidget* devices = shown_window<output_device_setting>();
+        // The tray's menu is made once and kept (the title bar's is made at each opening).
+        gmain->set_tray_icon();
+        const QList<QPair<QMenu*, QString>> menus{{gmain->m_tray_icon->contextMenu(), "tray menu"}};
         const QList<QPair<QWidget*, QString>> standing{
             {settings.get(), "settings"},   {&bar, "control bar"},       {auto_stop, "auto stop"},
             {scheduler.get(), "Task Scheduler"}, {options.get(), "More Options"}, {about.get(), "about box"},
             {notice.get(), "screenshot notice"}, {windows.get(), "window list"}, {&tip, "countdown"},
-            {&range, "region size bar"}};
+            {&range, "region size bar"}, {&sizes, "region size menu"}, {devices, "device panel"}};
         const struct {
             record_frame frame;
             const char* name;
@@ -650,6 +657,17 @@ private slots:
             judge(page_window(open.frame), open.name, now, before);
             for (const auto& w : standing)
                 judge(w.first, w.second, now, before);
+            for (const auto& m : menus) {
+                QStringList found = testkit::clipped_menu_texts(m.first);
+                const auto texts = testkit::visible_texts(m.first);
+                found += catalogues[now]->english_left(texts);
+                for (int other = 0; other < int(catalogues.size()); ++other)
+                    if (other != now)
+                        found += catalogues[now]->left_from(*catalogues[other], languages[other].second, texts);
+                for (const QString& f : found)
+                    problems << QStringLiteral("%1 → %2, %3: %4")
+                                    .arg(languages[before].second, languages[now].second, m.second, f);
+            }
             for (const auto& page : pages) {
                 if (page.frame == open.frame || page.frame == webcam_frame || page.frame == file_manage_frame)
                     continue;
@@ -658,6 +676,7 @@ private slots:
             }
         }
         gmain->change_wgt(home_frame);
+        bar.show_output_device_setting(false);
         bar.hide_wgt();
         hotkey_mng::instance()->blockSignals(false);
         problems.removeDuplicates();
