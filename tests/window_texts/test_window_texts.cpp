@@ -601,6 +601,20 @@ private slots:
         sizes.show();
         bar.show_output_device_setting(true);
         QWidget* devices = shown_window<output_device_setting>();
+        bar.findChild<QPushButton*>("btn_spotlight")->click();
+        QWidget* spotlight = shown_window<spotlight_settting>();
+        auto quit = std::make_unique<quit_msgbox>(nullptr);
+        quit->show();
+        auto latest = std::make_unique<UpgradeLatestVersion>(nullptr);
+        latest->setVersion("1.3.0");
+        auto optional = std::make_unique<Upgrade10Dlg>(nullptr);
+        optional->setVersion("1.4.0");
+        optional->setRemark("<p>Faster screen recording.</p>");
+        auto net_fail = std::make_unique<UpgradeNetFailDlg>(nullptr);
+        auto progress = std::make_unique<UpgradeProgress10Dlg>(nullptr);
+        auto leave_update = std::make_unique<UpgradeProgressForce10CloseDlg>(nullptr);
+        play_list_menu entry_menu;
+        entry_menu.show();
         // The tray's menu is made once and kept (the title bar's is made at each opening).
         gmain->set_tray_icon();
         const QList<QPair<QMenu*, QString>> menus{{gmain->m_tray_icon->contextMenu(), "tray menu"}};
@@ -608,7 +622,10 @@ private slots:
             {settings.get(), "settings"},   {&bar, "control bar"},       {auto_stop, "auto stop"},
             {scheduler.get(), "Task Scheduler"}, {options.get(), "More Options"}, {about.get(), "about box"},
             {notice.get(), "screenshot notice"}, {windows.get(), "window list"}, {&tip, "countdown"},
-            {&range, "region size bar"}, {&sizes, "region size menu"}, {devices, "device panel"}};
+            {&range, "region size bar"}, {&sizes, "region size menu"}, {devices, "device panel"},
+            {spotlight, "spotlight size"}, {quit.get(), "quit box"}, {latest.get(), "up to date"},
+            {optional.get(), "optional update"}, {net_fail.get(), "check failed"}, {progress.get(), "download"},
+            {leave_update.get(), "leave forced update"}, {&entry_menu, "entry menu"}};
         const struct {
             record_frame frame;
             const char* name;
