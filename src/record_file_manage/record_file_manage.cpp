@@ -182,7 +182,7 @@ void record_file_manage::on_crop(QString filename) {
         m_editor->deleteLater();
     m_editor = new record_crop(filename, nullptr);
     record_gmain::instance()->m_crop_is_open = true;
-    connect(m_editor, &record_crop::sig_close, m_editor, [this]() {
+    connect(m_editor, &record_crop::sig_close, this, [this]() {
         record_gmain::instance()->m_crop_is_open = false;
         show();
         if (m_editor)
