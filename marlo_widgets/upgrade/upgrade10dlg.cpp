@@ -22,7 +22,18 @@ Upgrade10Dlg::~Upgrade10Dlg() {
 }
 
 void Upgrade10Dlg::setVersion(const QString& version) {
+    m_version = version;
     ui->versionText->setText(tr("A new version %1 is available.").arg(version));
+}
+
+void Upgrade10Dlg::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        const QString notes = ui->releaseNotesText->toHtml();
+        ui->retranslateUi(this);
+        ui->releaseNotesText->setHtml(notes);
+        setVersion(m_version);
+    }
+    ugBaseDialog::changeEvent(event);
 }
 
 void Upgrade10Dlg::setRemark(const QString& remark) {

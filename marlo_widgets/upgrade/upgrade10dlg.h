@@ -22,6 +22,10 @@ public slots:
     void onUpdateClicked();
     void onCloseClicked();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     Ui::Upgrade10Dlg* ui;
+    QString m_version;
 };

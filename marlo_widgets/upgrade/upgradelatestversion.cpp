@@ -20,7 +20,16 @@ UpgradeLatestVersion::~UpgradeLatestVersion() {
 }
 
 void UpgradeLatestVersion::setVersion(const QString& version) {
+    m_version = version;
     ui->versionLabel->setText(tr("You're on the latest version %1").arg(version));
+}
+
+void UpgradeLatestVersion::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        setVersion(m_version);
+    }
+    ugBaseDialog::changeEvent(event);
 }
 
 void UpgradeLatestVersion::onCloseClicked() {

@@ -18,6 +18,10 @@ public:
 public slots:
     void onCloseClicked();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     Ui::UpgradeLatestVersion* ui;
+    QString m_version;
 };

@@ -37,6 +37,12 @@ void UpgradeNetFailDlg::onCloseClicked() {
     close();
 }
 
+void UpgradeNetFailDlg::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    ugBaseDialog::changeEvent(event);
+}
+
 void UpgradeNetFailDlg::closeEvent(QCloseEvent* event) {
     event->accept();
 }

@@ -39,3 +39,9 @@ void UpgradeProgressForce10CloseDlg::onCloseClicked() {
     QCoreApplication::quit();
     close();
 }
+
+void UpgradeProgressForce10CloseDlg::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    ugBaseDialog::changeEvent(event);
+}

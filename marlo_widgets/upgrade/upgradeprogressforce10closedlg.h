@@ -18,6 +18,9 @@ public:
 public slots:
     void onCloseClicked();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     Ui::UpgradeProgressForce10CloseDlg* ui;
 };

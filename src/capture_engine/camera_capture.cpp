@@ -98,22 +98,31 @@ QMap<QString, QList<int> > camera_size_map(const QList<QCameraViewfinderSettings
     return map;
 }
 
+QList<camera_entry> camera_entries() {
+    QList<camera_entry> list;
+    for (const QCameraInfo& info : QCameraInfo::availableCameras())
+        list.append({info.description(), info.deviceName()});
+    const QString source = virtual_camera_source();
+    if (!source.isEmpty())
+        list.append({QLatin1String(virtual_camera_name), source});
+    return list;
+}
+
 QList<stCameraInfo> get_camera_list() {
     QList<stCameraInfo> list;
-    const QList<QCameraInfo> cameras = QCameraInfo::availableCameras();
-    for (const QCameraInfo& info : cameras) {
-        QCamera camera(info);
-        camera.start();
+    const QString virtual_source = virtual_camera_source();
+    for (const camera_entry& entry : camera_entries()) {
         stCameraInfo record;
-        record.description = info.description();
-        record.size_map = camera_size_map(camera.supportedViewfinderSettings(QCameraViewfinderSettings()));
-        camera.stop();
-        list.append(record);
-    }
-    if (!virtual_camera_source().isEmpty()) {
-        stCameraInfo record;
-        record.description = QLatin1String(virtual_camera_name);
-        record.size_map = {{QStringLiteral("640x480"), {30}}, {QStringLiteral("1280x720"), {30}}};
+        record.description = entry.description;
+        if (!virtual_source.isEmpty() && entry.description == QLatin1String(virtual_camera_name) &&
+            entry.device_name == virtual_source) {
+            record.size_map = {{QStringLiteral("640x480"), {30}}, {QStringLiteral("1280x720"), {30}}};
+        } else {
+            QCamera camera(QCameraInfo(entry.device_name.toUtf8()));
+            camera.start();
+            record.size_map = camera_size_map(camera.supportedViewfinderSettings(QCameraViewfinderSettings()));
+            camera.stop();
+        }
         list.append(record);
     }
     return list;
@@ -275,9 +284,8 @@ bool camera_capture::to_rgba(camera_session& s, AVFrame* picture, AVFrame* rgba)
 }
 
 void camera_capture::enum_camera_list(QStringList& names) {
-    const QList<QCameraInfo> cameras = QCameraInfo::availableCameras();
-    for (const QCameraInfo& info : cameras)
-        names.append(info.description());
+    for (const camera_entry& entry : camera_entries())
+        names.append(entry.description);
 }
 
 void camera_capture::loop(camera_session& s) {

@@ -21,6 +21,15 @@ struct stCameraInfo {
     QMap<QString, QList<int> > size_map;  // "1280x720" -> {max frame rate}
 };
 
+// The cameras the program offers, the same in every list that shows them: the
+// system's cameras in its order, then the virtual camera when one is set. The
+// device name is the system's (the virtual camera's: its source).
+struct camera_entry {
+    QString description;
+    QString device_name;
+};
+QList<camera_entry> camera_entries();
+
 QList<stCameraInfo> get_camera_list();
 
 // The size map of one camera from its viewfinder settings, in the order given:

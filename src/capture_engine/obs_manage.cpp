@@ -374,11 +374,12 @@ void obs_manage::enum_window_list(stWindowCapture& list) {
 }
 
 void obs_manage::enum_camera_list(QList<stCameraInfo_>& list) {
-    for (const QCameraInfo& info : QCameraInfo::availableCameras()) {
+    // The same cameras as the webcam page's list, the virtual one included.
+    for (const camera_entry& camera : camera_entries()) {
         LOG(INFO) << std::string(38, '-');
-        LOG(INFO) << "camera name:" << info.deviceName().toStdString();
-        LOG(INFO) << "camera description:" << info.description().toStdString();
-        list.append({info.description().toStdString(), info.deviceName().toStdString(), std::string()});
+        LOG(INFO) << "camera name:" << camera.device_name.toStdString();
+        LOG(INFO) << "camera description:" << camera.description.toStdString();
+        list.append({camera.description.toStdString(), camera.device_name.toStdString(), std::string()});
     }
 }
 

@@ -164,8 +164,9 @@ void record_gmain::on_tray_show_window() {
         m_file_manage->activateWindow();
         return;
     }
-    if (m_file_manage && m_crop_is_open) {
-        LOG(INFO) << "the trim and crop editor is open; it stays where it is";
+    // (An editor that went with a library replaced since is no longer there to bring back.)
+    if (m_file_manage && m_crop_is_open && m_file_manage->editor()) {
+        m_file_manage->visible_crop_widget(true);
         return;
     }
     if (m_current_frame == webcam_frame && m_webcam_frame) {

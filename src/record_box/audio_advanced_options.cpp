@@ -1,5 +1,6 @@
 #include "audio_advanced_options.h"
 
+#include <QEvent>
 #include <QListView>
 
 #include "record_box_engine.h"
@@ -23,6 +24,8 @@ const char* const combo_style =
     "QComboBox QAbstractItemView::item{height: 30px; padding-left: 6px; background: white; color: #5C5C5C;}"
     "QComboBox QAbstractItemView::item:hover{background: #F1F4F8;}"
     "QComboBox QAbstractItemView::item:selected{background: lightblue;}";
+
+const char* const without_sound = QT_TRANSLATE_NOOP("audio_advanced_options", "Without Sound");
 
 }  // namespace
 
@@ -78,7 +81,7 @@ void audio_advanced_options::fill_list(QComboBox* list, const char* source_type,
     list->clear();
     const QMap<QString, QString> devices = record_box_engine::current()->enum_audio_device_list(QLatin1String(source_type));
     if (devices.isEmpty()) {
-        list->addItem(tr("Without Sound"));
+        record_box_look::add_own_entry(list, "audio_advanced_options", without_sound);
         list->setEnabled(false);
         return;
     }
@@ -87,15 +90,24 @@ void audio_advanced_options::fill_list(QComboBox* list, const char* source_type,
     for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
         if (it.value() == selected_id)
             match = list->count();
-        list->addItem(record_box_look::elided_entry(list, record_box_look::device_display_name(it.key())), it.value());
+        record_box_look::add_device_entry(list, it.key(), it.value());
     }
-    list->addItem(tr("Without Sound"));
+    record_box_look::add_own_entry(list, "audio_advanced_options", without_sound);
     if (selected_id.isEmpty())
         list->setCurrentIndex(list->count() - 1);
     else if (match >= 0)
         list->setCurrentIndex(match);
     else
         list->setCurrentIndex(first_when_unknown ? 0 : -1);
+}
+
+void audio_advanced_options::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(m_mainFrame);
+        record_box_look::retranslate_entries(ui->com_microphone);
+        record_box_look::retranslate_entries(ui->com_sound);
+    }
+    BaseDialog::changeEvent(event);
 }
 
 void audio_advanced_options::on_ok() {

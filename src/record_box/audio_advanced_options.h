@@ -23,6 +23,9 @@ public:
 signals:
     void sig_clicked(bool ok);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void fill_list(QComboBox* list, const char* source_type, const QString& selected_id, bool first_when_unknown);
     void on_ok();

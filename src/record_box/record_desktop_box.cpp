@@ -257,5 +257,13 @@ void record_desktop_box::fit_screen_row() {
 
 void record_desktop_box::fit_custom_width() {
     const int text_width = ui->btn_custom->fontMetrics().horizontalAdvance(ui->btn_custom->text());
-    ui->btn_custom->setFixedWidth(text_width <= 60 ? 68 : text_width + 8);
+    const int width = text_width <= 60 ? 68 : text_width + 8;
+    ui->btn_custom->setFixedWidth(width);
+    // A widened "Custom" would reach the card's edge and cover its border: the
+    // pair moves left as far as the card's margin allows, keeping its gap.
+    constexpr int full_left = 17, custom_left = 94, card_right = 172, margin = 8;
+    const int overflow = qMax(0, custom_left + width - card_right);
+    const int shift = qMin(overflow, full_left - margin);
+    ui->btn_full->move(full_left - shift, ui->btn_full->y());
+    ui->btn_custom->move(custom_left - shift, ui->btn_custom->y());
 }

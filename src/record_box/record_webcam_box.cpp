@@ -26,7 +26,7 @@ void record_webcam_box::reset_camera_list() {
     ui->com_cam_dev->clear();
     const QStringList cameras = record_box_engine::current()->enum_camera_list();
     if (cameras.isEmpty()) {
-        ui->com_cam_dev->addItem(tr("Without Webcam"));
+        record_box_look::add_own_entry(ui->com_cam_dev, "record_webcam_box", QT_TRANSLATE_NOOP("record_webcam_box", "Without Webcam"));
         ui->com_cam_dev->setEnabled(false);
     }
     for (const QString& description : cameras) {
@@ -99,8 +99,10 @@ void record_webcam_box::leaveEvent(QEvent* event) {
 }
 
 void record_webcam_box::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        record_box_look::retranslate_entries(ui->com_cam_dev);
+    }
     base_wgt::changeEvent(event);
 }
 

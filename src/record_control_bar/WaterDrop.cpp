@@ -59,6 +59,11 @@ void WaterDrop::paintEvent(QPaintEvent*) {
     QPainterPath hole;
     hole.addEllipse(centre, m_inner_radius, m_inner_radius);
     QPainter painter(this);
+    if (!mouse_effect_window::composited()) {
+        // The cut gives the ring its shape: every pixel in it wholly the colour.
+        painter.fillRect(rect(), fill);
+        return;
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.fillPath(ring.subtracted(hole), fill);

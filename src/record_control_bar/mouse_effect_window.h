@@ -18,6 +18,8 @@ bool composited();
 // Cuts the window to shape when nothing composites it, and lifts the cut otherwise.
 void cut_to(QWidget* w, const QRegion& shape);
 // The fill for a translucent colour: as it is when composited, opaque when cut.
+// A cut window is filled whole with it: an antialiased edge inside the cut
+// would show darkened toward black.
 QColor fill(QColor color, int alpha);
 // Without a compositor an opaque disc would hide what the pointer points at:
 // the effects keep to rings of this width there.

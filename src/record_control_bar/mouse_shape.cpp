@@ -108,6 +108,11 @@ void mouse_shape::reshape() {
 
 void mouse_shape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (!mouse_effect_window::composited()) {
+        // The cut gives the ring its shape: every pixel in it wholly the colour.
+        painter.fillRect(rect(), mouse_effect_window::fill(m_color, 128));
+        return;
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(mouse_effect_window::fill(m_color, 128));

@@ -9,8 +9,14 @@
 #include "mouse_effect_window.h"
 #include "mouse_history.h"
 
+namespace {
+constexpr int position_check_ms = 50;
+}
+
 spotlight_widget::spotlight_widget(QWidget* parent) : QWidget(parent) {
     mouse_effect_window::make_overlay(this);
+    m_position_check.setInterval(position_check_ms);
+    connect(&m_position_check, &QTimer::timeout, this, [this] { follow_pointer(true); });
 }
 
 spotlight_widget::~spotlight_widget() { unlisten_mouse_event(); }
@@ -25,10 +31,30 @@ void spotlight_widget::listen_mouse_event() {
     unlisten_mouse_event();
     connect(mouse_history::instance(), &mouse_history::sig_mouse_pos, this, &spotlight_widget::on_global_mouse_pos,
             Qt::QueuedConnection);
+    m_listening = true;
+    if (isVisible()) {
+        follow_pointer(false);
+        m_position_check.start();
+    }
 }
 
 void spotlight_widget::unlisten_mouse_event() {
     disconnect(mouse_history::instance(), &mouse_history::sig_mouse_pos, this, &spotlight_widget::on_global_mouse_pos);
+    m_listening = false;
+    m_position_check.stop();
+}
+
+void spotlight_widget::follow_pointer(bool moved_only) {
+    const QPoint now = QCursor::pos();
+    if (moved_only && now == m_looked_at)
+        return;
+    m_looked_at = now;
+    const QPoint centre = mapFromGlobal(now);
+    if (centre == m_centre)
+        return;
+    m_centre = centre;
+    reshape();
+    update();
 }
 
 void spotlight_widget::on_global_mouse_pos(long x, long y) {
@@ -42,9 +68,17 @@ void spotlight_widget::on_global_mouse_pos(long x, long y) {
 void spotlight_widget::showEvent(QShowEvent* event) {
     // Around the pointer from the start, not where the last move was seen (or
     // the corner): the hook reports only the moves after this.
-    m_centre = mapFromGlobal(QCursor::pos());
+    m_looked_at = QCursor::pos();
+    m_centre = mapFromGlobal(m_looked_at);
     reshape();
+    if (m_listening)
+        m_position_check.start();
     QWidget::showEvent(event);
+}
+
+void spotlight_widget::hideEvent(QHideEvent* event) {
+    m_position_check.stop();
+    QWidget::hideEvent(event);
 }
 
 void spotlight_widget::resizeEvent(QResizeEvent* event) {

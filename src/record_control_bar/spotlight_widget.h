@@ -4,6 +4,7 @@
 // geometry to the recording region and its radius from the size popup's ratio.
 
 #include <QPoint>
+#include <QTimer>
 #include <QWidget>
 
 class spotlight_widget : public QWidget {
@@ -35,12 +36,21 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void reshape();
+    // Centres the circle on where the pointer is now; with `moved_only`, only
+    // when it is elsewhere than at the last look (the hook's moves stand).
+    void follow_pointer(bool moved_only);
     // The clear circle's square, grown by `grow` on every side.
     QRect clear_rect(int grow) const;
 
     int m_radius = 100;
     QPoint m_centre;
+    bool m_listening = false;
+    // The hook reports motion only: a pointer that jumps (warped, or a tablet)
+    // and stops is found by asking where it is, a few times a second while shown.
+    QTimer m_position_check;
+    QPoint m_looked_at;  // global, where the pointer was at the last look
 };

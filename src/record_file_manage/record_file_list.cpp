@@ -26,13 +26,25 @@
 
 #include <glog/logging.h>
 
-record_file_list::record_file_list(QWidget* parent) : base_wgt(parent), ui(new Ui::record_file_list) {
-    ui->setupUi(this);
+void record_file_list::set_tool_tips() {
     ui->btn_all->setToolTips(tr("All"));
     ui->btn_video->setToolTips(tr("Video"));
     ui->btn_music->setToolTips(tr("Audio"));
     ui->btn_picture->setToolTips(tr("Picture"));
     ui->btn_del->setToolTips(tr("Delete"));
+}
+
+void record_file_list::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        set_tool_tips();
+    }
+    base_wgt::changeEvent(e);
+}
+
+record_file_list::record_file_list(QWidget* parent) : base_wgt(parent), ui(new Ui::record_file_list) {
+    ui->setupUi(this);
+    set_tool_tips();
     ui->lineEdit->installEventFilter(this);
 
     ui->all_list_wgt->setItemDelegate(new custom_delegate(QSize(254, 70), ui->all_list_wgt));

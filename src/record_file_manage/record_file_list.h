@@ -55,8 +55,10 @@ public slots:
 
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    void set_tool_tips();
     void total_media_cnt();
     // 0 All, 1 Video, 2 Audio, 3 Picture.
     static int tab_index(int kind);

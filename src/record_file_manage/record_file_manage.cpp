@@ -27,8 +27,7 @@ record_file_manage::record_file_manage(QWidget* parent) : QWidget(parent), ui(ne
     setMouseTracking(true);
     setWindowTitle("Rekora");
     ui->wgt_back->installEventFilter(this);
-    ui->btn_close->setToolTips(tr("Close"));
-    ui->btn_min->setToolTips(tr("Minimize"));
+    set_tool_tips();
 
     connect(ui->btn_min, &QPushButton::clicked, this, &QWidget::showMinimized);
     connect(ui->btn_close, &QPushButton::clicked, this, &record_file_manage::leave_library);
@@ -140,6 +139,20 @@ void record_file_manage::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
+void record_file_manage::set_tool_tips() {
+    ui->btn_close->setToolTips(tr("Close"));
+    ui->btn_min->setToolTips(tr("Minimize"));
+}
+
+void record_file_manage::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        set_tool_tips();
+        ui->wgt_back->resize(ui->wgt_back->sizeHint());
+    }
+    QWidget::changeEvent(e);
+}
+
 void record_file_manage::showEvent(QShowEvent* e) {
     ui->wgt_back->resize(ui->wgt_back->sizeHint());
     QWidget::showEvent(e);
@@ -149,6 +162,18 @@ void record_file_manage::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
 }
 
+void record_file_manage::visible_crop_widget(bool visible) {
+    if (!m_editor)
+        return;
+    if (!visible) {
+        m_editor->hide();
+        return;
+    }
+    m_editor->showNormal();
+    m_editor->raise();
+    m_editor->activateWindow();
+}
+
 void record_file_manage::on_crop(QString filename) {
     if (filename.isEmpty())
         return;
@@ -156,7 +181,9 @@ void record_file_manage::on_crop(QString filename) {
     if (m_editor)
         m_editor->deleteLater();
     m_editor = new record_crop(filename, nullptr);
-    connect(m_editor, &record_crop::sig_close, m_editor, [this]() {
+    record_gmain::instance()->m_crop_is_open = true;
+    connect(m_editor, &record_crop::sig_close, this, [this]() {
+        record_gmain::instance()->m_crop_is_open = false;
         show();
         if (m_editor)
             m_editor->hide();

@@ -25,6 +25,8 @@ public:
     void enable_hotkeys(bool enable);
     void insert_media_item(QJsonObject row, bool);
     void stop_play();
+    // Shows (normal and active) or hides the open trim editor, when there is one.
+    void visible_crop_widget(bool visible);
 
     bool hotkeys_enabled() const { return m_hotkeys; }
     record_mdk_player* player() const;
@@ -40,10 +42,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
 
 private:
+    void set_tool_tips();
     void on_play_media(const QString& path, bool is_pause);
     void leave_library();
 

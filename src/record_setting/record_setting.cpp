@@ -338,12 +338,17 @@ QList<record_setting::nav_stop> record_setting::nav_stops() const {
 void record_setting::on_vertical_scroll_bar_changed(int val) {
     LOG(INFO) << "scroll bar val: " << val;
     const QList<nav_stop> stops = nav_stops();
-    if (val >= output_in_view && val < stops.at(1).jump) return;
-    // A block is in view from its jump on; the last one also when the page
-    // ends before its heading reaches the top.
+    // A block counts as the one in view once its heading is near the top:
+    // within the view's top quarter, which is less than any block is high.
+    const int near_top = ui->scrollArea->viewport()->height() / 4;
+    const auto reached = [&](const nav_stop& stop) {
+        return val >= qMin(stop.jump, vertical_bar->maximum()) - (stop.jump > 0 ? near_top : 0);
+    };
+    if (val >= output_in_view && !reached(stops.at(1))) return;
+    // The last block also counts when the page ends before its heading comes near the top.
     QWidget* chosen = stops.first().button;
     for (const nav_stop& stop : stops)
-        if (val >= qMin(stop.jump, vertical_bar->maximum())) chosen = stop.button;
+        if (reached(stop)) chosen = stop.button;
     highlight(chosen);
 }
 
@@ -423,11 +428,13 @@ void record_setting::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void record_setting::changeEvent(QEvent* event) {
-    if (is_first_change && m_ready) {
+    const bool language = event->type() == QEvent::LanguageChange;
+    // The page is translated again should the language change while it is open.
+    if (language && m_ready) ui->retranslateUi(m_mainFrame);
+    // Reset's button fits its label, also the label of a language switched to later.
+    if ((is_first_change || language) && m_ready) {
         is_first_change = false;
         ui->btn_reset->setFixedWidth(ui->lab_text->fontMetrics().horizontalAdvance(ui->lab_text->text()) + 39);
     }
-    // The page is translated again should the language change while it is open.
-    if (event->type() == QEvent::LanguageChange && m_ready) ui->retranslateUi(m_mainFrame);
     BaseDialog::changeEvent(event);
 }

@@ -194,7 +194,7 @@ void record_task_setting::reset_microphone() {
     const QMap<QString, QString> devices =
         record_box_engine::current()->enum_audio_device_list(QLatin1String(microphone_source_type));
     for (auto it = devices.cbegin(); it != devices.cend(); ++it)
-        combo->addItem(record_box_look::elided_entry(combo, record_box_look::device_display_name(it.key())), it.value());
+        record_box_look::add_device_entry(combo, it.key(), it.value());
     combo->addItem(tr("Without Sound"));
     if (!devices.isEmpty())
         combo->setCurrentIndex(combo->count() - 1);
@@ -207,7 +207,7 @@ void record_task_setting::reset_sound() {
     const QMap<QString, QString> devices =
         record_box_engine::current()->enum_audio_device_list(QLatin1String(speaker_source_type));
     for (auto it = devices.cbegin(); it != devices.cend(); ++it)
-        combo->addItem(record_box_look::elided_entry(combo, record_box_look::device_display_name(it.key())), it.value());
+        record_box_look::add_device_entry(combo, it.key(), it.value());
     combo->addItem(tr("Without Sound"));
     const int loopback = loopback_index(combo);
     combo->setCurrentIndex(loopback >= 0 ? loopback : 0);
@@ -431,6 +431,8 @@ void record_task_setting::retranslate() {
     const QRect rect = record_task::instance()->record_area_rect;
     if (custom.contains(QLatin1Char(':')) && rect.width() && rect.height())
         set_custom_text(rect);
+    record_box_look::retranslate_entries(ui->com_sound);
+    record_box_look::retranslate_entries(ui->com_microphone);
     const int last = ui->com_sound->count() - 1;
     if (last >= 0)
         ui->com_sound->setItemText(last, tr("Without Sound"));

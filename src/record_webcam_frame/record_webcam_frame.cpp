@@ -82,10 +82,8 @@ record_webcam_frame::record_webcam_frame(QWidget* parent)
     m_no_webcam->setContentsMargins(40, 0, 40, 0);
     m_no_webcam->setStyleSheet(QStringLiteral(
         "QLabel{background:transparent;color:#FFFFFF;font-family:Poppins;font-weight:400;font-size:16px;}"));
-    m_no_webcam->setText(tr("No webcam was found. Connect one and open this page again."));
     m_no_webcam->hide();
-
-    ui->btn_path->setToolTips(tr("Change File Location"));
+    set_own_texts();
     connect(ui->btn_path, &QPushButton::clicked, this, &record_webcam_frame::on_choose_path);
     connect(ui->btn_back, &QPushButton::clicked, this, &record_webcam_frame::on_back);
     connect(ui->com_webcam, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -108,6 +106,22 @@ record_webcam_frame::~record_webcam_frame() {
     if (m_recording)
         m_recording->deleteLater();
     delete ui;
+}
+
+void record_webcam_frame::set_own_texts() {
+    m_no_webcam->setText(tr("No webcam was found. Connect one and open this page again."));
+    ui->btn_path->setToolTips(tr("Change File Location"));
+}
+
+void record_webcam_frame::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        setWindowTitle(QStringLiteral("Rekora"));
+        set_own_texts();
+        for (QComboBox* combo : {ui->com_webcam, ui->com_resolution, ui->com_sound, ui->com_mic})
+            record_box_look::retranslate_entries(combo);
+    }
+    base_wgt::changeEvent(event);
 }
 
 // ---- lists ---------------------------------------------------------------------------
@@ -156,8 +170,10 @@ void record_webcam_frame::enum_webcam_list() {
         ui->com_webcam->setItemData(row, QStringList(camera.size_map.keys()), resolutions_role);
     }
     if (m_cameras.isEmpty()) {
-        ui->com_webcam->addItem(tr("Without Webcam"));
-        ui->com_resolution->addItem(tr("Without Resolution"));
+        record_box_look::add_own_entry(ui->com_webcam, "record_webcam_frame",
+                                       QT_TRANSLATE_NOOP("record_webcam_frame", "Without Webcam"));
+        record_box_look::add_own_entry(ui->com_resolution, "record_webcam_frame",
+                                       QT_TRANSLATE_NOOP("record_webcam_frame", "Without Resolution"));
     } else {
         const QStringList sorted = sorted_by_width(m_cameras.first().size_map.keys());
         ui->com_resolution->addItems(sorted);
@@ -198,19 +214,23 @@ void record_webcam_frame::fill_audio_list(bool microphone) {
         QLatin1String(microphone ? microphone_source_type : speaker_source_type));
     const char* property = microphone ? "pre_com_mic_dev" : "pre_com_sound_dev";
     if (devices.isEmpty()) {
-        combo->addItem(microphone ? tr("Without Microphone") : tr("Without Speaker"));
+        record_box_look::add_own_entry(combo, "record_webcam_frame",
+                                       microphone ? QT_TRANSLATE_NOOP("record_webcam_frame", "Without Microphone")
+                                                  : QT_TRANSLATE_NOOP("record_webcam_frame", "Without Speaker"));
     } else {
         const QString default_name = microphone ? QStringLiteral("Default Device") : QStringLiteral("BlackHole 2ch");
         int default_row = -1;
         for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
-            combo->addItem(
-                cwgt_utils::elided_text(record_box_look::device_display_name(it.key()), combo->font(), combo->width() - 26),
-                it.value());
+            record_box_look::add_device_entry(combo, it.key(), it.value());
             if (it.key() == default_name)
                 default_row = combo->count() - 1;
         }
-        combo->addItem(microphone ? tr("Without Microphone") : tr("Without Sound"), QString());
-        combo->addItem(tr("More Options"), more_options);
+        record_box_look::add_own_entry(combo, "record_webcam_frame",
+                                       microphone ? QT_TRANSLATE_NOOP("record_webcam_frame", "Without Microphone")
+                                                  : QT_TRANSLATE_NOOP("record_webcam_frame", "Without Sound"),
+                                       QString());
+        record_box_look::add_own_entry(combo, "record_webcam_frame", QT_TRANSLATE_NOOP("record_webcam_frame", "More Options"),
+                                       more_options);
         if (default_row >= 0) {
             combo->setCurrentIndex(default_row);
             setProperty(property, combo->itemData(default_row).toString());

@@ -50,6 +50,7 @@ public:
     recording_webcam* recording_window() const { return m_recording; }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -57,6 +58,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void set_own_texts();
     void on_webcam_chosen(int index);
     void on_resolution_chosen(int index);
     void on_mic_chosen(int index);

@@ -245,6 +245,8 @@ bool record_window_frame::checked_window_record(video_quality level, QString pat
             size.setHeight(screen.height());
     }
     engine->reset_video(size.width(), size.height());
+    // The noise and enhancement switches of this page's More Options hold for
+    // a chosen window as for the whole screen.
     road->open_audio_3a(ui->mic_box->is_open(), ui->sound_box->is_open());
     road->start_record(level, 128, path);
     start_loop_process_is_exit(pid);

@@ -1,6 +1,7 @@
 #include "window_select_list.h"
 #include "ui_window_select_list.h"
 
+#include <QEvent>
 #include <QListWidgetItem>
 
 #include "item_delegate.h"
@@ -11,8 +12,7 @@ window_select_list::window_select_list(QWidget* parent) : QDialog(parent), ui(ne
     ui->setupUi(this);
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
-    ui->btn_refresh->setToolTips(tr("Refresh"));
-    ui->btn_close->setToolTips(tr("Close"));
+    set_tool_tips();
     ui->list_wgt->setItemDelegate(new item_delegate(ui->list_wgt));
     connect(ui->btn_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->btn_close, &QPushButton::clicked, this, &QDialog::reject);
@@ -22,6 +22,19 @@ window_select_list::window_select_list(QWidget* parent) : QDialog(parent), ui(ne
 
 window_select_list::~window_select_list() {
     delete ui;
+}
+
+void window_select_list::set_tool_tips() {
+    ui->btn_refresh->setToolTips(tr("Refresh"));
+    ui->btn_close->setToolTips(tr("Close"));
+}
+
+void window_select_list::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        set_tool_tips();
+    }
+    QDialog::changeEvent(event);
 }
 
 void window_select_list::mousePressEvent(QMouseEvent*) {}

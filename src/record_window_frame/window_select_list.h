@@ -25,9 +25,11 @@ public:
     window_select_item* item_at(int row) const;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void set_tool_tips();
     void refresh();
     void on_item_check();
 

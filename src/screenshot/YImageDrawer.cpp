@@ -45,9 +45,10 @@ void hide_handles(QGraphicsItem* item) {
         a->hideChange();
 }
 
-// Pixels of at least this alpha stay when a window is cut to what it paints:
-// fainter edges would show dark without a compositing manager.
-constexpr int shown_alpha = 64;
+// Only wholly opaque pixels stay when the layer is cut to what it paints: a
+// half-transparent edge would show its colour darkened toward black (a dark
+// fringe) where nothing composites.
+constexpr int shown_alpha = 255;
 
 // The pixels of `image` (premultiplied) that are shown, as a region: one band
 // per run of rows that show the same spans.

@@ -538,17 +538,12 @@ void capture_screen::onOK() {
         m_drawer->scene()->clearFocus();  // no editing frame in the picture
         marks = m_drawer->render_items();
     }
-    const QRect s = m_current_rect;
-    const QPixmap part = frozen_part(QRect(QPoint(s.left() + 3, s.top() + 3), QPoint(s.right() - 6, s.bottom() - 6)));
-    QPixmap result(part.size());
-    result.setDevicePixelRatio(part.devicePixelRatio());
-    result.fill(Qt::transparent);
-    {
+    // The picture comes from the frozen screen, where no selection frame is
+    // drawn: the whole selection is saved, as it is pinned.
+    QPixmap result = frozen_part(m_current_rect);
+    if (!marks.isNull()) {
         QPainter painter(&result);
-        painter.drawPixmap(0, 0, part);
-        // The picture starts 3 pixels into the selection: so do the marks.
-        if (!marks.isNull())
-            painter.drawPixmap(-3, -3, marks);
+        painter.drawPixmap(0, 0, marks);
     }
     release_tools();
     hide();

@@ -98,8 +98,17 @@ void window_shaper::shape(QWidget* window) {
     // Rendering keeps to the old cut; the whole window is measured.
     window->clearMask();
     window->render(&painted, QPoint(), QRegion(window->rect()), QWidget::DrawChildren);
-    // Half-transparent shadow pixels would be black: only what is mostly opaque stays.
-    const QBitmap opaque = QBitmap::fromImage(painted.createAlphaMask(Qt::ThresholdAlphaDither));
+    // Without a compositor a half-transparent pixel shows its colour darkened
+    // toward black (a dark fringe, a hard dark shadow edge): only what is
+    // wholly opaque stays.
+    QImage alpha = painted.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < alpha.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(alpha.scanLine(y));
+        for (int x = 0; x < alpha.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                line[x] = 0;
+    }
+    const QBitmap opaque = QBitmap::fromImage(alpha.createAlphaMask(Qt::ThresholdAlphaDither));
     const QRegion region(opaque);
     if (!region.isEmpty())
         window->setMask(region);

@@ -598,13 +598,15 @@ void TestControls::dev_menu_choices_and_width() {
     QCOMPARE(menu.width(), fm.horizontalAdvance(wide) + 16);
     menu.QWidget::hide();
 
-    // A language switch re-texts the buttons and refits the width.
+    // A language switch re-texts the buttons and refits the width as a show
+    // does: never narrower than 94, which the fixed sizes' entries need.
     QTranslator german;
     QVERIFY(german.load(":/ts/lang_German.qm"));
     QCoreApplication::installTranslator(&german);
     QTRY_COMPARE(select->text(), QString("Auswählen "));
+    QVERIFY(fm.horizontalAdvance("Auswählen ") < 90);
     // Fixed width (the hidden window's geometry itself follows asynchronously).
-    QCOMPARE(menu.minimumWidth(), fm.horizontalAdvance("Auswählen ") + 16);
+    QCOMPARE(menu.minimumWidth(), 94);
     QCOMPARE(menu.maximumWidth(), menu.minimumWidth());
     QCoreApplication::removeTranslator(&german);
     QTRY_COMPARE(select->text(), QString("Select "));

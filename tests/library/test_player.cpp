@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QScreen>
+#include <QSystemTrayIcon>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -100,6 +101,7 @@ private slots:
     void snapshot_adds_picture_row();
     void full_screen_round_trip();
     void back_and_editor_round_trip();
+    void show_window_brings_the_trim_editor_back();
     void hotkeys_reach_only_screenshot();
     void look_in_english_and_german();
 
@@ -525,6 +527,45 @@ void PlayerTest::back_and_editor_round_trip() {
     w->editor()->findChild<QPushButton*>("btn_close")->click();
     QVERIFY(w->isVisible());
     QVERIFY(w->editor()->isHidden());
+}
+
+// The trim editor, opened straight (its entrances in the list stay hidden),
+// minimised and then hidden by the user: the tray's Show Window brings it
+// back, normal and active, and nothing else; once it is closed, Show Window
+// brings the library itself.
+void PlayerTest::show_window_brings_the_trim_editor_back() {
+    const QString path = make_clip("trim.mp4", 2, true, false);
+    sqlite::instance()->insert_media(path, libfix::extend_text(0, 2));
+    record_file_manage* w = open_library();
+    QVERIFY(!gm->m_crop_is_open);
+    w->on_crop(path);
+    QPointer<record_crop> editor = w->editor();
+    QVERIFY(editor);
+    QVERIFY(gm->m_crop_is_open);
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    gm->set_tray_icon();
+    QAction* show_window = gm->m_tray_icon->contextMenu()->actions().first();
+    for (const bool minimised : {true, false}) {
+        if (minimised)
+            editor->showMinimized();
+        else
+            editor->hide();
+        QTRY_VERIFY(minimised ? bool(editor->windowState() & Qt::WindowMinimized) : editor->isHidden());
+        show_window->trigger();
+        QVERIFY(editor->isVisible());
+        QTRY_VERIFY(QTest::qWaitForWindowActive(editor));
+        QVERIFY(!(editor->windowState() & Qt::WindowMinimized));
+        QVERIFY(w->isHidden());
+        QVERIFY(!gm->m_main_frame->isVisible());
+    }
+    emit editor->sig_close();
+    QVERIFY(!gm->m_crop_is_open);
+    QVERIFY(w->isVisible());
+    w->hide();
+    show_window->trigger();
+    QVERIFY(editor->isHidden());
+    QVERIFY(w->isHidden());
+    QVERIFY(gm->m_main_frame->isVisible());
 }
 
 // The library acts on the screenshot hotkey alone: the others leave it as it

@@ -274,6 +274,29 @@ private slots:
         QCOMPARE(pixel(&spot, QPoint(2, 2)).alpha(), spotlight_widget::shade_alpha);
     }
 
+    // The pointer jumps and stops with no move from the hook: the circle follows
+    // it all the same, while listening; not once it no longer listens.
+    void the_spotlight_follows_a_pointer_that_jumps() {
+        QCursor::setPos(170, 90);
+        spotlight_widget spot;
+        spot.setGeometry(20, 10, 300, 200);
+        spot.set_radius(40);
+        spot.show();
+        spot.listen_mouse_event();
+        QCOMPARE(spot.centre(), QPoint(150, 80));
+        QCursor::setPos(60, 150);
+        QTRY_COMPARE(spot.centre(), QPoint(40, 140));
+        // A move the hook reports stands until the pointer is elsewhere again.
+        send_pos(long(220 * ratio()), long(60 * ratio()));
+        QTRY_COMPARE(spot.centre(), QPoint(200, 50));
+        QTest::qWait(150);
+        QCOMPARE(spot.centre(), QPoint(200, 50));
+        spot.unlisten_mouse_event();
+        QCursor::setPos(100, 100);
+        QTest::qWait(150);
+        QCOMPARE(spot.centre(), QPoint(200, 50));
+    }
+
     void a_hidden_spotlight_stays_put() {
         spotlight_widget spot;
         spot.setGeometry(0, 0, 200, 200);

@@ -39,6 +39,8 @@ using testkit::xdotool;
 const QColor pen_red("#F14B48"), bar_panel("#333333"), highlight("#FBC02D"), corner_colour(250, 160, 40);
 const QPoint other_place(200, 300);  // the other program's frame, under the control bar
 const QPoint bar_place(675, 810);    // the control bar, centred 200 px above the bottom
+// The spotlight's radius over the whole screen at the size popup's first ratio (50 / 99 / 2).
+const int spotlight_radius = int(1080.0f * float(50.0 / 99.0 * 0.5));
 
 // A control-bar button (its x inside the bar's panel) on the screen.
 QPoint bar_button(int x) { return bar_place + QPoint(15 + x + 16, 15 + 4 + 16); }
@@ -204,6 +206,29 @@ private slots:
             QCOMPARE(seen.pixelColor(far), red_band);
             QVERIFY2(same_region(seen, desktop, corner_band), "the spotlight's circle away from the pointer");
         }
+        // The pointer jumps (a warp the mouse hook does not report) and stays:
+        // the clear circle goes with it, shade all round it.
+        const QPoint jumped(650, 560);  // on the other program, the circle's ring too
+        const int ring = spotlight_radius + 5;
+        const QList<QPoint> around{jumped - QPoint(ring, 0), jumped + QPoint(ring, 0), jumped + QPoint(0, ring)};
+        for (const QPoint& p : around)
+            QVERIFY2(qMax(desktop.pixelColor(p).red(), qMax(desktop.pixelColor(p).green(), desktop.pixelColor(p).blue())) > 80,
+                     "a shade would not show there");
+        const auto shaded = [&](const QImage& i, QPoint p) {
+            const QColor c = i.pixelColor(p), d = desktop.pixelColor(p);
+            return c.red() <= d.red() / 2 + 4 && c.green() <= d.green() / 2 + 4 && c.blue() <= d.blue() / 2 + 4;
+        };
+        move_to(jumped);
+        QVERIFY2(wait_for_screen(
+                     [&](const QImage& i) {
+                         for (const QPoint& p : around)
+                             if (!shaded(i, p))
+                                 return false;
+                         return near_colour(i.pixelColor(jumped), desktop.pixelColor(jumped), 3);
+                     },
+                     3000, &seen),
+                 "the spotlight stays where the pointer jumped from");
+        testkit::keep_screen("spotlight_after_jump");
         click_at(bar_button(444));
         QVERIFY(wait_for_screen([&](const QImage& i) { return near_colour(i.pixelColor(far), red_band, 2); }, 3000));
 
@@ -226,6 +251,16 @@ private slots:
         const QRect mark_box = QRect(mark.first(), mark.last()).adjusted(-5, -5, 5, 5);
         QVERIFY2(wait_for_screen([&](const QImage& i) { return count_near(i, mark_box, pen_red, 30) > 100; }, 3000, &seen),
                  "the mark on the screen");
+        // Its edge blends into the blue band or stops: no pixel darker than
+        // both, as a half-transparent edge is where nothing composites it.
+        int fringe = 0;
+        for (int y = mark_box.top(); y <= mark_box.bottom(); ++y)
+            for (int x = mark_box.left(); x <= mark_box.right(); ++x) {
+                const QColor c = seen.pixelColor(x, y);
+                if (qMax(c.red(), qMax(c.green(), c.blue())) < 110 && ++fringe < 12)
+                    qInfo("dark at %d,%d: %s", x - mark_box.left(), y - mark_box.top(), qPrintable(c.name()));
+            }
+        QCOMPARE(fringe, 0);
         // The screen beneath stays as it was: not black, not darkened.
         for (const QPoint& p : {m_client.topLeft() + QPoint(50, 50), m_client.topLeft() + QPoint(800, 250),
                                 m_client.topLeft() + QPoint(100, 500)})

@@ -146,25 +146,34 @@ private slots:
         QCOMPARE(highlighted(), button);
     }
 
+    // Offsets from the value that brings the heading to the top: pixels, plus
+    // a share of the view's height.
     void highlight_follows_the_scroll_data() {
         QTest::addColumn<QString>("heading");  // empty: offset is the value itself
         QTest::addColumn<int>("offset");
+        QTest::addColumn<double>("views");
         QTest::addColumn<QString>("button");
-        QTest::newRow("99") << "" << 99 << "btn_output";
-        QTest::newRow("gap keeps Output") << "lab_recording" << -1 << "btn_output";
-        QTest::newRow("Recording") << "lab_recording" << 0 << "btn_record";
-        QTest::newRow("end of Recording") << "lab_hotkeys" << -1 << "btn_record";
-        QTest::newRow("Hotkeys") << "lab_hotkeys" << 0 << "btn_hotkeys";
-        QTest::newRow("Mouse") << "lab_mouse" << 0 << "btn_mouse";
-        QTest::newRow("Other") << "lab_start_head" << 0 << "btn_other";
-        QTest::newRow("back into the gap keeps Other") << "" << 200 << "btn_other";
+        QTest::newRow("99") << "" << 99 << 0.0 << "btn_output";
+        QTest::newRow("gap keeps Output") << "lab_recording" << 0 << -0.3 << "btn_output";
+        QTest::newRow("Recording") << "lab_recording" << 0 << 0.0 << "btn_record";
+        QTest::newRow("Recording's heading just below the top") << "lab_recording" << -20 << 0.0 << "btn_record";
+        QTest::newRow("end of Recording") << "lab_hotkeys" << 0 << -0.3 << "btn_record";
+        QTest::newRow("Hotkeys' heading just below the top") << "lab_hotkeys" << -20 << 0.0 << "btn_hotkeys";
+        QTest::newRow("Hotkeys' heading a wheel step below the top") << "lab_hotkeys" << -60 << 0.0 << "btn_hotkeys";
+        QTest::newRow("Hotkeys") << "lab_hotkeys" << 0 << 0.0 << "btn_hotkeys";
+        QTest::newRow("Mouse's heading just below the top") << "lab_mouse" << -20 << 0.0 << "btn_mouse";
+        QTest::newRow("Mouse") << "lab_mouse" << 0 << 0.0 << "btn_mouse";
+        QTest::newRow("Other") << "lab_start_head" << 0 << 0.0 << "btn_other";
+        QTest::newRow("back into the gap keeps Other") << "" << 200 << 0.0 << "btn_other";
     }
 
     void highlight_follows_the_scroll() {
         QFETCH(QString, heading);
         QFETCH(int, offset);
+        QFETCH(double, views);
         QFETCH(QString, button);
-        bar()->setValue((heading.isEmpty() ? 0 : top_value(heading)) + offset);
+        const int view = child<QScrollArea>("scrollArea")->viewport()->height();
+        bar()->setValue((heading.isEmpty() ? 0 : top_value(heading)) + offset + int(views * view));
         QCOMPARE(highlighted(), button);
     }
 

@@ -1,11 +1,15 @@
 // The settings dialog's hotkey fields on the test display: a new combination
 // typed into a field is registered and stored, fires when xdotool presses it,
 // and the field's old key no longer does; a refused registration shows the tip.
+// The navigation, judged on the screen, lights the block whose heading is near
+// the top of the view.
 
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "arrow_tip_wgt.h"
@@ -15,6 +19,7 @@
 #include "record_config.h"
 #include "record_setting.h"
 #include "sqlite.h"
+#include "testkit/desktop.h"
 #include "testkit/sandbox.h"
 
 namespace {
@@ -109,6 +114,59 @@ private slots:
         QVERIFY(frame_is_accent());
         QCursor::setPos(away);
         QTRY_VERIFY(!bubble->isVisible());
+    }
+
+    void the_navigation_lights_the_block_whose_heading_is_near_the_top() {
+        QVERIFY(sqlite::instance()->connect_db(testkit::sandboxHome() + "/record.db"));
+        record_config::instance()->read_db_settting();
+        hotkey_mng::instance()->blockSignals(true);
+        // Never deleted: its destructor reaches for the application singleton.
+        auto* dialog = new record_setting;
+        dialog->show_wgt();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        auto* area = dialog->findChild<QScrollArea*>("scrollArea");
+        auto* page = dialog->findChild<QWidget*>("scroll_wgt");
+        const auto top_value = [&](const char* heading) {
+            return dialog->findChild<QLabel*>(heading)->mapTo(page, QPoint(0, 0)).y() -
+                   dialog->findChild<QLabel*>("lab_output")->mapTo(page, QPoint(0, 0)).y();
+        };
+        // A point of a navigation entry's own background, left of its text.
+        const auto entry = [&](const char* name) {
+            auto* button = dialog->findChild<QPushButton*>(name);
+            return button->mapToGlobal(QPoint(3, button->height() / 2));
+        };
+        const QColor lit("#FF7D38");
+        const struct {
+            const char* heading;
+            int below_top;
+            const char* lit_entry;
+            const char* dark_entry;
+        } cases[] = {
+            {"lab_hotkeys", 30, "btn_hotkeys", "btn_record"},
+            {"lab_hotkeys", 0, "btn_hotkeys", "btn_record"},
+            {"lab_recording", 30, "btn_record", "btn_hotkeys"},
+            {"lab_mouse", 30, "btn_mouse", "btn_hotkeys"},
+        };
+        QImage seen;
+        for (const auto& c : cases) {
+            area->verticalScrollBar()->setValue(top_value(c.heading) - c.below_top);
+            QVERIFY2(testkit::wait_for_screen(
+                         [&](const QImage& i) {
+                             return testkit::near_colour(i.pixelColor(entry(c.lit_entry)), lit, 3) &&
+                                    testkit::near_colour(i.pixelColor(entry(c.dark_entry)), Qt::white, 3);
+                         },
+                         3000, &seen),
+                     qPrintable(QStringLiteral("%1 %2 px below the top: %3 shows %4")
+                                    .arg(c.heading)
+                                    .arg(c.below_top)
+                                    .arg(c.lit_entry)
+                                    .arg(seen.pixelColor(entry(c.lit_entry)).name())));
+        }
+        dialog->hide();
+        hotkey_mng::instance()->blockSignals(false);
     }
 };
 

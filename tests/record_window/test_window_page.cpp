@@ -258,6 +258,8 @@ private slots:
         QCOMPARE(f.road.named("start_record").size(), started ? 1 : 0);
         if (started) {
             QVERIFY(f.road.named("start_record").first().startsWith("start_record(3,128,"));
+            // Either road applies the sound switches of More Options, as every recording page does.
+            QCOMPARE(f.road.named("open_audio_3a").size(), 1);
             QCOMPARE(f.road.named("set_record_ctrl_bar"), QStringList{"set_record_ctrl_bar(bar)"});
             QVERIFY(!f.road.main_visible);
         } else {

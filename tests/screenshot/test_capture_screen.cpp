@@ -227,7 +227,7 @@ private slots:
         QTRY_VERIFY(!layer && !bar);
     }
 
-    void ok_hands_over_the_narrowed_selection_with_its_marks() {
+    void ok_hands_over_the_whole_selection_with_its_marks() {
         overlay_fixture f;
         f.select({100, 100}, {300, 200});
         YImageDrawer* layer = f.overlay->drawer();
@@ -244,15 +244,15 @@ private slots:
         QCOMPARE(f.finished->size(), 1);
         QCOMPARE(f.finished->first().at(1).toBool(), false);
         const QImage picture = f.finished->first().at(0).value<QPixmap>().toImage();
-        QCOMPARE(picture.size(), QSize(191, 91));
-        // Unmarked pixels are the frozen picture from 3 pixels into the selection.
-        QVERIFY(same_colour(picture.pixelColor(0, 0), frozen_colour(103, 103)));
-        QVERIFY(same_colour(picture.pixelColor(190, 90), frozen_colour(293, 193)));
-        QVERIFY(same_colour(picture.pixelColor(20, 60), frozen_colour(123, 163)));
+        QCOMPARE(picture.size(), QSize(200, 100));
+        // Unmarked pixels are the frozen picture, edge to edge as the pin has it.
+        QVERIFY(same_colour(picture.pixelColor(0, 0), frozen_colour(100, 100)));
+        QVERIFY(same_colour(picture.pixelColor(199, 99), frozen_colour(299, 199)));
+        QVERIFY(same_colour(picture.pixelColor(20, 60), frozen_colour(120, 160)));
         // The rectangle's outline lies where it was drawn on the screen.
-        QVERIFY(same_colour(picture.pixelColor(100 - 3, 30 - 3), QColor("#F14B48"), 10));
-        QVERIFY(same_colour(picture.pixelColor(150 - 3, 50 - 3), QColor("#F14B48"), 10));
-        QVERIFY(same_colour(picture.pixelColor(100 - 3, 50 - 3), frozen_colour(200, 150)));
+        QVERIFY(same_colour(picture.pixelColor(100, 30), QColor("#F14B48"), 10));
+        QVERIFY(same_colour(picture.pixelColor(150, 50), QColor("#F14B48"), 10));
+        QVERIFY(same_colour(picture.pixelColor(100, 50), frozen_colour(200, 150)));
         QVERIFY(f.overlay->isHidden());
         QVERIFY(!f.overlay->tool_bar());
     }

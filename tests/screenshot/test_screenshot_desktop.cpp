@@ -249,8 +249,18 @@ private slots:
                 see_through += qAlpha(argb.pixel(x, y)) != 255;
         QCOMPARE(see_through, 0);
         saved = saved.convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(saved.size(), s.size() - QSize(9, 9));
-        const QPoint origin = s.topLeft() + QPoint(3, 3);
+        // The whole selection, as the pin has it; its edges are the screen's,
+        // with nothing of the selection's frame or handles.
+        QCOMPARE(saved.size(), s.size());
+        const QPoint origin = s.topLeft();
+        int framed = 0;
+        for (int x = 0; x < saved.width(); ++x)
+            for (int y : {0, 1, 2, saved.height() - 3, saved.height() - 2, saved.height() - 1})
+                framed += !near_colour(saved.pixelColor(x, y), m_desktop.pixelColor(origin + QPoint(x, y)), 3);
+        for (int y = 0; y < saved.height(); ++y)
+            for (int x : {0, 1, 2, saved.width() - 3, saved.width() - 2, saved.width() - 1})
+                framed += !near_colour(saved.pixelColor(x, y), m_desktop.pixelColor(origin + QPoint(x, y)), 3);
+        QCOMPARE(framed, 0);
         QVERIFY(near_colour(saved.pixelColor(QPoint(rect.left(), rect.center().y()) - origin), pen_red, 30));
         QVERIFY(count_near(saved, text_box.translated(-origin), pen_red, 20) > 30);
         QCOMPARE(frame_pixels(saved, text_box.translated(-origin)), 0);

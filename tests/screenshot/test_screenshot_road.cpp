@@ -217,16 +217,18 @@ private slots:
         QImage saved;
         QTRY_VERIFY_WITH_TIMEOUT(saved.load(path) && !saved.isNull(), 5000);
         saved = saved.convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(saved.size(), QSize(491, 391));
+        // The whole selection, as the pin has it.
+        QCOMPARE(saved.size(), QSize(500, 400));
         int marked = 0;
         for (int y = 0; y < saved.height(); ++y)
             for (int x = 0; x < saved.width(); ++x)
-                marked += saved.pixelColor(x, y) != before.pixelColor(403 + x, 303 + y);
-        // Only the rectangle's outline (3 pixels wide) differs from the screen.
+                marked += saved.pixelColor(x, y) != before.pixelColor(400 + x, 300 + y);
+        // Only the rectangle's outline (3 pixels wide) differs from the screen:
+        // nothing of the selection's frame or handles is in the picture.
         QVERIFY2(marked > 1500 && marked < 3500, qPrintable(QString::number(marked)));
-        const QColor edge = saved.pixelColor(600 - 403, 400 - 303);
+        const QColor edge = saved.pixelColor(600 - 400, 400 - 300);
         QVERIFY2(qAbs(edge.red() - 0xF1) < 10 && qAbs(edge.green() - 0x4B) < 10, qPrintable(edge.name()));
-        QCOMPARE(saved.pixelColor(600 - 403, 475 - 303), before.pixelColor(600, 475));
+        QCOMPARE(saved.pixelColor(600 - 400, 475 - 300), before.pixelColor(600, 475));
 
         QStringList paths;
         const QList<QJsonObject> rows = media_rows(&paths);
@@ -304,7 +306,7 @@ private slots:
         wait_for_tool_bar({939, 310});
         click({857 + 16, 713 + 16});  // OK
         // The region reaches the clipboard all the same.
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::clipboard()->image().size(), QSize(491, 391), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::clipboard()->image().size(), QSize(500, 400), 10000);
         // The notice over the main window instead of the confirmation box; closing it answers it.
         bool answered = false;
         QTRY_VERIFY_WITH_TIMEOUT(answered || (answered = close_small_window(m_program.processId(), QSize(500, 400))),

@@ -387,6 +387,23 @@ QList<QPair<QString, QString>> visible_texts(QWidget* root) {
     return out;
 }
 
+namespace {
+
+// A text with "%1"-style places as a pattern that matches it filled in.
+QRegularExpression filled_pattern(const QString& text) {
+    QStringList parts = text.split(QRegularExpression(QStringLiteral("%\\d")));
+    for (QString& part : parts)
+        part = QRegularExpression::escape(part);
+    return QRegularExpression(QRegularExpression::anchoredPattern(parts.join(QStringLiteral(".+"))));
+}
+
+bool reads_as(const QString& catalogue_text, const QString& shown) {
+    return catalogue_text == shown ||
+           (catalogue_text.contains('%') && filled_pattern(catalogue_text).match(shown).hasMatch());
+}
+
+}  // namespace
+
 catalogue_texts::catalogue_texts(const QString& folder, const QString& language) {
     QDirIterator it(folder, {QStringLiteral("*.ts")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -409,18 +426,47 @@ catalogue_texts::catalogue_texts(const QString& folder, const QString& language)
                     continue;
                 m_translations[source].insert(text);
                 m_translated.insert(text);
+                m_sources_of[text] << source;
+                if (text.contains(QRegularExpression(QStringLiteral("%\\d"))))
+                    m_filled.append({filled_pattern(text), source});
             }
         }
     }
 }
 
+QStringList catalogue_texts::left_from(const catalogue_texts& other, const QString& other_name,
+                                       const QList<QPair<QString, QString>>& shown) const {
+    QStringList out;
+    for (const auto& s : shown) {
+        const QString& text = s.second;
+        if (m_translated.contains(text))
+            continue;
+        QStringList sources = other.m_sources_of.value(text);
+        if (sources.isEmpty())
+            for (const auto& filled : other.m_filled)
+                if (filled.first.match(text).hasMatch())
+                    sources << filled.second;
+        for (const QString& source : sources) {
+            // A text that is its own source is English, told apart elsewhere.
+            if (reads_as(source, text))
+                continue;
+            const QSet<QString> mine = m_translations.value(source);
+            bool alike = false;
+            for (const QString& t : mine)
+                alike = alike || reads_as(t, text);
+            if (!alike && !mine.isEmpty()) {
+                out << QStringLiteral("%1 \"%2\": still %3 (here \"%4\")")
+                           .arg(s.first, text, other_name, *mine.cbegin());
+                break;
+            }
+        }
+    }
+    out.removeDuplicates();
+    return out;
+}
+
 QStringList catalogue_texts::english_left(const QList<QPair<QString, QString>>& shown) const {
-    const auto pattern = [](const QString& text) {
-        QStringList parts = text.split(QRegularExpression(QStringLiteral("%\\d")));
-        for (QString& part : parts)
-            part = QRegularExpression::escape(part);
-        return QRegularExpression(QRegularExpression::anchoredPattern(parts.join(QStringLiteral(".+"))));
-    };
+    const auto pattern = [](const QString& text) { return filled_pattern(text); };
     QStringList out;
     for (const auto& s : shown) {
         const QString text = s.second;

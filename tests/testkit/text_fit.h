@@ -6,6 +6,7 @@
 // and English left in a window that shows another language.
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -43,9 +44,19 @@ public:
     // this language reads differently ("%1" in a source stands for anything).
     QStringList english_left(const QList<QPair<QString, QString>>& shown) const;
 
+    // The texts of `shown` that are another language's translation (from the
+    // catalogue `other`, called `other_name`) of a source this language
+    // translates otherwise, and no text of this language: left behind by a
+    // switch from that language.
+    QStringList left_from(const catalogue_texts& other, const QString& other_name,
+                          const QList<QPair<QString, QString>>& shown) const;
+
 private:
     QHash<QString, QSet<QString>> m_translations;  // source → its translations
     QSet<QString> m_translated;                     // every translation text
+    QHash<QString, QStringList> m_sources_of;       // translation → its sources
+    // Translations with "%1"-style places, as patterns, with their sources.
+    QList<QPair<QRegularExpression, QString>> m_filled;
 };
 
 }  // namespace testkit

@@ -4,6 +4,7 @@
 // in another language. Real windows on the test display, the real catalogues.
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -71,6 +72,35 @@ QString rect_text(const QRect& r) {
     return QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
 }
 
+// The source cards' buttons and lists that reach the card's edge (and cover its
+// border) or overlap one another: a text there is cut by the card.
+QStringList off_their_cards(QWidget* root) {
+    QStringList out;
+    for (QWidget* card : root->findChildren<QWidget*>(QStringLiteral("main_wgt"))) {
+        const QWidget* box = card->parentWidget();
+        if (!box || !box->isVisible() || !QByteArray(box->metaObject()->className()).startsWith("record_") ||
+            !QByteArray(box->metaObject()->className()).endsWith("_box"))
+            continue;
+        QList<QWidget*> controls;
+        for (QWidget* w : card->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->isVisible() && (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w)))
+                controls << w;
+        const QRect inside = card->rect().adjusted(2, 2, -2, -2);
+        for (int i = 0; i < controls.size(); ++i) {
+            const QRect r = controls[i]->geometry();
+            if (!inside.contains(r))
+                out << QStringLiteral("%1/%2 at %3 reaches the card's edge")
+                           .arg(box->objectName(), controls[i]->objectName(), rect_text(r));
+            for (int j = i + 1; j < controls.size(); ++j)
+                if (r.intersects(controls[j]->geometry()))
+                    out << QStringLiteral("%1/%2 overlaps %3")
+                               .arg(box->objectName(), controls[i]->objectName(), controls[j]->objectName());
+        }
+    }
+    return out;
+}
+
+
 class window_texts : public QObject {
     Q_OBJECT
 
@@ -86,6 +116,7 @@ class window_texts : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QCoreApplication::processEvents();
         QStringList found = testkit::clipped_texts(w, rules);
+        found += off_their_cards(w);
         found += m_catalogue->english_left(testkit::visible_texts(w));
         // A window the screen's edge cuts off hides what it says there.
         const QWidget* window = w->window();
@@ -138,6 +169,7 @@ class window_texts : public QObject {
     }
 
     record_main_frame* frame() const { return record_gmain::instance()->m_main_frame; }
+    static QWidget* frame_of(record_gmain* gmain) { return gmain->m_main_frame; }
 
     template <class T>
     static T* shown_window() {
@@ -158,6 +190,27 @@ class window_texts : public QObject {
         QTest::newRow("Dutch") << Dutch << "Dutch";
         QTest::newRow("Polish") << Polish << "Polish";
         QTest::newRow("simplified Chinese") << simpleChinese << "simpleChinese";
+    }
+
+    // An order of the languages (indices) that switches between every two of
+    // them once each way: a circuit through all ordered pairs.
+    static QVector<int> every_switch_once(int n) {
+        QVector<QVector<int>> unused(n);
+        for (int a = 0; a < n; ++a)
+            for (int b = n - 1; b >= 0; --b)
+                if (b != a)
+                    unused[a] << b;
+        QVector<int> stack{0}, circuit;
+        while (!stack.isEmpty()) {
+            const int v = stack.last();
+            if (!unused[v].isEmpty()) {
+                stack << unused[v].takeLast();
+            } else {
+                circuit.prepend(v);
+                stack.removeLast();
+            }
+        }
+        return circuit;
     }
 
 private slots:
@@ -491,6 +544,162 @@ private slots:
         }
         gmain->change_wgt(home_frame);
         report();
+    }
+
+    // Windows left open while the language changes, between every two of the
+    // eight languages in both directions: every text follows the switch (none
+    // stays in the language before, nor in English) and still fits. The main
+    // window has one of its pages open at each switch, in turn, and every page
+    // is looked at after it.
+    void live_switches() {
+        const QList<QPair<language, QString>> languages{
+            {English, "English"}, {German, "German"}, {French, "French"}, {Italian, "Italian"},
+            {Spanish, "Spanish"}, {Dutch, "Dutch"},   {Polish, "Polish"}, {simpleChinese, "simpleChinese"}};
+        std::vector<std::unique_ptr<testkit::catalogue_texts>> catalogues;
+        for (const auto& l : languages)
+            catalogues.push_back(
+                std::make_unique<testkit::catalogue_texts>(QStringLiteral(REKORA_TRANSLATIONS_DIR), l.second));
+        record_gmain* gmain = record_gmain::instance();
+        switch_language(English, "English");
+        gmain->change_wgt(home_frame);
+
+        // The windows that stay open through the switches (on their own, so
+        // that the main window's texts are its pages' alone).
+        hotkey_mng::instance()->blockSignals(true);
+        road_recorder road;
+        auto settings = std::make_unique<record_setting>(nullptr);
+        settings->show_wgt();
+        settings->show();
+        record_control_bar bar(false);
+        bar.set_record_frame(desktop_frame);
+        bar.move(400, 700);
+        bar.show_wgt();
+        bar.findChild<QPushButton*>("btn_task")->click();
+        auto* auto_stop = bar.findChild<record_task_bar*>();
+        QVERIFY(auto_stop);
+        auto scheduler = std::make_unique<record_task_setting>(nullptr);
+        scheduler->show();
+        auto options = std::make_unique<audio_advanced_options>(nullptr);
+        options->reset_devices(QString(), QString(), 3600, 3600);
+        options->show();
+        auto about = std::make_unique<AboutDialog>(nullptr);
+        about->setAppName("Rekora");
+        about->setAppVersion("1.3.0");
+        about->setUpgradeDate("2024/3/8");
+        about->show();
+        auto notice = std::make_unique<capturescreen_messagebox>(nullptr);
+        notice->show();
+        auto windows = std::make_unique<window_select_list>(nullptr);
+        windows->show();
+        cutdown_tip_widget tip;
+        tip.setKeywordText("Ctrl+Shift+Alt+F7", "Ctrl+Shift+Alt+F8");
+        tip.show();
+        capture_range_bar range;
+        range.set_combox_text(1920, 1080);
+        range.show();
+        select_dev_menu sizes;
+        sizes.show();
+        bar.show_output_device_setting(true);
+        QWidget* devices = shown_window<output_device_setting>();
+        bar.findChild<QPushButton*>("btn_spotlight")->click();
+        QWidget* spotlight = shown_window<spotlight_settting>();
+        auto quit = std::make_unique<quit_msgbox>(nullptr);
+        quit->show();
+        auto latest = std::make_unique<UpgradeLatestVersion>(nullptr);
+        latest->setVersion("1.3.0");
+        auto optional = std::make_unique<Upgrade10Dlg>(nullptr);
+        optional->setVersion("1.4.0");
+        optional->setRemark("<p>Faster screen recording.</p>");
+        auto net_fail = std::make_unique<UpgradeNetFailDlg>(nullptr);
+        auto progress = std::make_unique<UpgradeProgress10Dlg>(nullptr);
+        auto leave_update = std::make_unique<UpgradeProgressForce10CloseDlg>(nullptr);
+        play_list_menu entry_menu;
+        entry_menu.show();
+        // The tray's menu is made once and kept (the title bar's is made at each opening).
+        gmain->set_tray_icon();
+        const QList<QPair<QMenu*, QString>> menus{{gmain->m_tray_icon->contextMenu(), "tray menu"}};
+        const QList<QPair<QWidget*, QString>> standing{
+            {settings.get(), "settings"},   {&bar, "control bar"},       {auto_stop, "auto stop"},
+            {scheduler.get(), "Task Scheduler"}, {options.get(), "More Options"}, {about.get(), "about box"},
+            {notice.get(), "screenshot notice"}, {windows.get(), "window list"}, {&tip, "countdown"},
+            {&range, "region size bar"}, {&sizes, "region size menu"}, {devices, "device panel"},
+            {spotlight, "spotlight size"}, {quit.get(), "quit box"}, {latest.get(), "up to date"},
+            {optional.get(), "optional update"}, {net_fail.get(), "check failed"}, {progress.get(), "download"},
+            {leave_update.get(), "leave forced update"}, {&entry_menu, "entry menu"}};
+        const struct {
+            record_frame frame;
+            const char* name;
+        } pages[] = {{home_frame, "home page"},     {desktop_frame, "screen page"}, {window_frame, "window page"},
+                     {music_frame, "sound page"},   {webcam_frame, "webcam window"}, {file_manage_frame, "library"}};
+        const auto page_window = [gmain](record_frame f) -> QWidget* {
+            if (f == webcam_frame)
+                return gmain->m_webcam_frame;
+            if (f == file_manage_frame)
+                return gmain->m_file_manage;
+            return frame_of(gmain);
+        };
+
+        QStringList problems;
+        const auto judge = [&](QWidget* w, const QString& what, int now, int before) {
+            if (!w)
+                return;
+            if (!w->isVisible())
+                w->show();
+            QCoreApplication::processEvents();
+            testkit::text_fit_rules rules = window_rules;
+            rules.may_elide << "lab_name" << "lab_file_name" << "label_name";
+            QStringList found = testkit::clipped_texts(w, rules);
+            found += off_their_cards(w);
+            const auto texts = testkit::visible_texts(w);
+            found += catalogues[now]->english_left(texts);
+            for (int other = 0; other < int(catalogues.size()); ++other)
+                if (other != now)
+                    found += catalogues[now]->left_from(*catalogues[other], languages[other].second, texts);
+            for (const QString& f : found)
+                problems << QStringLiteral("%1 → %2, %3: %4")
+                                .arg(languages[before].second, languages[now].second, what, f);
+        };
+
+        const QVector<int> order = every_switch_once(languages.size());
+        QCOMPARE(order.size(), languages.size() * (languages.size() - 1) + 1);
+        for (int step = 1; step < order.size(); ++step) {
+            const int before = order[step - 1], now = order[step];
+            const auto& open = pages[step % int(std::size(pages))];
+            gmain->change_wgt(open.frame);
+            QTRY_VERIFY(page_window(open.frame) && page_window(open.frame)->isVisible());
+            m_language = languages[now].second;
+            gmain->change_language(languages[now].first);
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            judge(page_window(open.frame), open.name, now, before);
+            for (const auto& w : standing)
+                judge(w.first, w.second, now, before);
+            for (const auto& m : menus) {
+                QStringList found = testkit::clipped_menu_texts(m.first);
+                const auto texts = testkit::visible_texts(m.first);
+                found += catalogues[now]->english_left(texts);
+                for (int other = 0; other < int(catalogues.size()); ++other)
+                    if (other != now)
+                        found += catalogues[now]->left_from(*catalogues[other], languages[other].second, texts);
+                for (const QString& f : found)
+                    problems << QStringLiteral("%1 → %2, %3: %4")
+                                    .arg(languages[before].second, languages[now].second, m.second, f);
+            }
+            for (const auto& page : pages) {
+                if (page.frame == open.frame || page.frame == webcam_frame || page.frame == file_manage_frame)
+                    continue;
+                gmain->change_wgt(page.frame);
+                judge(frame(), page.name, now, before);
+            }
+        }
+        gmain->change_wgt(home_frame);
+        bar.show_output_device_setting(false);
+        bar.hide_wgt();
+        hotkey_mng::instance()->blockSignals(false);
+        problems.removeDuplicates();
+        for (const QString& p : problems)
+            qWarning().noquote() << p;
+        QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 texts not as the language says").arg(problems.size())));
     }
 
     // The pinned screenshot's menu.

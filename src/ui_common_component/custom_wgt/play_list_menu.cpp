@@ -35,6 +35,12 @@ play_list_menu::~play_list_menu() {
     delete ui;
 }
 
+void play_list_menu::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QWidget::changeEvent(e);
+}
+
 void play_list_menu::visible_edit(bool visible) {
     ui->wgt_edit->setVisible(visible);
 }

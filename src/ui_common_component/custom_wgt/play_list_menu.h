@@ -23,6 +23,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     struct row {

@@ -47,5 +47,7 @@ void quit_msgbox::showEvent(QShowEvent* e) {
 }
 
 void quit_msgbox::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange)
+        ui->retranslateUi(m_mainFrame);
     BaseDialog::changeEvent(e);
 }

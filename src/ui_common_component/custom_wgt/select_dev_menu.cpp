@@ -48,9 +48,13 @@ bool select_dev_menu::eventFilter(QObject* obj, QEvent* e) {
     return base_wgt::eventFilter(obj, e);
 }
 
-void select_dev_menu::showEvent(QShowEvent* e) {
+void select_dev_menu::fit_width() {
     const int text_width = select_text_width();
     setFixedWidth(text_width < 90 ? 94 : text_width + 16);
+}
+
+void select_dev_menu::showEvent(QShowEvent* e) {
+    fit_width();
     base_wgt::showEvent(e);
 }
 
@@ -61,7 +65,8 @@ void select_dev_menu::hideEvent(QHideEvent* e) {
 void select_dev_menu::changeEvent(QEvent* e) {
     if (e->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-        setFixedWidth(select_text_width() + 16);
+        // As wide as when shown: never narrower than the fixed sizes need.
+        fit_width();
     }
     base_wgt::changeEvent(e);
 }

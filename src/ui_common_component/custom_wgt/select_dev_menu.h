@@ -32,6 +32,7 @@ protected:
 
 private:
     int select_text_width() const;
+    void fit_width();
 
     Ui::select_dev_menuClass* ui;
 };
