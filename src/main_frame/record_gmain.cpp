@@ -157,6 +157,7 @@ void record_gmain::recover_unfinished_recordings() {
     if (m_unfinished.isEmpty())
         return;
     const QList<recording_journal::entry> entries = m_unfinished;
+    const QStringList folders = recording_recovery::recording_folders();
     m_unfinished.clear();
     LOG(INFO) << entries.size() << " recording(s) left unfinished by an earlier run: finishing them";
     // Remuxing and the covers take a while: off the main thread, the rows on it.
@@ -169,19 +170,30 @@ void record_gmain::recover_unfinished_recordings() {
             path = QDir::toNativeSeparators(path);
         for (QString& path : lost)
             path = QDir::toNativeSeparators(path);
+        // One notice for all of them: two would be drawn over each other.
+        const auto sentence = [](const QStringList& paths, const QString& one, const QString& many) {
+            return (paths.size() == 1 ? one : many).arg(paths.join(QStringLiteral(", ")));
+        };
+        QStringList told;
         if (!filed.isEmpty())
-            show_notice(tr("A recording that was not finished when Rekora last ended has been recovered and "
-                           "added to the library: %1")
-                            .arg(filed.join(QStringLiteral(", "))));
+            told << sentence(filed,
+                             tr("A recording that was not finished when Rekora last ended has been recovered and "
+                                "added to the library: %1"),
+                             tr("Recordings that were not finished when Rekora last ended have been recovered and "
+                                "added to the library: %1"));
         if (!lost.isEmpty())
-            show_notice(tr("A recording that was not finished when Rekora last ended could not be recovered; "
-                           "the file is kept: %1")
-                            .arg(lost.join(QStringLiteral(", "))));
+            told << sentence(lost,
+                             tr("A recording that was not finished when Rekora last ended could not be recovered; "
+                                "the file is kept: %1"),
+                             tr("Recordings that were not finished when Rekora last ended could not be recovered; "
+                                "the files are kept: %1"));
+        if (!told.isEmpty())
+            show_notice(told.join(QLatin1Char('\n')));
     });
-    watcher->setFuture(QtConcurrent::run([entries] {
+    watcher->setFuture(QtConcurrent::run([entries, folders] {
         QList<recording_recovery::result> results;
         for (const recording_journal::entry& e : entries)
-            results << recording_recovery::finish(e);
+            results << recording_recovery::finish(e, folders);
         return results;
     }));
 }
@@ -206,8 +218,9 @@ void record_gmain::file_recording_without_display(bool engine_usable) {
             LOG(INFO) << "the engine's stop did not end within 8 s; the recording is filed as it is on disk";
     }
     QList<recording_recovery::result> results;
+    const QStringList folders = recording_recovery::recording_folders();
     for (const recording_journal::entry& e : recording_recovery::of_this_run())
-        results << recording_recovery::finish(e);
+        results << recording_recovery::finish(e, folders);
     QStringList filed, lost;
     recording_recovery::file(results, &filed, &lost);
     sqlite::instance()->flush_before_exit(1500);
