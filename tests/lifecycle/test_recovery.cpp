@@ -341,7 +341,7 @@ private slots:
 
         QProcess* second = run.start(display.name());
         // Told once all of them are done with.
-        QVERIFY(run.wait_for_log(kRecovered, 60000));
+        QVERIFY(run.wait_for_log("told: ", 60000));
         terminate_cleanly(second);
         const QString log = run.log();
         for (const planted& c : cases) {
@@ -355,8 +355,8 @@ private slots:
         // Nothing but the program's own recording is filed and named.
         QCOMPARE(run.library().keys(), QStringList{own});
         QCOMPARE(log.count("told: "), 1);
-        const QString told = log.mid(log.indexOf(kRecovered)).section('\n', 0, 0);
-        QVERIFY2(told.contains(own) && !told.contains("Documents") && !told.contains("users.mp4"),
+        const QString told = log.mid(log.indexOf("told: ")).section('\n', 0, 0);
+        QVERIFY2(told.startsWith(kRecovered) && told.contains(own) && !told.contains("Documents") && !told.contains("users.mp4"),
                  qPrintable(told));
     }
 
