@@ -156,6 +156,12 @@ void record_gmain::finish_start_up() {
 void record_gmain::recover_unfinished_recordings() {
     if (m_unfinished.isEmpty())
         return;
+    // Which folders hold recordings is in the stored settings: under a lock
+    // they are read once it goes (on_settings_read_late comes back here).
+    if (record_config::instance()->m_row_state == record_config::row_state::unread) {
+        LOG(INFO) << "unfinished recordings wait until the stored settings can be read";
+        return;
+    }
     const QList<recording_journal::entry> entries = m_unfinished;
     const QStringList folders = recording_recovery::recording_folders();
     m_unfinished.clear();
@@ -291,6 +297,9 @@ void record_gmain::on_settings_read_late(const QJsonObject& before) {
             LOG(INFO) << "the stored hotkey " << row.key << " (" << key.toStdString() << ") is not registered";
     }
     reset_record_path();
+    // Recordings left unfinished waited for the folders these settings name.
+    if (m_rest_started)
+        recover_unfinished_recordings();
 }
 
 void record_gmain::on_record_folder_stand_in(const QString& wanted, const QString& used) {

@@ -17,21 +17,25 @@
 
 #include "rekora_process.h"
 #include "testkit/clipmaker.h"
+#include "testkit/db_lock.h"
 #include "testkit/sandbox.h"
 
 namespace {
 
 const QString kRecovered = "told: A recording that was not finished when Rekora last ended has been recovered";
 
-// The user's settings: MP4 pictures, WAV sound, no countdown, in `language`.
-QString settings_text(int language) {
-    const QJsonObject settings{{"video_format", "MP4"},
+// The user's settings: MP4 pictures, WAV sound, no countdown, in `language`
+// (and the record folder, when one is given).
+QString settings_text(int language, const QString& record_path) {
+    QJsonObject settings{{"video_format", "MP4"},
                                {"audio_format", "WAV"},
                                {"language", language},
                                {"record_is_cutdown", false},
                                {"record_end_open_view", false},
                                {"is_close_tip", false},
                                {"hotkeys", QJsonObject{{"hotkey_start_or_stop_record", "F7"}}}};
+    if (!record_path.isEmpty())
+        settings.insert("record_path", record_path);
     return QString::fromUtf8(QJsonDocument(settings).toJson());
 }
 
@@ -56,14 +60,14 @@ bool run_sql(const QString& db_path, const QStringList& statements, const QVaria
 }
 
 // The settings row the program keeps, written before its first start.
-void seed_settings(const QString& db_path, int language) {
+void seed_settings(const QString& db_path, int language, const QString& record_path = QString()) {
     QDir().mkpath(QFileInfo(db_path).path());
     QVERIFY(run_sql(db_path,
                     {"CREATE TABLE RECORD (USER_ID TEXT PRIMARY KEY NOT NULL, SETTING TEXT, RESERVED TEXT, "
                      "TIMER_TASK TEXT, VERSION TEXT, EXTEND TEXT)",
                      "CREATE TABLE MEDIA (ID INTEGER PRIMARY KEY AUTOINCREMENT, PATH TEXT, EXTEND TEXT)",
                      "INSERT INTO RECORD VALUES ('admin', :v0, '', '', '', '')"},
-                    {settings_text(language)}));
+                    {settings_text(language, record_path)}));
 }
 
 // How many library rows name the path (the test's own count: a map of rows would fold two into one).
@@ -207,13 +211,32 @@ QString file_with(const QString& folder, qint64 bytes, int timeout_ms = 40000) {
     return QString();
 }
 
-// A screen recording of three seconds, killed: its path (empty when it did not get there).
-QString killed_screen_recording(rekora_process& run, const own_display& display) {
+// The one recording in a folder, once it reads for `seconds`, as it is written.
+QString recording_in(const QString& folder, double seconds, int timeout_ms = 40000) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < timeout_ms) {
+        const QStringList files = QDir(folder).entryList(QDir::Files);
+        if (files.size() == 1 && rekora_process::seconds_of(folder + "/" + files.first()) >= seconds)
+            return folder + "/" + files.first();
+        QTest::qWait(250);
+    }
+    return QString();
+}
+
+// A screen recording of three seconds into `videos` (the default record
+// folder's when empty), killed: its path (empty when it did not get there).
+QString killed_screen_recording(rekora_process& run, const own_display& display, QString videos = QString()) {
+    if (videos.isEmpty())
+        videos = run.videos();
     QProcess* p = run.start(display.name());
-    if (!run.start_screen_recording(p) || !run.wait_until_recorded(3))
+    if (!run.start_screen_recording(p))
+        return QString();
+    const QString path = recording_in(videos, 3);
+    if (path.isEmpty())
         return QString();
     kill_hard(p);
-    return run.videos() + "/" + run.recordings().value(0);
+    return QFileInfo(path).isFile() ? path : QString();
 }
 
 QStringList journal(const rekora_process& run) {
@@ -358,6 +381,37 @@ private slots:
         const QString told = log.mid(log.indexOf("told: ")).section('\n', 0, 0);
         QVERIFY2(told.startsWith(kRecovered) && told.contains(own) && !told.contains("Documents") && !told.contains("users.mp4"),
                  qPrintable(told));
+    }
+
+    // While the database is locked at start, the stored settings, and so the
+    // folders recordings go to, are not known: a recording left in the user's
+    // own record folder waits, untouched, and is filed once the lock goes.
+    void recording_in_the_users_folder_waits_for_a_locked_database() {
+        own_display display;
+        rekora_process run;
+        const QString folder = run.home() + "/Videos/Rekora";
+        seed_settings(run.db_path(), 0, folder);
+        const QString path = killed_screen_recording(run, display, folder + "/video");
+        QVERIFY(!path.isEmpty());
+        const QByteArray left = sha1_of(path);
+
+        testkit::db_lock lock(run.db_path());
+        QVERIFY(lock.ok());
+        QProcess* second = run.start(display.name());
+        QVERIFY(run.wait_until_up());
+        // Looked at: waiting for the settings, not dropped as outside the folders known so far.
+        QTRY_VERIFY_WITH_TIMEOUT(run.log().contains("unfinished recordings wait until the stored settings") ||
+                                     run.log().contains("journal entry "),
+                                 30000);
+        QCOMPARE(journal(run).size(), 1);
+        QCOMPARE(sha1_of(path), left);
+
+        lock.release();
+        QVERIFY(run.wait_for_log(kRecovered, 60000));
+        terminate_cleanly(second);
+        QVERIFY2(!top_boxes(path).contains("moof"), qPrintable(top_boxes(path).join(' ')));
+        QCOMPARE(rows_naming(run.db_path(), path), 1);
+        QVERIFY(journal(run).isEmpty());
     }
 
     // A sound-only WAV recording, killed, says "unknown" in its sizes; the
