@@ -172,29 +172,9 @@ void record_gmain::recover_unfinished_recordings() {
         QStringList filed, lost;
         recording_recovery::file(watcher->result(), &filed, &lost);
         watcher->deleteLater();
-        for (QString& path : filed)
-            path = QDir::toNativeSeparators(path);
-        for (QString& path : lost)
-            path = QDir::toNativeSeparators(path);
-        // One notice for all of them: two would be drawn over each other.
-        const auto sentence = [](const QStringList& paths, const QString& one, const QString& many) {
-            return (paths.size() == 1 ? one : many).arg(paths.join(QStringLiteral(", ")));
-        };
-        QStringList told;
-        if (!filed.isEmpty())
-            told << sentence(filed,
-                             tr("A recording that was not finished when Rekora last ended has been recovered and "
-                                "added to the library: %1"),
-                             tr("Recordings that were not finished when Rekora last ended have been recovered and "
-                                "added to the library: %1"));
-        if (!lost.isEmpty())
-            told << sentence(lost,
-                             tr("A recording that was not finished when Rekora last ended could not be recovered; "
-                                "the file is kept: %1"),
-                             tr("Recordings that were not finished when Rekora last ended could not be recovered; "
-                                "the files are kept: %1"));
+        const QString told = recovery_notice(filed, lost);
         if (!told.isEmpty())
-            show_notice(told.join(QLatin1Char('\n')));
+            show_notice(told);
     });
     watcher->setFuture(QtConcurrent::run([entries, folders] {
         QList<recording_recovery::result> results;
@@ -202,6 +182,30 @@ void record_gmain::recover_unfinished_recordings() {
             results << recording_recovery::finish(e, folders);
         return results;
     }));
+}
+
+QString record_gmain::recovery_notice(const QStringList& filed, const QStringList& lost) {
+    // One sentence per outcome, in one notice: two notices would be drawn over each other.
+    const auto sentence = [](const QStringList& paths, const QString& one, const QString& many) {
+        QStringList shown;
+        for (const QString& path : paths)
+            shown << QDir::toNativeSeparators(path);
+        return (paths.size() == 1 ? one : many).arg(shown.join(QStringLiteral(", ")));
+    };
+    QStringList told;
+    if (!filed.isEmpty())
+        told << sentence(filed,
+                         tr("A recording that was not finished when Rekora last ended has been recovered and "
+                            "added to the library: %1"),
+                         tr("Recordings that were not finished when Rekora last ended have been recovered and "
+                            "added to the library: %1"));
+    if (!lost.isEmpty())
+        told << sentence(lost,
+                         tr("A recording that was not finished when Rekora last ended could not be recovered; "
+                            "the file is kept: %1"),
+                         tr("Recordings that were not finished when Rekora last ended could not be recovered; "
+                            "the files are kept: %1"));
+    return told.join(QLatin1Char('\n'));
 }
 
 void record_gmain::file_recording_without_display(bool engine_usable) {
