@@ -1,9 +1,12 @@
 #pragma once
 // Recordings a run left unfinished (recording_journal): each is finished as a
-// stop finishes it (the same remux when it was written in fragments), checked
-// to read back, and filed with its cover. Start-up does it for what an earlier
-// run left (on a pool thread, then the rows on the main thread); the X
-// server's end does it at once for this run's own recording.
+// stop finishes it (the same remux when it was written in fragments, the WAV
+// given its sizes as a failed write gives them), checked to read back, and
+// filed once with its cover. Start-up does it for what an earlier run left
+// (on a pool thread, then the rows on the main thread); the X server's end
+// does it at once for this run's own recording.
+// The one rule: only a file the program wrote, in its recording folders, is
+// ever touched; an entry naming anything else goes, and its file stays as it is.
 
 #include <QList>
 #include <QString>
