@@ -62,16 +62,17 @@ ToastWidget::ToastWidget(const QString& text, const QPixmap& icon, const QColor&
 
     adjustSize();
     const int room = area.width() - 2 * kToastMargin;
-    if (room > 0 && width() > room) {
+    if (room > 0 && (width() > room || text.contains(QLatin1Char('\n')))) {
         // A text longer than the line its window or screen has room for wraps
-        // instead of running off the edges; the strip grows by its lines.
+        // instead of running off the edges; the strip grows by its lines, as
+        // it does for a text of several lines.
         textLabel->setWordWrap(true);
         // The whole line's width, not the width a wrapped label picks for itself.
         layout->setAlignment(textLabel, Qt::Alignment());
         layout->setContentsMargins(24, 10, 24, 10);
-        setFixedWidth(room);
+        setFixedWidth(qMin(room, width()));
         const QMargins pad = layout->contentsMargins();
-        int line = room - pad.left() - pad.right();
+        int line = width() - pad.left() - pad.right();
         if (!iconLabel->isHidden())
             line -= iconLabel->sizeHint().width() + layout->spacing();
         setFixedHeight(qMax(kToastHeight, textLabel->heightForWidth(line) + pad.top() + pad.bottom()));

@@ -88,6 +88,8 @@ bool file_le32(std::FILE* file, long offset, uint32_t* value, bool write) {
     return true;
 }
 
+}  // namespace
+
 // A WAV file whose end was never written: its sizes say "unknown", so
 // readers take a short last block for damage. The sizes it really has go in,
 // in place (a full disk has no room for more).
@@ -117,6 +119,8 @@ void seal_wav(const std::string& url) {
     }
     std::fclose(file);
 }
+
+namespace {
 
 // After a failed write: what it left half on disk goes, every whole packet
 // before it stays (a short write counts as written, so never past the file's end).

@@ -10,6 +10,7 @@
 // the file has no gap. Procedure "void failure_code(out int code)": as the
 // video file output's.
 
+#include <string>
 #include <vector>
 
 extern "C" {
@@ -20,6 +21,11 @@ inline constexpr const char* audio_file_output_id = "audio_file_output";
 
 // Registers the output type with the engine (once).
 void register_audio_file_output();
+
+// Puts the sizes a WAV file really has into its header, in place, cutting a
+// torn last frame: for a file whose end was never written (a failed write, a
+// run cut short), which says "unknown" there. Any thread.
+void seal_wav(const std::string& url);
 
 namespace audio_file_output_detail {
 // Of the rates an encoder offers (0-terminated list, null: any), the one

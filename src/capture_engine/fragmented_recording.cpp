@@ -16,6 +16,7 @@ extern "C" {
 }
 
 #include "ff_util.h"
+#include "recording_journal.h"
 
 namespace {
 
@@ -211,6 +212,8 @@ bool fragmented_recording::finish(const finish_job& job, QString* error) {
         LOG(INFO) << "recording kept as recorded (" << job.path.toStdString() << "): " << problem.toStdString();
         return fail(error, problem);
     }
+    // A run cut short from here on leaves the finished file: still the recording.
+    recording_journal::replacing(job.path, temp);
     // rename() replaces the recording in one step: no moment without a file.
     if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(job.path).constData()) != 0) {
         QFile::remove(temp);

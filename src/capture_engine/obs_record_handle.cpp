@@ -230,13 +230,17 @@ bool obs_record_handle::start_output(obs_data_t* settings, const char* banner, c
         return false;
     }
     // Word of it outside the process, so a run cut short still gets it filed at the next start.
-    recording_journal::begin({path, video, m_finish.muxer, m_finish.muxer_settings, {}});
+    const recording_journal::entry noted{path, video, m_finish.muxer, m_finish.muxer_settings, {}, {}, {}};
+    const bool named = recording_journal::begin(noted);
     LOG(INFO) << "filename:" << path.toStdString() << ",setting:" << obs_data_get_string(settings, "video_settings");
     LOG(INFO) << std::string(64, '-');
     // The file output opens its file on a thread of its own: a folder that
     // refuses it shows only then.
     if (m_starting && !m_started_sem.tryAcquire(1, start_wait_ms))
         LOG(INFO) << "recording output did not begin within " << start_wait_ms << " ms";
+    // Only a file the entry names by its identity is recovered as this recording.
+    if (!named && !failure() && !recording_journal::begin(noted))
+        LOG(INFO) << "the recording " << path.toStdString() << " is not on disk to be noted by its identity";
     return !failure();
 }
 

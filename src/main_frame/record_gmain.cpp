@@ -156,7 +156,14 @@ void record_gmain::finish_start_up() {
 void record_gmain::recover_unfinished_recordings() {
     if (m_unfinished.isEmpty())
         return;
+    // Which folders hold recordings is in the stored settings: under a lock
+    // they are read once it goes (on_settings_read_late comes back here).
+    if (record_config::instance()->m_row_state == record_config::row_state::unread) {
+        LOG(INFO) << "unfinished recordings wait until the stored settings can be read";
+        return;
+    }
     const QList<recording_journal::entry> entries = m_unfinished;
+    const QStringList folders = recording_recovery::recording_folders();
     m_unfinished.clear();
     LOG(INFO) << entries.size() << " recording(s) left unfinished by an earlier run: finishing them";
     // Remuxing and the covers take a while: off the main thread, the rows on it.
@@ -165,25 +172,40 @@ void record_gmain::recover_unfinished_recordings() {
         QStringList filed, lost;
         recording_recovery::file(watcher->result(), &filed, &lost);
         watcher->deleteLater();
-        for (QString& path : filed)
-            path = QDir::toNativeSeparators(path);
-        for (QString& path : lost)
-            path = QDir::toNativeSeparators(path);
-        if (!filed.isEmpty())
-            show_notice(tr("A recording that was not finished when Rekora last ended has been recovered and "
-                           "added to the library: %1")
-                            .arg(filed.join(QStringLiteral(", "))));
-        if (!lost.isEmpty())
-            show_notice(tr("A recording that was not finished when Rekora last ended could not be recovered; "
-                           "the file is kept: %1")
-                            .arg(lost.join(QStringLiteral(", "))));
+        const QString told = recovery_notice(filed, lost);
+        if (!told.isEmpty())
+            show_notice(told);
     });
-    watcher->setFuture(QtConcurrent::run([entries] {
+    watcher->setFuture(QtConcurrent::run([entries, folders] {
         QList<recording_recovery::result> results;
         for (const recording_journal::entry& e : entries)
-            results << recording_recovery::finish(e);
+            results << recording_recovery::finish(e, folders);
         return results;
     }));
+}
+
+QString record_gmain::recovery_notice(const QStringList& filed, const QStringList& lost) {
+    // One sentence per outcome, in one notice: two notices would be drawn over each other.
+    const auto sentence = [](const QStringList& paths, const QString& one, const QString& many) {
+        QStringList shown;
+        for (const QString& path : paths)
+            shown << QDir::toNativeSeparators(path);
+        return (paths.size() == 1 ? one : many).arg(shown.join(QStringLiteral(", ")));
+    };
+    QStringList told;
+    if (!filed.isEmpty())
+        told << sentence(filed,
+                         tr("A recording that was not finished when Rekora last ended has been recovered and "
+                            "added to the library: %1"),
+                         tr("Recordings that were not finished when Rekora last ended have been recovered and "
+                            "added to the library: %1"));
+    if (!lost.isEmpty())
+        told << sentence(lost,
+                         tr("A recording that was not finished when Rekora last ended could not be recovered; "
+                            "the file is kept: %1"),
+                         tr("Recordings that were not finished when Rekora last ended could not be recovered; "
+                            "the files are kept: %1"));
+    return told.join(QLatin1Char('\n'));
 }
 
 void record_gmain::file_recording_without_display(bool engine_usable) {
@@ -206,8 +228,9 @@ void record_gmain::file_recording_without_display(bool engine_usable) {
             LOG(INFO) << "the engine's stop did not end within 8 s; the recording is filed as it is on disk";
     }
     QList<recording_recovery::result> results;
+    const QStringList folders = recording_recovery::recording_folders();
     for (const recording_journal::entry& e : recording_recovery::of_this_run())
-        results << recording_recovery::finish(e);
+        results << recording_recovery::finish(e, folders);
     QStringList filed, lost;
     recording_recovery::file(results, &filed, &lost);
     sqlite::instance()->flush_before_exit(1500);
@@ -278,6 +301,9 @@ void record_gmain::on_settings_read_late(const QJsonObject& before) {
             LOG(INFO) << "the stored hotkey " << row.key << " (" << key.toStdString() << ") is not registered";
     }
     reset_record_path();
+    // Recordings left unfinished waited for the folders these settings name.
+    if (m_rest_started)
+        recover_unfinished_recordings();
 }
 
 void record_gmain::on_record_folder_stand_in(const QString& wanted, const QString& used) {

@@ -83,6 +83,9 @@ public:
     // runs when the event loop ends and again, harmlessly, from the destructor.
     void shutdown();
 
+    // The one notice of the recordings a start recovered and of those it could
+    // not (paths as the user reads them); empty when both are.
+    static QString recovery_notice(const QStringList& filed, const QStringList& lost);
     // The per-user application-data folder.
     static QString app_data_path();
     // The catalogue and the widgets-library code of a language.

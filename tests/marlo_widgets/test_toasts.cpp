@@ -178,6 +178,20 @@ private slots:
         delete alone;
     }
 
+    // A text of several short lines, each of which fits its room, shows every
+    // line: the strip grows by them and stays no wider than its longest.
+    void linesOfTextAllShow() {
+        const QString text = QStringLiteral("A first line of the notice\nA second one\nThe third");
+        ToastWidget* toast = makeToast(m_owner, 5000, text);
+        toast->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_owner));
+        QLabel* label = textLabel(toast, text);
+        QVERIFY(label);
+        QVERIFY2(toast->height() >= 3 * label->fontMetrics().lineSpacing(), qPrintable(QString::number(toast->height())));
+        QVERIFY2(toast->width() < 600 - 2 * 20, qPrintable(QString::number(toast->width())));
+        QVERIFY2(testkit::clipped_texts(toast).isEmpty(), qPrintable(testkit::clipped_texts(toast).join('\n')));
+    }
+
     void placedInTheMiddleOfItsWindow() {
         ToastWidget* toast = makeToast(m_owner, 5000);
         QCOMPARE(toast->pos(), QPoint((600 - toast->width()) / 2, (400 - 42) / 2));

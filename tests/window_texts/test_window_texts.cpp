@@ -504,6 +504,26 @@ private slots:
             look_at(toast, plays ? "library notice" : "unreadable recording notice");
             delete toast;
         }
+        // What a start recovered and what it could not, in the one toast over the main window.
+        const QString sound = testkit::sandboxHome() + "/.config/Rekora/audio/20261227_081500.wav";
+        const struct {
+            QStringList filed, lost;
+            const char* what;
+        } recoveries[] = {
+            {{sound}, {video}, "recovery notice, one of each"},
+            {{sound, video}, {video, sound}, "recovery notice, several of each"},
+        };
+        frame()->show();
+        for (const auto& r : recoveries) {
+            AutoCloseFloatTip::message(frame(), record_gmain::recovery_notice(r.filed, r.lost), false, 5000);
+            ToastWidget* toast = nullptr;
+            for (ToastWidget* t : frame()->findChildren<ToastWidget*>())
+                if (t->isVisible())
+                    toast = t;
+            QVERIFY2(toast, r.what);
+            look_at(toast, r.what);
+            delete toast;
+        }
         report();
     }
 

@@ -58,6 +58,14 @@
         <source>A recording that was not finished when Rekora last ended could not be recovered; the file is kept: %1</source>
         <translation>Een opname die niet was voltooid toen Rekora de vorige keer werd afgesloten, kon niet worden hersteld; het bestand blijft bewaard: %1</translation>
     </message>
+    <message>
+        <source>Recordings that were not finished when Rekora last ended have been recovered and added to the library: %1</source>
+        <translation>Opnamen die niet waren voltooid toen Rekora de vorige keer werd afgesloten, zijn hersteld en aan de bibliotheek toegevoegd: %1</translation>
+    </message>
+    <message>
+        <source>Recordings that were not finished when Rekora last ended could not be recovered; the files are kept: %1</source>
+        <translation>Opnamen die niet waren voltooid toen Rekora de vorige keer werd afgesloten, konden niet worden hersteld; de bestanden blijven bewaard: %1</translation>
+    </message>
 </context>
 <context>
     <name>sqlite</name>

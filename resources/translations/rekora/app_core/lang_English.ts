@@ -58,6 +58,14 @@
         <source>A recording that was not finished when Rekora last ended could not be recovered; the file is kept: %1</source>
         <translation>A recording that was not finished when Rekora last ended could not be recovered; the file is kept: %1</translation>
     </message>
+    <message>
+        <source>Recordings that were not finished when Rekora last ended have been recovered and added to the library: %1</source>
+        <translation>Recordings that were not finished when Rekora last ended have been recovered and added to the library: %1</translation>
+    </message>
+    <message>
+        <source>Recordings that were not finished when Rekora last ended could not be recovered; the files are kept: %1</source>
+        <translation>Recordings that were not finished when Rekora last ended could not be recovered; the files are kept: %1</translation>
+    </message>
 </context>
 <context>
     <name>sqlite</name>

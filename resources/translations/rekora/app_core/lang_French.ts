@@ -58,6 +58,14 @@
         <source>A recording that was not finished when Rekora last ended could not be recovered; the file is kept: %1</source>
         <translation>Un enregistrement inachevé lors de la dernière fermeture de Rekora n'a pas pu être récupéré ; le fichier est conservé : %1</translation>
     </message>
+    <message>
+        <source>Recordings that were not finished when Rekora last ended have been recovered and added to the library: %1</source>
+        <translation>Des enregistrements inachevés lors de la dernière fermeture de Rekora ont été récupérés et ajoutés à la bibliothèque : %1</translation>
+    </message>
+    <message>
+        <source>Recordings that were not finished when Rekora last ended could not be recovered; the files are kept: %1</source>
+        <translation>Des enregistrements inachevés lors de la dernière fermeture de Rekora n'ont pas pu être récupérés ; les fichiers sont conservés : %1</translation>
+    </message>
 </context>
 <context>
     <name>sqlite</name>

@@ -58,6 +58,14 @@
         <source>A recording that was not finished when Rekora last ended could not be recovered; the file is kept: %1</source>
         <translation>Eine Aufnahme, die beim letzten Beenden von Rekora nicht abgeschlossen war, konnte nicht wiederhergestellt werden; die Datei bleibt erhalten: %1</translation>
     </message>
+    <message>
+        <source>Recordings that were not finished when Rekora last ended have been recovered and added to the library: %1</source>
+        <translation>Aufnahmen, die beim letzten Beenden von Rekora nicht abgeschlossen waren, wurden wiederhergestellt und zur Bibliothek hinzugefügt: %1</translation>
+    </message>
+    <message>
+        <source>Recordings that were not finished when Rekora last ended could not be recovered; the files are kept: %1</source>
+        <translation>Aufnahmen, die beim letzten Beenden von Rekora nicht abgeschlossen waren, konnten nicht wiederhergestellt werden; die Dateien bleiben erhalten: %1</translation>
+    </message>
 </context>
 <context>
     <name>sqlite</name>

@@ -58,6 +58,14 @@
         <source>A recording that was not finished when Rekora last ended could not be recovered; the file is kept: %1</source>
         <translation>Non è stato possibile recuperare una registrazione non terminata alla precedente chiusura di Rekora; il file viene conservato: %1</translation>
     </message>
+    <message>
+        <source>Recordings that were not finished when Rekora last ended have been recovered and added to the library: %1</source>
+        <translation>Alcune registrazioni non terminate alla precedente chiusura di Rekora sono state recuperate e aggiunte alla libreria: %1</translation>
+    </message>
+    <message>
+        <source>Recordings that were not finished when Rekora last ended could not be recovered; the files are kept: %1</source>
+        <translation>Non è stato possibile recuperare alcune registrazioni non terminate alla precedente chiusura di Rekora; i file vengono conservati: %1</translation>
+    </message>
 </context>
 <context>
     <name>sqlite</name>

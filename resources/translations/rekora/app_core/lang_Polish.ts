@@ -58,6 +58,14 @@
         <source>A recording that was not finished when Rekora last ended could not be recovered; the file is kept: %1</source>
         <translation>Nie udało się odzyskać nagrania, które nie zostało ukończone przy ostatnim zamknięciu programu Rekora; plik został zachowany: %1</translation>
     </message>
+    <message>
+        <source>Recordings that were not finished when Rekora last ended have been recovered and added to the library: %1</source>
+        <translation>Nagrania, które nie zostały ukończone przy ostatnim zamknięciu programu Rekora, zostały odzyskane i dodane do biblioteki: %1</translation>
+    </message>
+    <message>
+        <source>Recordings that were not finished when Rekora last ended could not be recovered; the files are kept: %1</source>
+        <translation>Nie udało się odzyskać nagrań, które nie zostały ukończone przy ostatnim zamknięciu programu Rekora; pliki zostały zachowane: %1</translation>
+    </message>
 </context>
 <context>
     <name>sqlite</name>

@@ -58,6 +58,14 @@
         <source>A recording that was not finished when Rekora last ended could not be recovered; the file is kept: %1</source>
         <translation>No se ha podido recuperar una grabación que no había terminado cuando Rekora se cerró por última vez; se conserva el archivo: %1</translation>
     </message>
+    <message>
+        <source>Recordings that were not finished when Rekora last ended have been recovered and added to the library: %1</source>
+        <translation>Se han recuperado grabaciones que no habían terminado cuando Rekora se cerró por última vez y se han añadido a la biblioteca: %1</translation>
+    </message>
+    <message>
+        <source>Recordings that were not finished when Rekora last ended could not be recovered; the files are kept: %1</source>
+        <translation>No se han podido recuperar grabaciones que no habían terminado cuando Rekora se cerró por última vez; se conservan los archivos: %1</translation>
+    </message>
 </context>
 <context>
     <name>sqlite</name>

@@ -58,6 +58,14 @@
         <source>A recording that was not finished when Rekora last ended could not be recovered; the file is kept: %1</source>
         <translation>上次退出 Rekora 时未完成的录制无法恢复，文件已保留：%1</translation>
     </message>
+    <message>
+        <source>Recordings that were not finished when Rekora last ended have been recovered and added to the library: %1</source>
+        <translation>上次退出 Rekora 时未完成的多个录制已恢复并添加到媒体库：%1</translation>
+    </message>
+    <message>
+        <source>Recordings that were not finished when Rekora last ended could not be recovered; the files are kept: %1</source>
+        <translation>上次退出 Rekora 时未完成的多个录制无法恢复，文件已保留：%1</translation>
+    </message>
 </context>
 <context>
     <name>sqlite</name>
