@@ -156,12 +156,12 @@ qint64 window_manager() {
     return 0;
 }
 
-// Share of the rectangle's pixels (every 8th) above a grey level of 40.
-double lit_share(const QImage& image, const QRect& r) {
+// Share of the rectangle's pixels (every 8th) above that grey level.
+double lit_share(const QImage& image, const QRect& r, int level = 40) {
     int lit = 0, all = 0;
     for (int y = r.top(); y <= r.bottom(); y += 8)
         for (int x = r.left(); x <= r.right(); x += 8, ++all)
-            lit += qGray(image.pixel(x, y)) > 40;
+            lit += qGray(image.pixel(x, y)) > level;
     return all ? double(lit) / all : 0;
 }
 
@@ -272,6 +272,15 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!overlay().isEmpty(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!viewable(id_of(m_main)), 5000);
         QTest::qWait(500);
+        // The frozen screen, dimmed, shows the desktop where the main window was,
+        // not its light page (which the overlay dims to a grey level of 135).
+        const QRect main_area = QRect(main_place, main_size) & QRect(0, 0, 1920, 1080);
+        QImage frozen;
+        const bool gone =
+            wait_for_screen([&](const QImage& i) { return lit_share(i, main_area, 110) < 0.2; }, 3000, &frozen);
+        testkit::keep_screen("screenshot_tile_overlay");
+        QVERIFY2(gone,
+                 qPrintable(QString("%1 of the main window's place lit").arg(lit_share(frozen, main_area, 110))));
         // Nothing of another client opened meanwhile (a desktop menu).
         const QStringList ours = program_windows();
         QStringList opened;
@@ -286,20 +295,30 @@ private slots:
     // Over the overlay the pointer is the arrow, as over the main window: the
     // overlay draws its own crosshair and cursor icon beside it.
     void one_cursor_over_the_screenshot_overlay() {
-        activate_main();
-        testkit::move_to(window_geometry(m_main).topLeft() + QPoint(600, 520));  // an empty part of the home page
+        // The arrow as Qt draws it here, over a window of the test's own.
+        QWidget pad;
+        pad.setCursor(Qt::ArrowCursor);
+        pad.setGeometry(1700, 700, 120, 120);
+        pad.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pad));
+        testkit::move_to(pad.geometry().center());
+        xdotool({"mousemove_relative", "1", "1"});
         QImage arrow;
-        QTRY_VERIFY_WITH_TIMEOUT(!(arrow = cursor_image()).isNull(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(arrow = cursor_image()).isNull() && arrow.size() != QSize(), 3000);
+        pad.hide();
+        activate_main();
         xdotool({"key", "ctrl+q"});
         QTRY_VERIFY_WITH_TIMEOUT(!overlay().isEmpty(), 5000);
-        QTest::qWait(300);
         testkit::move_to(QPoint(400, 400));
         xdotool({"mousemove_relative", "5", "5"});
-        QTest::qWait(300);
-        const QImage over = cursor_image();
+        QImage over;
+        const bool same = QTest::qWaitFor([&] { return (over = cursor_image()) == arrow; }, 3000);
         close_overlay();
-        QCOMPARE(over.size(), arrow.size());
-        QVERIFY2(over == arrow, "another cursor than the arrow over the overlay");
+        QVERIFY2(same, qPrintable(QString("a %1 x %2 cursor over the overlay, not the %3 x %4 arrow")
+                                      .arg(over.width())
+                                      .arg(over.height())
+                                      .arg(arrow.width())
+                                      .arg(arrow.height())));
     }
 
     // After a screenshot the keyboard goes back to the window that had it.
@@ -446,6 +465,11 @@ private slots:
         QString bar;
         QTRY_VERIFY_WITH_TIMEOUT(!(bar = window_of(QSize(570, 70))).isEmpty(), testkit::recording_start_ms);
         QTest::qWait(2500);  // its buttons rest for 2 s
+        // While recording, the region's line lies above everything, the bar too.
+        const QList<unsigned long> line = frame_windows();
+        QCOMPARE(line.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(above(line, id_of(bar)), 1, 3000);
+        QCOMPARE(above(line, id_of(m_other.window())), 1);
         // Dragged by its panel against the screen's right edge, it collapses there.
         const QRect placed = window_geometry(bar);
         const QPoint grip = placed.topLeft() + QPoint(15 + 170, 15 + 2);

@@ -88,7 +88,8 @@ public:
             if (!w->handle() || xcb_window_t(w->winId()) != map->window || w->isVisible())
                 continue;
             xcb_connection_t* c = QX11Info::connection();
-            LOG(INFO) << "a hidden window was mapped by the window manager: hidden again";
+            LOG(INFO) << "a hidden window (0x" << std::hex << map->window << std::dec
+                      << ") was mapped by the window manager: hidden again";
             xcb_unmap_window(c, map->window);
             xcb_unmap_notify_event_t withdrawn = {};
             withdrawn.response_type = XCB_UNMAP_NOTIFY;
@@ -116,6 +117,11 @@ void activate_once_viewable(xcb_window_t window, int left) {
     xcb_connection_t* c = QX11Info::isPlatformX11() ? QX11Info::connection() : nullptr;
     if (!c)
         return;
+    // One of the program's own windows that it has hidden again meanwhile stays
+    // hidden: asked to activate it, a window manager would map it.
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        if (w->handle() && xcb_window_t(w->winId()) == window && !w->isVisible())
+            return;
     if (!floating_window::viewable(c, window)) {
         if (left > 0)
             QTimer::singleShot(20, qApp, [window, left] { activate_once_viewable(window, left - 1); });
