@@ -256,23 +256,27 @@ private:
             QTimer::singleShot(50, this, [this] { schedule(); });
         else if (seen == ours_now.size())
             m_unmapped_retries = 0;
+        // A window that keeps raising itself above ours (or a window manager that
+        // keeps restacking its windows over a mark) is given the last word for a
+        // moment rather than a fight.
+        const bool restack = (!now.floating_ok && !now.stacked.isEmpty()) || !now.marks_too_high.isEmpty();
+        if (restack && (!m_burst.isValid() || m_burst.elapsed() > 1000)) {
+            m_burst.start();
+            m_corrections = 0;
+        }
+        if (!restack || ++m_corrections > 30) {
+            drain(true);
+            return;
+        }
         if (!now.floating_ok && !now.stacked.isEmpty()) {
-            // A window that keeps raising itself above ours is given the last word
-            // for a moment rather than a fight.
-            if (!m_burst.isValid() || m_burst.elapsed() > 1000) {
-                m_burst.start();
-                m_corrections = 0;
-            }
-            if (++m_corrections <= 30) {
-                QVector<floating> stacked = now.stacked;
-                std::stable_sort(stacked.begin(), stacked.end(),
-                                 [](const floating& a, const floating& b) { return a.layer < b.layer; });
-                const uint32_t above = XCB_STACK_MODE_ABOVE;
-                for (const floating& f : stacked)
-                    xcb_configure_window(m_connection, f.window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
-                xcb_flush(m_connection);
-            }
-        } else if (!now.marks_too_high.isEmpty()) {
+            QVector<floating> stacked = now.stacked;
+            std::stable_sort(stacked.begin(), stacked.end(),
+                             [](const floating& a, const floating& b) { return a.layer < b.layer; });
+            const uint32_t above = XCB_STACK_MODE_ABOVE;
+            for (const floating& f : stacked)
+                xcb_configure_window(m_connection, f.window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+            xcb_flush(m_connection);
+        } else {
             // Right under the lowest of the program's windows: above what lay
             // under that window, as the mark was when it showed.
             const uint32_t below[] = {now.lowest, XCB_STACK_MODE_BELOW};
