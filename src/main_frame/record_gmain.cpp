@@ -483,11 +483,13 @@ void record_gmain::insert_crop_to_playlist(QJsonObject row, bool flag) {
 void record_gmain::screenshot(QWidget* window) {
     QPointer<QWidget> target = window ? window : static_cast<QWidget*>(m_main_frame);
     const bool was_visible = target && !target->isMinimized() && !target->isHidden();
+    if (m_capture_screen)
+        return;
+    // The overlay takes the keyboard; the window that had it gets it back.
+    m_active_before_capture = window_place::active_window();
     // Off the screen before the grab.
     if (record_config::instance()->screenshot_is_hide && was_visible)
         window_place::hide_off_screen(target);
-    if (m_capture_screen)
-        return;
     m_capture_screen = new capture_screen(nullptr);
     m_capture_screen->show();
     connect(m_capture_screen, &capture_screen::sig_capture_finish, this,
@@ -499,6 +501,8 @@ void record_gmain::finish_capture() {
     if (m_capture_screen)
         m_capture_screen->deleteLater();
     m_capture_screen = nullptr;
+    window_place::activate_again(m_active_before_capture);
+    m_active_before_capture = 0;
 }
 
 void record_gmain::on_capture_finish(const QPixmap& img, bool pin, QPointer<QWidget> window, bool was_visible) {

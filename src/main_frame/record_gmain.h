@@ -101,6 +101,7 @@ public:
     custom_question_dialog* m_task_question = nullptr;
     QSystemTrayIcon* m_tray_icon = nullptr;
     capture_screen* m_capture_screen = nullptr;
+    unsigned int m_active_before_capture = 0;  // the X window that was active when the overlay opened
     QTranslator* m_translator = nullptr;
     bool m_crop_is_open = false;
     QProcess* m_mouse_process = nullptr;

@@ -16,7 +16,9 @@
 #include <QProcess>
 #include <QPropertyAnimation>
 #include <QTemporaryFile>
+#include <QCursor>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <glog/logging.h>
@@ -325,9 +327,24 @@ void record_control_bar::move_animated(int x, int ms) {
             m_collapsed = true;
             reset_btn_point(true);
             setFixedWidth(100);
+            refresh_hover();
         });
+    } else {
+        connect(animation, &QPropertyAnimation::finished, this, &record_control_bar::refresh_hover);
     }
     animation->start();
+}
+
+void record_control_bar::refresh_hover() {
+    // The bar moved under a pointer that stood still: Qt learns which button is
+    // under it (its hover look and its tooltip) only from a move, so one is sent.
+    QWindow* window = windowHandle();
+    if (!isVisible() || !window)
+        return;
+    const QPoint at = mapFromGlobal(QCursor::pos());
+    QMouseEvent move(QEvent::MouseMove, at, at, QCursor::pos(), Qt::NoButton, QApplication::mouseButtons(),
+                     QApplication::keyboardModifiers());
+    QCoreApplication::sendEvent(window, &move);
 }
 
 void record_control_bar::start_animation(int ms) {

@@ -109,6 +109,7 @@ private:
     void on_global_key_event(const QString& event);
     void wait_engine_stopped();
     void set_tooltips();
+    void refresh_hover();
     void move_animated(int x, int ms);
 
     Ui::record_control_bar* ui;

@@ -6,7 +6,9 @@
 
 CenterMove::CenterMove(QWidget* parent) : QWidget(parent), m_image(QStringLiteral(":/image/icon_mouse.png")) {
     setAttribute(Qt::WA_TranslucentBackground);
-    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // Outside the window manager's hands, as the handles: a press to drag the
+    // region takes no keyboard and the handle is no task of its own.
+    setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
 }
 
 void CenterMove::mousePressEvent(QMouseEvent* event) {

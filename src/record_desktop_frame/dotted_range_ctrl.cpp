@@ -7,6 +7,7 @@
 #include "CenterMove.h"
 #include "cwgt_utils.h"
 #include "dotted_range_line.h"
+#include "floating_window.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ void dotted_range_ctrl::create_dotted(QRect rect, QWidget* parent) {
     m_center = new CenterMove(parent);
     m_center->setGeometry(QRect(center_pos(m_region), QSize(40, 40)));
     m_center->hide();
+    set_above_all(m_above_all);
     connect(m_center, &CenterMove::sig_offset_pos, this, &dotted_range_ctrl::on_center_move_widget_offest);
 }
 
@@ -113,6 +115,17 @@ bool dotted_range_ctrl::is_visible() const {
 
 QRect dotted_range_ctrl::get_size() const {
     return m_line ? m_line->get_size() : primary_geometry();
+}
+
+void dotted_range_ctrl::set_above_all(bool above) {
+    m_above_all = above;
+    const floating_window::layer layer = above ? floating_window::layer_tips : floating_window::layer_marks;
+    QList<QWidget*> pieces{m_line, m_center};
+    for (EllipseWidget* handle : m_handles)
+        pieces << handle;
+    for (QWidget* piece : pieces)
+        if (piece)
+            floating_window::set_layer(piece, layer);
 }
 
 void dotted_range_ctrl::destroy_dotted() {

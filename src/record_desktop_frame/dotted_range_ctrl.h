@@ -28,6 +28,9 @@ public:
     bool is_visible() const;
     QRect get_size() const;
     void destroy_dotted();
+    // Above every window (while recording), or a mark on the desktop that the
+    // program's windows opened after it lie above; above every window until set.
+    void set_above_all(bool above);
     void reset_ellipse_pos(QRect rect, const QList<EllipseWidget*>& handles);
     // The minimum-size rule of a handle drag; false refuses the step.
     bool is_move_dotted_line(stretch_state state, EllipseWidget* handle, QPoint& point);
@@ -59,4 +62,5 @@ private:
     QList<stretch_state> m_states;
     QList<EllipseWidget*> m_handles;
     CenterMove* m_center = nullptr;
+    bool m_above_all = true;
 };

@@ -38,6 +38,8 @@ record_desktop_frame::record_desktop_frame(QWidget* parent)
     m_webcam_preview = new desktop_webcam_preview(this);
     m_dotted = new dotted_range_ctrl(this);
     m_dotted->create_dotted(cwgt_utils::get_default_screen_rect(true), nullptr);
+    // It marks the region on the desktop: what the program opens after it lies above it.
+    m_dotted->set_above_all(false);
     m_dotted->visible_dotted(false);
 
     connect(ui->btn_back, &QPushButton::clicked, this, [this]() {
@@ -353,6 +355,8 @@ bool record_desktop_frame::desktop_record() {
     if (m_is_full) {
         m_dotted->visible_dotted(false);
     } else {
+        // While recording the line lies above everything, the bars included.
+        m_dotted->set_above_all(true);
         m_dotted->visible_center_widget(false);
         m_dotted->visible_ellipse_widget(false);
     }
@@ -584,6 +588,7 @@ void record_desktop_frame::on_ctrl_operator_type(record_control_type type) {
     record_road* road = record_road::current();
     road->close_monitor();
     const bool open_library = record_config::instance()->record_end_open_view;
+    m_dotted->set_above_all(false);
     m_dotted->visible_dotted(!open_library);
     if (open_library) {
         road->change_wgt(file_manage_frame);

@@ -72,8 +72,6 @@ void desktop_webcam_preview::switch_webcam(bool open, const QString& name) {
     if (m_hint)
         m_hint->deleteLater();
     m_hint = new arrow_tip_wgt(nullptr, true);
-    m_hint->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    m_hint->setAttribute(Qt::WA_TranslucentBackground);
     set_hint_text();
     const QPoint top_left = m_display->mapToGlobal(QPoint(0, 0));
     m_hint->move(top_left.x() + m_display->width() / 2 - m_hint->width() / 2, top_left.y() - 30);

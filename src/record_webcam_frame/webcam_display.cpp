@@ -3,11 +3,15 @@
 
 #include <QMouseEvent>
 
+#include "floating_window.h"
+
 webcam_display::webcam_display(bool floating, QWidget* parent) : base_wgt(parent), ui(new Ui::webcam_display) {
     ui->setupUi(this);
     setAttribute(Qt::WA_TranslucentBackground);
+    // Floating over the desktop, it stays above another program's window (a
+    // full-screen one too) once the main window is gone, as the control bar does.
     if (floating)
-        setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        floating_window::make(this, floating_window::layer_bars);
     else
         setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     set_background(QStringLiteral("#5C5C5C"));

@@ -139,7 +139,8 @@ void capture_screen::initWindow() {
     m_cancel_btn->hide();
     m_ok_btn->hide();
     setMouseTracking(true);
-    setCursor(Qt::CrossCursor);
+    // The crosshair and its cursor icon are drawn: the pointer stays the arrow.
+    setCursor(Qt::ArrowCursor);
 }
 
 void capture_screen::loadBackgroundPixmap() {

@@ -301,11 +301,18 @@ void TestControls::image_buttons_hover_and_press() {
     image_btn_vertical vb;
     QSignalSpy vertical_click(&vb, &image_btn_vertical::clicked);
     mouse::press(&lb, QPoint(3, 3), Qt::RightButton);
+    mouse::release(&lb, QPoint(3, 3), Qt::RightButton);
     mouse::press(&vb, QPoint(3, 3), Qt::RightButton);
     QCOMPARE(level_click.count() + vertical_click.count(), 0);
+    // The level button clicks on the release over it, as a push button does.
     mouse::press(&lb, QPoint(3, 3));
-    mouse::press(&vb, QPoint(3, 3));
+    QCOMPARE(level_click.count(), 0);
+    mouse::release(&lb, QPoint(3, 3));
     QCOMPARE(level_click.count(), 1);
+    mouse::press(&lb, QPoint(3, 3));
+    mouse::release(&lb, QPoint(-20, 3));
+    QCOMPARE(level_click.count(), 1);
+    mouse::press(&vb, QPoint(3, 3));
     QCOMPARE(vertical_click.count(), 1);
 }
 

@@ -1,17 +1,24 @@
 #include "arrow_tip_wgt.h"
 
+#include "floating_window.h"
+
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 
 arrow_tip_wgt::arrow_tip_wgt(QWidget* parent, bool) : QWidget(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
     // A tip is read, never typed into: it leaves the keyboard where it was.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    setWindowFlags(Qt::WindowDoesNotAcceptFocus);
+    // Outside the window manager's hands: some (jwm) hand even a window that
+    // refuses the keyboard the focus when it maps, and list it as a task.
+    floating_window::make(this, floating_window::layer_tips);
     m_label = new QLabel(this);
     m_label->setStyleSheet(
         "font-family:Segoe UI;font-weight: 400;font-size: 12px;color: #FFFFFF;");
@@ -55,7 +62,15 @@ void arrow_tip_wgt::setRadius(int radius) {
 
 void arrow_tip_wgt::point_at(const QWidget* target) {
     const QPoint top = target->mapToGlobal(QPoint(target->width() / 2, 0));
-    move(top.x() - m_arrow_start - m_arrow_width / 2, top.y() - height());
+    QPoint at(top.x() - m_arrow_start - m_arrow_width / 2, top.y() - height());
+    // No window manager keeps it on the screen: it does so itself.
+    if (const QScreen* screen = QGuiApplication::screenAt(top) ? QGuiApplication::screenAt(top)
+                                                               : QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        at.setX(qBound(area.left(), at.x(), qMax(area.left(), area.right() + 1 - width())));
+        at.setY(qBound(area.top(), at.y(), qMax(area.top(), area.bottom() + 1 - height())));
+    }
+    move(at);
 }
 
 void arrow_tip_wgt::mousePressEvent(QMouseEvent* e) {

@@ -57,31 +57,53 @@ public:
         schedule();
     }
     void forget_native(quint32 window) { m_natives.remove(window); }
+    void restack_soon() { schedule(); }
 
-    // The floating windows on the screen, and whether they lie in order above the rest.
-    bool in_order(QVector<floating>* ours_bottom_up) {
-        QVector<floating> ours = program_windows();
-        QVector<floating> stacked;  // ours in their stacking order, bottom to top
-        bool order_ok = true;
+    // How the program's windows on the screen lie among the rest.
+    struct stacking {
+        QVector<floating> stacked;  // the floating windows but the marks, bottom to top
+        bool floating_ok = true;    // those in the order of their layers above every other window
+        int marks = 0;              // marks on the screen
+        QVector<xcb_window_t> marks_too_high;  // marks above one of the program's other windows
+        xcb_window_t lowest = XCB_NONE;        // the lowest of the program's other windows
+        bool in_order() const { return floating_ok && marks_too_high.isEmpty(); }
+    };
+
+    stacking look() {
+        stacking out;
+        const QVector<floating> ours = program_windows();
+        const QVector<xcb_window_t> managed = managed_windows();
         int highest_foreign = -1, lowest_ours = -1;
         const QVector<xcb_window_t> viewable = viewable_children();
         for (int i = 0; i < viewable.size(); ++i) {
-            auto it = std::find_if(ours.begin(), ours.end(), [&](const floating& f) { return f.window == viewable[i]; });
+            const xcb_window_t w = viewable[i];
+            auto it = std::find_if(ours.begin(), ours.end(), [&](const floating& f) { return f.window == w; });
+            if (it != ours.end() && it->layer == floating_window::layer_marks) {
+                ++out.marks;
+                // A window of the program opened after it lies above it.
+                if (out.lowest != XCB_NONE)
+                    out.marks_too_high << w;
+                continue;
+            }
+            const bool program = it != ours.end() || managed.contains(w);
+            if (program && out.lowest == XCB_NONE)
+                out.lowest = w;
             if (it == ours.end()) {
                 highest_foreign = i;
                 continue;
             }
             if (lowest_ours < 0)
                 lowest_ours = i;
-            if (!stacked.isEmpty() && stacked.last().layer > it->layer)
-                order_ok = false;
-            stacked << *it;
+            if (!out.stacked.isEmpty() && out.stacked.last().layer > it->layer)
+                out.floating_ok = false;
+            out.stacked << *it;
         }
-        const bool foreign_above = lowest_ours >= 0 && highest_foreign > lowest_ours;
-        if (ours_bottom_up)
-            *ours_bottom_up = stacked;
-        return order_ok && !foreign_above;
+        if (lowest_ours >= 0 && highest_foreign > lowest_ours)
+            out.floating_ok = false;
+        return out;
     }
+
+    bool in_order() { return look().in_order(); }
 
 protected:
     bool eventFilter(QObject* obj, QEvent* event) override {
@@ -179,6 +201,36 @@ private:
         return out;
     }
 
+    // The root's children that hold the program's windows the window manager
+    // handles (its frames, or the windows themselves).
+    QVector<xcb_window_t> managed_windows() {
+        QVector<xcb_window_t> out;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || w->testAttribute(Qt::WA_DontShowOnScreen) || bypasses_window_manager(w))
+                continue;
+            QWindow* handle = w->windowHandle();
+            if (!handle || !handle->handle())
+                continue;
+            xcb_window_t window = xcb_window_t(handle->winId());
+            for (int depth = 0; depth < 16 && window != XCB_NONE; ++depth) {
+                xcb_query_tree_reply_t* tree =
+                    xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, window), nullptr);
+                if (!tree) {
+                    window = XCB_NONE;
+                    break;
+                }
+                const xcb_window_t parent = tree->parent;
+                free(tree);
+                if (parent == m_root || parent == XCB_NONE)
+                    break;
+                window = parent;
+            }
+            if (window != XCB_NONE)
+                out << window;
+        }
+        return out;
+    }
+
     void set_watching(bool on) {
         if (m_watching == on)
             return;
@@ -197,28 +249,41 @@ private:
             return;
         }
         set_watching(true);
-        QVector<floating> stacked;
-        const bool ok = in_order(&stacked);
+        const stacking now = look();
+        const int seen = now.stacked.size() + now.marks;
         // A window shown a moment ago may not be mapped yet: look again shortly.
-        if (stacked.size() < ours_now.size() && m_unmapped_retries++ < 20)
+        if (seen < ours_now.size() && m_unmapped_retries++ < 20)
             QTimer::singleShot(50, this, [this] { schedule(); });
-        else if (stacked.size() == ours_now.size())
+        else if (seen == ours_now.size())
             m_unmapped_retries = 0;
-        if (!ok && !stacked.isEmpty()) {
-            // A window that keeps raising itself above ours is given the last word
-            // for a moment rather than a fight.
-            if (!m_burst.isValid() || m_burst.elapsed() > 1000) {
-                m_burst.start();
-                m_corrections = 0;
-            }
-            if (++m_corrections <= 30) {
-                std::stable_sort(stacked.begin(), stacked.end(),
-                                 [](const floating& a, const floating& b) { return a.layer < b.layer; });
-                const uint32_t above = XCB_STACK_MODE_ABOVE;
-                for (const floating& f : stacked)
-                    xcb_configure_window(m_connection, f.window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
-                xcb_flush(m_connection);
-            }
+        // A window that keeps raising itself above ours (or a window manager that
+        // keeps restacking its windows over a mark) is given the last word for a
+        // moment rather than a fight.
+        const bool restack = (!now.floating_ok && !now.stacked.isEmpty()) || !now.marks_too_high.isEmpty();
+        if (restack && (!m_burst.isValid() || m_burst.elapsed() > 1000)) {
+            m_burst.start();
+            m_corrections = 0;
+        }
+        if (!restack || ++m_corrections > 30) {
+            drain(true);
+            return;
+        }
+        if (!now.floating_ok && !now.stacked.isEmpty()) {
+            QVector<floating> stacked = now.stacked;
+            std::stable_sort(stacked.begin(), stacked.end(),
+                             [](const floating& a, const floating& b) { return a.layer < b.layer; });
+            const uint32_t above = XCB_STACK_MODE_ABOVE;
+            for (const floating& f : stacked)
+                xcb_configure_window(m_connection, f.window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+            xcb_flush(m_connection);
+        } else {
+            // Right under the lowest of the program's windows: above what lay
+            // under that window, as the mark was when it showed.
+            const uint32_t below[] = {now.lowest, XCB_STACK_MODE_BELOW};
+            for (xcb_window_t mark : now.marks_too_high)
+                xcb_configure_window(m_connection, mark, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE,
+                                     below);
+            xcb_flush(m_connection);
         }
         drain(true);
     }
@@ -311,6 +376,14 @@ void make(QWidget* w, layer l) {
     keeper::instance();
 }
 
+void set_layer(QWidget* w, layer l) {
+    if (w->property(layer_property) == QVariant(int(l)))
+        return;
+    w->setProperty(layer_property, int(l));
+    if (keeper* k = keeper::instance())
+        k->restack_soon();
+}
+
 void keep_native(quint32 window, layer l) {
     if (keeper* k = keeper::instance())
         k->keep_native(window, l);
@@ -388,7 +461,7 @@ void clear_shape(QWidget* w) {
 
 bool on_top_in_order() {
     keeper* k = keeper::instance();
-    return k && k->in_order(nullptr);
+    return k && k->in_order();
 }
 
 }  // namespace floating_window

@@ -8,7 +8,9 @@
 // window maps, so a keeper watches the screen's stacking and puts the
 // program's floating windows back on top, each layer above the one before.
 // Windows of the program that bypass the window manager without a layer of
-// their own (menus, tooltips) count as the top layer.
+// their own (menus, tooltips) count as the top layer. Marks on the desktop (the
+// recording region's frame) are the exception: they lie under every other
+// window of the program and are never raised above another program's.
 
 #include <QtGlobal>
 
@@ -19,6 +21,7 @@ typedef struct xcb_connection_t xcb_connection_t;
 namespace floating_window {
 
 enum layer {
+    layer_marks = -1,   // marks on the desktop: under the program's other windows
     layer_drawing = 0,  // full-screen overlays: the screenshot overlay, the drawing layer
     layer_effects = 1,  // the spotlight, the cursor highlight and its ripples
     layer_bars = 2,     // the control bar, the drawing bar, the countdown
@@ -29,6 +32,9 @@ enum layer {
 // Makes w (not yet shown) a floating window of that layer; it keeps the flags
 // WindowTransparentForInput, NoDropShadowWindowHint and WindowDoesNotAcceptFocus.
 void make(QWidget* w, layer l);
+// Moves a floating window, or any of the program's windows that bypass the
+// window manager, to another layer.
+void set_layer(QWidget* w, layer l);
 // A window made without Qt (an input-only window) kept in a layer while it exists.
 void keep_native(quint32 window, layer l);
 void forget_native(quint32 window);

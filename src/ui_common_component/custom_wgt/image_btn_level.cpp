@@ -132,8 +132,18 @@ void image_btn_level::leaveEvent(QEvent* e) {
 
 void image_btn_level::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton)
-        emit sig_mouse_click();
+        m_pressed = true;
     QWidget::mousePressEvent(e);
+}
+
+void image_btn_level::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) {
+        const bool click = m_pressed && rect().contains(e->pos());
+        m_pressed = false;
+        if (click)
+            emit sig_mouse_click();
+    }
+    QWidget::mouseReleaseEvent(e);
 }
 
 void image_btn_level::paintEvent(QPaintEvent* e) {

@@ -36,6 +36,9 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    // The click is the left button's release over the button, as a push
+    // button's: a press that hid the window would send its release elsewhere.
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void enterEvent(QEvent* e) override;
     void leaveEvent(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
@@ -48,6 +51,7 @@ private:
     Ui::image_btn_level* ui;
     QHBoxLayout* m_layout = nullptr;
     bool m_hover = true;
+    bool m_pressed = false;
     int m_radius = 0;
     QColor m_bg_normal = Qt::transparent;
     QColor m_bg_hover = Qt::transparent;

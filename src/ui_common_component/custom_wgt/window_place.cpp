@@ -2,7 +2,9 @@
 
 #include "floating_window.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QPoint>
@@ -13,6 +15,7 @@
 #include <QX11Info>
 
 #include <functional>
+#include <glog/logging.h>
 #include <xcb/xcb.h>
 
 namespace {
@@ -55,6 +58,86 @@ bool client_on_screen(QWidget* w, QPoint* at) {
     *at = QPoint(r->dst_x, r->dst_y) / w->devicePixelRatioF();
     free(r);
     return true;
+}
+
+// Watches the program's own windows being mapped: one the window manager maps
+// while the program has it hidden (its map request was still queued when the
+// window was hidden, and hiding a window that is not yet mapped does nothing)
+// is unmapped again, and the window manager told, as a hide does.
+class hidden_guard : public QAbstractNativeEventFilter {
+public:
+    static void install() {
+        static hidden_guard* guard = nullptr;
+        if (guard || !QX11Info::isPlatformX11() || !qApp)
+            return;
+        guard = new hidden_guard;
+        qApp->installNativeEventFilter(guard);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, long*) override {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if ((e->response_type & 0x7f) != XCB_MAP_NOTIFY)
+            return false;
+        const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(e);
+        // Once, as the window's own structure event (not again as its parent's).
+        if (map->override_redirect || map->event != map->window)
+            return false;
+        for (QWindow* w : QGuiApplication::topLevelWindows()) {
+            if (!w->handle() || xcb_window_t(w->winId()) != map->window || w->isVisible())
+                continue;
+            xcb_connection_t* c = QX11Info::connection();
+            LOG(INFO) << "a hidden window (0x" << std::hex << map->window << std::dec
+                      << ") was mapped by the window manager: hidden again";
+            xcb_unmap_window(c, map->window);
+            xcb_unmap_notify_event_t withdrawn = {};
+            withdrawn.response_type = XCB_UNMAP_NOTIFY;
+            withdrawn.event = QX11Info::appRootWindow();
+            withdrawn.window = map->window;
+            xcb_send_event(c, false, QX11Info::appRootWindow(),
+                           XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                           reinterpret_cast<const char*>(&withdrawn));
+            xcb_flush(c);
+            break;
+        }
+        return false;
+    }
+};
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+    const xcb_atom_t a = r ? r->atom : XCB_NONE;
+    free(r);
+    return a;
+}
+
+// Tries every 20 ms, `left` more times, until the window is on the screen.
+void activate_once_viewable(xcb_window_t window, int left) {
+    xcb_connection_t* c = QX11Info::isPlatformX11() ? QX11Info::connection() : nullptr;
+    if (!c)
+        return;
+    // One of the program's own windows that it has hidden again meanwhile stays
+    // hidden: asked to activate it, a window manager would map it.
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        if (w->handle() && xcb_window_t(w->winId()) == window && !w->isVisible())
+            return;
+    if (!floating_window::viewable(c, window)) {
+        if (left > 0)
+            QTimer::singleShot(20, qApp, [window, left] { activate_once_viewable(window, left - 1); });
+        return;
+    }
+    xcb_client_message_event_t m = {};
+    m.response_type = XCB_CLIENT_MESSAGE;
+    m.format = 32;
+    m.window = window;
+    m.type = atom(c, "_NET_ACTIVE_WINDOW");
+    m.data.data32[0] = 2;  // as a pager or task bar: the user's own choice
+    m.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, false, QX11Info::appRootWindow(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&m));
+    xcb_flush(c);
 }
 
 class place_keeper : public QObject {
@@ -117,6 +200,7 @@ private:
 namespace window_place {
 
 void keep(QWidget* window) {
+    hidden_guard::install();
     if (window)
         window->installEventFilter(new place_keeper(window));
 }
@@ -129,15 +213,39 @@ void hide_off_screen(QWidget* window) {
     QElapsedTimer since;
     since.start();
     // The window manager takes its frame off once it has seen the window go
-    // (a moment later under some, or never where it is slow: bounded).
+    // (a moment later under some, seconds on a loaded machine, or never where
+    // it is broken: bounded).
     if (top != XCB_NONE) {
         xcb_flush(c);
         // Asked on Qt's own connection, after the requests that hid the window.
-        process_events_until(since, 300, [&] { return !floating_window::viewable(c, top); });
+        process_events_until(since, 2000, [&] { return !floating_window::viewable(c, top); });
     }
     // Then the windows it covered (or the compositor) draw that part again.
     const qint64 drawn = since.elapsed() + 20;
     process_events_until(since, drawn, [] { return false; });
+}
+
+}  // namespace window_place
+
+namespace window_place {
+
+unsigned int active_window() {
+    xcb_connection_t* c = QX11Info::isPlatformX11() ? QX11Info::connection() : nullptr;
+    if (!c)
+        return 0;
+    xcb_get_property_reply_t* r = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, QX11Info::appRootWindow(), atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1),
+        nullptr);
+    unsigned int window = 0;
+    if (r && xcb_get_property_value_length(r) >= 4)
+        window = *static_cast<const uint32_t*>(xcb_get_property_value(r));
+    free(r);
+    return window;
+}
+
+void activate_again(unsigned int window) {
+    if (window)
+        activate_once_viewable(xcb_window_t(window), 100);
 }
 
 }  // namespace window_place

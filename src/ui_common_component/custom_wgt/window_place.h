@@ -8,12 +8,23 @@ class QWidget;
 
 namespace window_place {
 
-// From now on `window` keeps its place on the screen across hide and show.
+// From now on `window` keeps its place on the screen across hide and show. And
+// from the first call on, a window the program hid stays off the screen: one
+// hidden before the window manager got round to mapping it is mapped by it
+// later, and would stay there, never painted, while the program thinks it hidden.
 void keep(QWidget* window);
 
 // Hides `window` and returns once it has left the screen (the window manager's
 // frame gone, then about a frame's time for what it covered to be drawn
 // again), processing events meanwhile: for a grab of the screen without it.
 void hide_off_screen(QWidget* window);
+
+// The window the window manager calls active (_NET_ACTIVE_WINDOW), 0 if none.
+unsigned int active_window();
+
+// Asks the window manager to make `window` (an X window, the program's or
+// another's) active again once it is on the screen, as a task bar does when it
+// is clicked: the focus back where the user left it.
+void activate_again(unsigned int window);
 
 }  // namespace window_place
