@@ -7,6 +7,13 @@
 // locked is kept, in order, and written once the lock is gone (retried every
 // second); what still waits when the program ends is kept beside the file and
 // written at the next start, so no recording or picture goes unfiled.
+//
+// A damaged file is never written to: at open it is checked (quick_check),
+// and when it fails what SQLite can still read of it (the settings row, the
+// library rows, range by range) is copied into a new file that takes its
+// place; the damaged one is kept beside it as "record.db.corrupt-<time>".
+// The settings document is also kept beside the file at every save
+// ("record.db.settings"), for the runs that cannot read the file.
 
 #include <QJsonObject>
 #include <QSqlDatabase>
@@ -26,6 +33,14 @@ public:
 
     // Empty path: "record.db" in the working directory.
     bool connect_db(QString path);
+    // What the last connect_db found damaged beside or in the file and did about it.
+    struct open_report {
+        QString damaged_copy;  // the damaged database, kept under this name; empty: the file was sound
+        int media_kept = 0;    // library rows read back from it
+        bool settings_kept = false;
+        QString pending_copy;  // an unreadable kept-changes file, set aside under this name
+    };
+    const open_report& last_open_report() const { return m_report; }
     bool create_default_table();
     bool create_media_table();
 
@@ -49,6 +64,10 @@ public:
     bool update_setting(const QString& user_id, const QString& text);
     bool update_timer_task(const QString& user_id, const QString& text);
     bool update_version(const QString& user_id, const QString& version);
+    // The settings document last saved, kept beside the database for a run that
+    // cannot read it (written whole or not at all). False when there is none.
+    void keep_settings_copy(const QString& text);
+    bool read_settings_copy(QString* text) const;
 
     // True once written, or kept to be written when a lock goes (see above).
     bool insert_media(const QString& path, const QString& extend);
@@ -110,6 +129,16 @@ private:
     void save_kept();
     void arm_retry();
     void index_media_kinds();
+    // The file failed its check: its readable rows go into a new file at `path`.
+    void salvage(const QString& path);
+    // The library as the database holds it with the kept changes on top; rows
+    // of kept inserts carry ids above every row of the table.
+    struct media_row {
+        qint64 id;
+        QString path;
+        QString extend;
+    };
+    void overlay_kept(QList<media_row>& rows) const;
 
     QSqlDatabase m_db;
     QString m_last_error;
@@ -120,4 +149,5 @@ private:
     QJsonObject m_kept_settings;
     QTimer* m_retry_timer = nullptr;
     QString m_kinds_indexed;  // the file whose MEDIA table has its kind index
+    open_report m_report;
 };
