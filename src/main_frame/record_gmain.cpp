@@ -96,6 +96,15 @@ void record_gmain::init() {
     record_config* config = record_config::instance();
     config->read_db_settting();
     config->m_on_reloaded = [this](const QJsonObject& before) { on_settings_read_late(before); };
+    // Damage met while running: the rows are filed in the new file; the user is told where the old one is.
+    sqlite::instance()->set_damage_notice([this](const sqlite::open_report& found) {
+        const QString text = damaged_library_text(found.damaged_copy, found.media_kept, found.settings_kept);
+        // Not over a recording being made: it is told when the recording stops.
+        if (record_config::instance()->record_is_running)
+            m_pending_notice = text;
+        else
+            show_notice(text);
+    });
     m_unfinished = recording_recovery::left_by_earlier_runs();
     cfile::set_record_folder_notice(
         [this](const QString& wanted, const QString& used) { on_record_folder_stand_in(wanted, used); });
@@ -156,21 +165,23 @@ void record_gmain::finish_start_up() {
     recover_unfinished_recordings();
 }
 
+QString record_gmain::damaged_library_text(const QString& copy, int entries, bool settings_kept) {
+    const QString where = QDir::toNativeSeparators(copy);
+    const QString count = QString::number(entries);
+    return settings_kept ? tr("The library file was damaged, so Rekora started a new one. Your settings were kept. "
+                              "Library entries kept: %1. The damaged file is kept as %2")
+                               .arg(count, where)
+                         : tr("The library file was damaged, so Rekora started a new one. Your settings could not be "
+                              "read and are back to the defaults. Library entries kept: %1. The damaged file is kept "
+                              "as %2")
+                               .arg(count, where);
+}
+
 void record_gmain::tell_about_stores() {
     QStringList told;
     const sqlite::open_report& found = sqlite::instance()->last_open_report();
-    if (!found.damaged_copy.isEmpty()) {
-        const QString copy = QDir::toNativeSeparators(found.damaged_copy);
-        const QString entries = QString::number(found.media_kept);
-        told << (found.settings_kept
-                     ? tr("The library file was damaged, so Rekora started a new one. Your settings were kept. "
-                          "Library entries kept: %1. The damaged file is kept as %2")
-                           .arg(entries, copy)
-                     : tr("The library file was damaged, so Rekora started a new one. Your settings could not be "
-                          "read and are back to the defaults. Library entries kept: %1. The damaged file is kept "
-                          "as %2")
-                           .arg(entries, copy));
-    }
+    if (!found.damaged_copy.isEmpty())
+        told << damaged_library_text(found.damaged_copy, found.media_kept, found.settings_kept);
     if (!found.pending_copy.isEmpty())
         told << tr("Library changes kept from the last run could not be read and were not applied. The file is "
                    "kept as %1")

@@ -137,6 +137,7 @@ private:
     // Once, after the first picture: what was found damaged or unreadable among
     // the stores at start, what was kept of it and where the file went.
     void tell_about_stores();
+    static QString damaged_library_text(const QString& copy, int entries, bool settings_kept);
 
     bool m_shut_down = false;
     bool m_rest_started = false;

@@ -191,6 +191,7 @@ bool sqlite::connect_db(QString path) {
     m_lock_seen = false;
     m_kinds_indexed.clear();
     m_report = open_report();
+    m_damage_seen = false;
     if (!m_db.open()) {
         m_last_error = m_db.lastError().text();
         LOG(INFO) << "database " << path.toStdString() << " cannot be opened: " << m_last_error.toStdString();
@@ -327,6 +328,31 @@ void sqlite::salvage(const QString& path) {
               << " library row(s) " << (settings ? "and the settings " : "") << "were read back from it";
 }
 
+bool sqlite::recover_from_damage() {
+    if (!m_damage_seen)
+        return false;
+    m_damage_seen = false;
+    const QString path = m_db.databaseName();
+    LOG(INFO) << "database " << path.toStdString() << " is damaged (" << m_last_error.toStdString()
+              << "): what can be read of it goes into a new file";
+    const QString pending_copy = m_report.pending_copy;
+    m_report = open_report();
+    m_report.pending_copy = pending_copy;
+    m_db.close();
+    salvage(path);
+    const bool opened = m_db.open();
+    m_kinds_indexed.clear();
+    if (opened) {
+        create_default_table();
+        create_media_table();
+    }
+    if (m_report.damaged_copy.isEmpty() || !opened)
+        return false;
+    if (m_damage_notice)
+        m_damage_notice(m_report);
+    return true;
+}
+
 bool sqlite::is_locked_error(const QSqlError& error) {
     // SQLITE_BUSY (5) and SQLITE_LOCKED (6), with or without the extended code.
     const int code = error.nativeErrorCode().toInt();
@@ -337,6 +363,8 @@ bool sqlite::is_locked_error(const QSqlError& error) {
 void sqlite::note_error(const QSqlError& error) {
     m_last_error = error.text();
     m_last_locked = is_locked_error(error);
+    if (is_damage_error(error))
+        m_damage_seen = true;
     if (m_last_locked && !m_lock_seen) {
         // Known to be locked: nothing waits on it again until a retry finds it free.
         m_lock_seen = true;
@@ -568,6 +596,8 @@ bool sqlite::media_change_or_keep(const media_change& change) {
     // Behind changes that already wait, so they reach the table in order.
     if (m_pending.isEmpty() && run_media_change(change))
         return true;
+    if (m_pending.isEmpty() && recover_from_damage() && run_media_change(change))
+        return true;
     if (!m_pending.isEmpty() || m_last_locked) {
         if (m_pending.isEmpty())
             LOG(INFO) << "database is locked by another process; the library change (" << change.op.toStdString()
@@ -760,8 +790,11 @@ bool sqlite::output_media_table(QStringList& paths, QStringList& extends) {
     if (query.exec(QStringLiteral("SELECT ID, PATH, EXTEND FROM MEDIA"))) {
         while (query.next())
             rows.append({query.value(0).toLongLong(), query.value(1).toString(), query.value(2).toString()});
-    } else {
+    }
+    if (query.lastError().isValid()) {
         note_error(query.lastError());
+        if (recover_from_damage())
+            return output_media_table(paths, extends);
     }
     overlay_kept(rows);
     // Newest first, without the quadratic cost of prepending.
@@ -903,11 +936,17 @@ bool sqlite::read_media_page(int kind, qint64 before_id, int limit, QList<qint64
     if (limit >= 0 && in_sql)
         query.bindValue(QStringLiteral(":limit"), limit);
     QList<media_row> rows;
-    const bool read = query.exec();
-    if (!read)
-        note_error(query.lastError());
+    bool read = query.exec();
     while (read && query.next())
         rows.append({query.value(0).toLongLong(), query.value(1).toString(), query.value(2).toString()});
+    // A damaged page fails the statement where its rows begin, after the ones before it.
+    if (!read || query.lastError().isValid()) {
+        read = false;
+        rows.clear();
+        note_error(query.lastError());
+        if (recover_from_damage())
+            return read_media_page(kind, before_id, limit, ids, paths, extends);
+    }
     if (!read && m_pending.isEmpty())
         return false;
     if (!m_pending.isEmpty()) {

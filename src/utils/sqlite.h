@@ -41,6 +41,9 @@ public:
         QString pending_copy;  // an unreadable kept-changes file, set aside under this name
     };
     const open_report& last_open_report() const { return m_report; }
+    // Called when a file found damaged while running (SQLITE_CORRUPT or
+    // SQLITE_NOTADB from a statement) was replaced as at open.
+    void set_damage_notice(std::function<void(const open_report&)> notice) { m_damage_notice = std::move(notice); }
     bool create_default_table();
     bool create_media_table();
 
@@ -131,6 +134,8 @@ private:
     void index_media_kinds();
     // The file failed its check: its readable rows go into a new file at `path`.
     void salvage(const QString& path);
+    // A statement met damage: the file is salvaged and reopened; true when the new one is in use.
+    bool recover_from_damage();
     // The library as the database holds it with the kept changes on top; rows
     // of kept inserts carry ids above every row of the table.
     struct media_row {
@@ -150,4 +155,6 @@ private:
     QTimer* m_retry_timer = nullptr;
     QString m_kinds_indexed;  // the file whose MEDIA table has its kind index
     open_report m_report;
+    bool m_damage_seen = false;
+    std::function<void(const open_report&)> m_damage_notice;
 };

@@ -67,6 +67,7 @@ private slots:
     void damaged_database_is_salvaged_data();
     void damaged_database_is_salvaged();
     void damaged_database_copies_are_kept_apart();
+    void damage_met_while_running_is_salvaged();
     void unreadable_kept_changes_are_set_aside_data();
     void unreadable_kept_changes_are_set_aside();
     void settings_copy_follows_saves();
@@ -685,6 +686,44 @@ void StorageTest::damaged_database_copies_are_kept_apart() {
     QVERIFY(bytes_of(first_copy) == first);
     QVERIFY(bytes_of(second_copy) == second);
     QCOMPARE(sqlite::instance()->last_open_report().media_kept, 0);
+}
+
+void StorageTest::damage_met_while_running_is_salvaged() {
+    // Sound at open, damaged afterwards (another writer, a failing disk): the
+    // next row to be filed meets the damage, and is filed in the new file.
+    const QString path = fresh_db("running.db");
+    for (const QString& old : beside(path, ".*"))
+        QFile::remove(QFileInfo(path).path() + "/" + old);
+    const QList<library_row> made = make_library(path, 600);
+    const QPair<int, int> leaf = middle_media_leaf(path);
+    sqlite* db = sqlite::instance();
+    QVERIFY(db->connect_db(path));
+    QVERIFY(db->last_open_report().damaged_copy.isEmpty());
+    QList<sqlite::open_report> told;
+    db->set_damage_notice([&told](const sqlite::open_report& found) { told << found; });
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        f.seek(qint64(leaf.second - 1) * leaf.first);
+        f.write(QByteArray(leaf.first, '\x5a'));
+        // A new change counter, as any writer leaves: the connection reads the pages again.
+        f.seek(24);
+        f.write(QByteArray("\x00\x00\x7f\x7f", 4));
+    }
+    QList<qint64> ids;
+    QStringList paths, extends;
+    // Reading the whole library meets the damaged page.
+    QVERIFY(db->read_media_page(-1, std::numeric_limits<qint64>::max(), -1, ids, paths, extends));
+    QCOMPARE(told.size(), 1);
+    QVERIFY(QFileInfo::exists(told.first().damaged_copy));
+    QVERIFY(told.first().settings_kept);
+    QCOMPARE(paths.size(), told.first().media_kept);
+    QVERIFY2(paths.size() > 500 && paths.size() < 600, qPrintable(QString::number(paths.size())));
+    QCOMPARE(paths.first(), made.last().path);
+    QVERIFY(db->insert_media("/home/u/My Videos/video/next.mp4", R"({"type": 0})"));
+    QVERIFY(db->has_media("/home/u/My Videos/video/next.mp4"));
+    QCOMPARE(told.size(), 1);
+    db->set_damage_notice(nullptr);
 }
 
 void StorageTest::unreadable_kept_changes_are_set_aside_data() {

@@ -262,7 +262,6 @@ private slots:
         testkit::db_lock lock(run.db_path());
         QVERIFY(lock.ok());
         QProcess* p = run.start(display.name());
-        QVERIFY(run.wait_for_log("this run uses the settings last saved, kept beside the database,"));
         QVERIFY(record_two_seconds(run, p, mine + "/video"));
         QVERIFY(!run.log().contains("told: "));
         const QStringList files = QDir(mine + "/video").entryList(QDir::Files);
@@ -270,6 +269,7 @@ private slots:
         QVERIFY2(files.first().endsWith(".mkv"), qPrintable(files.first()));
         QVERIFY(run.recordings().isEmpty());
         QVERIFY(rekora_process::seconds_of(mine + "/video/" + files.first()) >= 2);
+        QVERIFY(run.log().contains("this run uses the settings last saved, kept beside the database,"));
         // Filed once the lock goes, and the stored settings are the user's still.
         lock.release();
         QVERIFY(run.wait_for_log("kept library change(s) are written"));
