@@ -187,9 +187,14 @@ void record_config::read_db_settting() {
             if (first_load) {
                 // The settings last saved, from their copy beside the file; the
                 // stored row is read all the same once it can be.
-                m_from_copy = db->read_settings_copy(&copy) && analysis_setting(copy);
-                if (!m_from_copy)
+                m_from_copy = db->read_settings_copy(&copy) && parses_as_object(copy);
+                if (m_from_copy) {
+                    // With what an earlier run under the lock kept: this run records as the user last chose.
+                    const QJsonObject kept = db->kept_settings_changes().value(QLatin1String("setting")).toObject();
+                    analysis_setting(cjson::json_to_string(with_changes(cjson::string_to_json(copy), kept)));
+                } else {
                     apply_default_values();
+                }
                 m_baseline = setting_document();
             }
             LOG(INFO) << "the stored settings cannot be read (" << db->last_error().toStdString() << "); this run uses "

@@ -96,6 +96,7 @@ public:
     // database; the next start takes them and applies them to the stored row.
     void keep_settings_changes(const QJsonObject& changes);
     QJsonObject take_kept_settings_changes();
+    QJsonObject kept_settings_changes() const { return m_kept_settings; }
     // Rows per kind ("type" 0, 1, 2 of EXTEND; a row without a numeric type is 0) and in all.
     bool count_media_kinds(int counts[3], int* total);
     // Up to limit rows of one kind (-1: every kind) older than before_id, newest first;
