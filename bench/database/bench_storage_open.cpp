@@ -1,7 +1,8 @@
 // What the check of record.db at start costs on a sound file: connect_db
-// (which reads every page once, PRAGMA quick_check) against the open and first
-// read it made before the check, for libraries of several sizes, file in the
-// page cache as at a usual start. Goal: a few ms for a library of thousands.
+// (which reads every page once, PRAGMA quick_check, on the main thread up to
+// 4 MiB, beside the start-up above) against the open and first read it made
+// before the check, for libraries of several sizes, file in the page cache as
+// at a usual start; and the check alone. Goal: a few ms on the main thread.
 //
 //   bench_storage_open [folder]
 
@@ -12,6 +13,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -25,8 +27,8 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// The open and first read as they were before the check.
-double plain_open_ms(const QString& path) {
+// The open and first read as they were before the check, or (check) the check alone.
+double plain_open_ms(const QString& path, bool check = false) {
     QElapsedTimer t;
     t.start();
     {
@@ -34,7 +36,7 @@ double plain_open_ms(const QString& path) {
         db.setDatabaseName(path);
         db.open();
         QSqlQuery q(db);
-        q.exec("SELECT name FROM sqlite_master WHERE type='table'");
+        q.exec(check ? "PRAGMA quick_check" : "SELECT name FROM sqlite_master WHERE type='table'");
         while (q.next()) {
         }
     }
@@ -49,7 +51,8 @@ int main(int argc, char* argv[]) {
     QTemporaryDir tmp(argc > 1 ? QString::fromLocal8Bit(argv[1]) + "/bench-open-XXXXXX"
                                : QDir::tempPath() + "/bench-open-XXXXXX");
     sqlite* db = sqlite::instance();
-    std::printf("%8s %9s %14s %14s %10s\n", "rows", "file KiB", "connect ms", "before ms", "added ms");
+    std::printf("%8s %9s %12s %12s %10s %12s\n", "rows", "file KiB", "connect ms", "before ms", "added ms",
+                "check ms");
     for (int rows : {100, 1000, 3000, 10000, 50000}) {
         const QString path = tmp.path() + QString("/record-%1.db").arg(rows);
         db->connect_db(path);
@@ -69,7 +72,7 @@ int main(int argc, char* argv[]) {
             conn.commit();
         }
         db->connect_db(tmp.path() + "/other.db");
-        std::vector<double> connect, before;
+        std::vector<double> connect, before, check;
         for (int run = 0; run < 9; ++run) {
             QElapsedTimer t;
             t.start();
@@ -77,9 +80,13 @@ int main(int argc, char* argv[]) {
             connect.push_back(t.nsecsElapsed() / 1e6);
             db->connect_db(tmp.path() + "/other.db");
             before.push_back(plain_open_ms(path));
+            check.push_back(plain_open_ms(path, true));
         }
         const double c = median(connect), b = median(before);
-        std::printf("%8d %9lld %14.2f %14.2f %10.2f\n", rows, QFileInfo(path).size() / 1024, c, b, c - b);
+        std::printf("%8d %9lld %12.2f %12.2f %10.2f %12.2f\n", rows, QFileInfo(path).size() / 1024, c, b, c - b,
+                    median(check));
+        // The check beside the start-up of the run before is done before the next file is made.
+        QThreadPool::globalInstance()->waitForDone();
     }
     return 0;
 }

@@ -5,6 +5,10 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QThread>
+#include <QtConcurrent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -31,6 +35,8 @@ const char* const kConnection = "record_database";
 // (the program goes on and writes later, see the header).
 constexpr int kBusyWaitMs = 100;
 constexpr int kRetryMs = 1000;
+// Larger files are checked on a thread of their own (about 6 ms here, bench_storage_open).
+constexpr qint64 kCheckAtOpenBytes = qint64(4) << 20;
 // Rows of kept inserts are shown above every row of the table.
 constexpr qint64 kKeptIdBase = qint64(1) << 62;
 
@@ -197,24 +203,20 @@ bool sqlite::connect_db(QString path) {
         LOG(INFO) << "database " << path.toStdString() << " cannot be opened: " << m_last_error.toStdString();
         return false;
     }
-    {
-        // Every page of the file is read once: about a millisecond for a library of
-        // thousands of rows (bench_storage), so a damaged page is met here, not
-        // by a recording's row later.
+    if (QCoreApplication::instance() && QFileInfo(path).size() > kCheckAtOpenBytes) {
+        // A large library is checked beside the start-up, on a connection of its own.
+        check_in_background(path);
+    } else {
+        // Every page of the file is read once: a millisecond for a library of
+        // thousands of rows (bench_storage_open), so a damaged page is met
+        // here, not by a recording's row later.
         QElapsedTimer checked;
         checked.start();
-        QSqlQuery check(m_db);
-        bool damaged = false;
-        if (!check.exec(QStringLiteral("PRAGMA quick_check"))) {
-            note_error(check.lastError());
-            damaged = is_damage_error(check.lastError());
-        } else if (!check.next() || check.value(0).toString() != QLatin1String("ok")) {
-            damaged = !check.lastError().isValid() || is_damage_error(check.lastError());
-            m_last_error = check.isValid() ? check.value(0).toString() : check.lastError().text();
-        }
-        check.finish();
+        QString problem;
+        const bool damaged = !check_pages(m_db, &problem);
         if (damaged) {
-            LOG(INFO) << "database " << path.toStdString() << " is damaged (" << m_last_error.toStdString()
+            m_last_error = problem;
+            LOG(INFO) << "database " << path.toStdString() << " is damaged (" << problem.toStdString()
                       << "): what can be read of it goes into a new file";
             m_db.close();
             salvage(path);
@@ -326,6 +328,56 @@ void sqlite::salvage(const QString& path) {
     m_report.settings_kept = settings;
     LOG(INFO) << "the damaged database is kept as " << kept.toStdString() << "; " << media
               << " library row(s) " << (settings ? "and the settings " : "") << "were read back from it";
+}
+
+bool sqlite::check_pages(QSqlDatabase db, QString* problem) {
+    QSqlQuery check(db);
+    if (!check.exec(QStringLiteral("PRAGMA quick_check"))) {
+        if (db.connectionName() == QLatin1String(kConnection))
+            note_error(check.lastError());
+        *problem = check.lastError().text();
+        return !is_damage_error(check.lastError());
+    }
+    if (check.next() && check.value(0).toString() == QLatin1String("ok"))
+        return true;
+    if (check.lastError().isValid()) {
+        *problem = check.lastError().text();
+        return !is_damage_error(check.lastError());
+    }
+    *problem = check.value(0).toString();
+    return false;
+}
+
+void sqlite::check_in_background(const QString& path) {
+    auto* watcher = new QFutureWatcher<QString>(QCoreApplication::instance());
+    QObject::connect(watcher, &QFutureWatcherBase::finished, [this, watcher, path] {
+        const QString problem = watcher->result();
+        watcher->deleteLater();
+        // The file in use is still the one checked.
+        if (problem.isEmpty() || m_db.databaseName() != path)
+            return;
+        m_last_error = problem;
+        m_damage_seen = true;
+        recover_from_damage();
+    });
+    watcher->setFuture(QtConcurrent::run([this, path] {
+        const QString name = QStringLiteral("record_check_%1").arg(quintptr(QThread::currentThreadId()));
+        QString problem;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(path);
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyWaitMs));
+            QElapsedTimer checked;
+            checked.start();
+            if (db.open() && check_pages(db, &problem))
+                problem.clear();
+            else if (problem.isEmpty())
+                problem = db.lastError().text();
+            LOG(INFO) << "database checked beside the start-up in " << checked.elapsed() << " ms";
+        }
+        QSqlDatabase::removeDatabase(name);
+        return problem;
+    }));
 }
 
 bool sqlite::recover_from_damage() {

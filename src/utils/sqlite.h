@@ -135,6 +135,9 @@ private:
     void index_media_kinds();
     // The file failed its check: its readable rows go into a new file at `path`.
     void salvage(const QString& path);
+    // PRAGMA quick_check on db; false with what is wrong when the file is damaged (not when locked).
+    bool check_pages(QSqlDatabase db, QString* problem);
+    void check_in_background(const QString& path);
     // A statement met damage: the file is salvaged and reopened; true when the new one is in use.
     bool recover_from_damage();
     // The library as the database holds it with the kept changes on top; rows

@@ -68,6 +68,7 @@ private slots:
     void damaged_database_is_salvaged();
     void damaged_database_copies_are_kept_apart();
     void damage_met_while_running_is_salvaged();
+    void damage_in_a_large_file_is_met_beside_start_up();
     void unreadable_kept_changes_are_set_aside_data();
     void unreadable_kept_changes_are_set_aside();
     void settings_copy_follows_saves();
@@ -723,6 +724,36 @@ void StorageTest::damage_met_while_running_is_salvaged() {
     QVERIFY(db->insert_media("/home/u/My Videos/video/next.mp4", R"({"type": 0})"));
     QVERIFY(db->has_media("/home/u/My Videos/video/next.mp4"));
     QCOMPARE(told.size(), 1);
+    db->set_damage_notice(nullptr);
+}
+
+void StorageTest::damage_in_a_large_file_is_met_beside_start_up() {
+    // A large library is checked on a thread of its own: the open does not wait
+    // for it, and the damage it finds is salvaged and told all the same.
+    const QString path = fresh_db("large.db");
+    for (const QString& old : beside(path, ".*"))
+        QFile::remove(QFileInfo(path).path() + "/" + old);
+    const QList<library_row> made = make_library(path, 40000);
+    QVERIFY2(QFileInfo(path).size() > (4 << 20), qPrintable(QString::number(QFileInfo(path).size())));
+    const QPair<int, int> leaf = middle_media_leaf(path);
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        f.seek(qint64(leaf.second - 1) * leaf.first);
+        f.write(QByteArray(leaf.first, '\x5a'));
+    }
+    sqlite* db = sqlite::instance();
+    QList<sqlite::open_report> told;
+    db->set_damage_notice([&told](const sqlite::open_report& found) { told << found; });
+    QVERIFY(db->connect_db(path));
+    QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 20000);
+    QVERIFY(told.first().settings_kept);
+    QVERIFY2(told.first().media_kept > 39900 && told.first().media_kept < 40000,
+             qPrintable(QString::number(told.first().media_kept)));
+    QCOMPARE(table_rows(path).size(), told.first().media_kept);
+    QCOMPARE(table_rows(path).last(), made.last());
+    QVERIFY(db->insert_media("/home/u/My Videos/video/next.mp4", R"({"type": 0})"));
+    QVERIFY(db->has_media("/home/u/My Videos/video/next.mp4"));
     db->set_damage_notice(nullptr);
 }
 
