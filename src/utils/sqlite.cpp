@@ -248,7 +248,9 @@ bool sqlite::connect_db(QString path) {
         }
         return true;
     };
-    if (!check_tables()) {
+    // A large file not checked yet whose first page is damaged is met here.
+    bool tables = check_tables() || (recover_from_damage() && check_tables());
+    if (!tables) {
         // Another process holds it: its tables are checked once the lock goes.
         if (m_last_locked)
             retry_when_free("tables", check_tables);

@@ -754,6 +754,19 @@ void StorageTest::damage_in_a_large_file_is_met_beside_start_up() {
     QCOMPARE(table_rows(path).last(), made.last());
     QVERIFY(db->insert_media("/home/u/My Videos/video/next.mp4", R"({"type": 0})"));
     QVERIFY(db->has_media("/home/u/My Videos/video/next.mp4"));
+
+    // Cut short, a large file fails its first read: it is salvaged before the open returns.
+    told.clear();
+    db->connect_db(fresh_db("elsewhere.db"));
+    make_library(path, 40000);
+    QByteArray bytes = bytes_of(path);
+    bytes.truncate(bytes.size() * 3 / 4);
+    write_bytes(path, bytes);
+    QVERIFY(db->connect_db(path));
+    QVERIFY(!db->last_open_report().damaged_copy.isEmpty());
+    QVERIFY(db->last_open_report().settings_kept);
+    QVERIFY(db->last_open_report().media_kept > 20000);
+    QVERIFY(db->insert_media("/home/u/My Videos/video/next.mp4", R"({"type": 0})"));
     db->set_damage_notice(nullptr);
 }
 
