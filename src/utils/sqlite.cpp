@@ -494,7 +494,7 @@ bool sqlite::is_exist_record(const QString& user_id) {
     m_last_locked = false;
     if (!query.exec()) {
         note_error(query.lastError());
-        return false;
+        return recover_from_damage() && is_exist_record(user_id);
     }
     return query.next();
 }
@@ -514,15 +514,13 @@ sqlite::read_state sqlite::read_record_column(const QString& user_id, const char
         return read_state::failed;
     }
     query.bindValue(QStringLiteral(":user_id"), user_id);
-    if (!query.exec()) {
-        note_error(query.lastError());
-        return read_state::failed;
-    }
-    if (!query.next()) {
+    const bool read = query.exec() && query.next();
+    if (!read) {
         if (!query.lastError().isValid())
             return read_state::absent;
         note_error(query.lastError());
-        return read_state::failed;
+        // Read from the new file when this one turns out damaged.
+        return recover_from_damage() ? read_record_column(user_id, column, text) : read_state::failed;
     }
     *text = query.value(QString::fromLatin1(column)).toString();
     return text->isEmpty() ? read_state::absent : read_state::found;
@@ -541,7 +539,8 @@ bool sqlite::update_record_column(const QString& user_id, const char* column, co
     query.bindValue(QStringLiteral(":user_id"), user_id);
     if (!query.exec()) {
         note_error(query.lastError());
-        return false;
+        // Saved into the new file when this one turns out damaged.
+        return recover_from_damage() && update_record_column(user_id, column, text);
     }
     return true;
 }

@@ -69,6 +69,7 @@ private slots:
     void damaged_database_copies_are_kept_apart();
     void damage_met_while_running_is_salvaged();
     void damage_in_a_large_file_is_met_beside_start_up();
+    void settings_saved_onto_a_damaged_row_go_into_the_new_file();
     void unreadable_kept_changes_are_set_aside_data();
     void unreadable_kept_changes_are_set_aside();
     void settings_copy_follows_saves();
@@ -767,6 +768,51 @@ void StorageTest::damage_in_a_large_file_is_met_beside_start_up() {
     QVERIFY(db->last_open_report().settings_kept);
     QVERIFY(db->last_open_report().media_kept > 20000);
     QVERIFY(db->insert_media("/home/u/My Videos/video/next.mp4", R"({"type": 0})"));
+    db->set_damage_notice(nullptr);
+}
+
+void StorageTest::settings_saved_onto_a_damaged_row_go_into_the_new_file() {
+    const QString path = fresh_db("settings_row.db");
+    for (const QString& old : beside(path, ".*"))
+        QFile::remove(QFileInfo(path).path() + "/" + old);
+    make_library(path, 50);
+    int page_size = 0, record_page = 0;
+    {
+        QSqlDatabase peek = QSqlDatabase::addDatabase("QSQLITE", "peek");
+        peek.setDatabaseName(path);
+        peek.open();
+        QSqlQuery q(peek);
+        q.exec("PRAGMA page_size");
+        q.next();
+        page_size = q.value(0).toInt();
+        q.exec("SELECT pageno FROM dbstat WHERE name='RECORD'");
+        q.next();
+        record_page = q.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase("peek");
+    QVERIFY(record_page > 1);
+    sqlite* db = sqlite::instance();
+    QVERIFY(db->connect_db(path));
+    record_config* config = record_config::instance();
+    config->read_db_settting();
+    QList<sqlite::open_report> told;
+    db->set_damage_notice([&told](const sqlite::open_report& found) { told << found; });
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        f.seek(qint64(record_page - 1) * page_size);
+        f.write(QByteArray(page_size, '\x5a'));
+        f.seek(24);
+        f.write(QByteArray("\x00\x00\x7f\x7f", 4));
+    }
+    config->video_format = "MOV";
+    config->write_db_setting();
+    QCOMPARE(told.size(), 1);
+    // The row was lost with its page; the copy beside the file stood in, and the change is on it.
+    QVERIFY(told.first().settings_kept);
+    QCOMPARE(told.first().media_kept, 50);
+    QCOMPARE(stored_settings().value("video_format").toString(), QString("MOV"));
+    QCOMPARE(stored_settings().value("record_path").toString(), QString("/home/u/My Videos"));
     db->set_damage_notice(nullptr);
 }
 
