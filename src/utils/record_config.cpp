@@ -290,6 +290,14 @@ bool record_config::load_stored_row() {
     const QJsonObject kept_setting = kept.value(QLatin1String("setting")).toObject();
     const QJsonObject kept_timer = kept.value(QLatin1String("timer_task")).toObject();
     bool save = !changes.isEmpty() || !kept_setting.isEmpty();
+    // An auto-stop choice of this run is newer than the kept one.
+    const auto apply_kept_timer = [&] {
+        if (kept_timer.isEmpty() || m_timer_waiting)
+            return;
+        m_timer_unread = false;
+        apply_timer_task(int(sqlite::read_state::found), cjson::json_to_string(kept_timer));
+        save_timer_document();
+    };
     if (state == sqlite::read_state::found && parses_as_object(text)) {
         analysis_setting(
             cjson::json_to_string(with_changes(with_changes(cjson::string_to_json(text), kept_setting), changes)));
@@ -302,6 +310,7 @@ bool record_config::load_stored_row() {
             if (!save) {
                 m_row_state = row_state::not_document;
                 m_from_copy = false;
+                apply_kept_timer();
                 if (m_on_reloaded)
                     m_on_reloaded(before);
                 return true;
@@ -319,12 +328,7 @@ bool record_config::load_stored_row() {
         m_baseline = QJsonObject();
         save_setting_document();
     }
-    // An auto-stop choice of this run is newer than the kept one.
-    if (!kept_timer.isEmpty() && !m_timer_waiting) {
-        m_timer_unread = false;
-        apply_timer_task(int(sqlite::read_state::found), cjson::json_to_string(kept_timer));
-        save_timer_document();
-    }
+    apply_kept_timer();
     if (m_on_reloaded)
         m_on_reloaded(before);
     return true;
