@@ -8,10 +8,12 @@
 // second); what still waits when the program ends is kept beside the file and
 // written at the next start, so no recording or picture goes unfiled.
 //
-// A damaged file is never written to: at open it is checked (quick_check),
-// and when it fails what SQLite can still read of it (the settings row, the
-// library rows, range by range) is copied into a new file that takes its
-// place; the damaged one is kept beside it as "record.db.corrupt-<time>".
+// A damaged file is never written to: at open it is checked (quick_check; a
+// file over 4 MiB on a thread beside the start-up), and where the check or a
+// statement later fails as damaged, what SQLite can still read of it (the
+// settings row, the library rows, range by range) is copied into a new file
+// that takes its place; the damaged one is kept beside it as
+// "record.db.corrupt-<time>".
 // The settings document is also kept beside the file at every save
 // ("record.db.settings"), for the runs that cannot read the file.
 
@@ -77,7 +79,8 @@ public:
     bool update_media(const QString& path, const QString& extend);
     bool update_media_path(const QString& old_path, const QString& new_path);
     bool remove_media_path(const QString& path);
-    // Newest row first in both lists.
+    // Newest row first in both lists. Here and in the counts and pages below,
+    // the library changes kept for a lock are shown as if written.
     bool output_media_table(QStringList& paths, QStringList& extends);
     // Whether a row of that path is in the table.
     bool has_media(const QString& path);
