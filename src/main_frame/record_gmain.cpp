@@ -90,10 +90,21 @@ void record_gmain::init() {
     load_qss_style();
     qDebug() << "dbpath:" << app_data_path();
     init_log();
+    if (!m_config_set_aside.isEmpty())
+        LOG(INFO) << "config.ini is not readable; it is set aside as " << m_config_set_aside.toStdString();
     sqlite::instance()->connect_db(app_data_path() + "/record.db");
     record_config* config = record_config::instance();
     config->read_db_settting();
     config->m_on_reloaded = [this](const QJsonObject& before) { on_settings_read_late(before); };
+    // Damage met while running: the rows are filed in the new file; the user is told where the old one is.
+    sqlite::instance()->set_damage_notice([this](const sqlite::open_report& found) {
+        const QString text = damaged_library_text(found.damaged_copy, found.media_kept, found.settings_kept);
+        // Not over a recording being made: it is told when the recording stops.
+        if (record_config::instance()->record_is_running)
+            m_pending_notice = text;
+        else
+            show_notice(text);
+    });
     m_unfinished = recording_recovery::left_by_earlier_runs();
     cfile::set_record_folder_notice(
         [this](const QString& wanted, const QString& used) { on_record_folder_stand_in(wanted, used); });
@@ -150,7 +161,44 @@ void record_gmain::finish_start_up() {
     start_capture_engine();
     vlc_player::init_vlc();
     output_loginfo();
+    tell_about_stores();
     recover_unfinished_recordings();
+}
+
+QString record_gmain::damaged_library_text(const QString& copy, int entries, bool settings_kept) {
+    const QString where = QDir::toNativeSeparators(copy);
+    const QString count = QString::number(entries);
+    return settings_kept ? tr("The library file was damaged, so Rekora started a new one. Your settings were kept. "
+                              "Library entries kept: %1. The damaged file is kept as %2")
+                               .arg(count, where)
+                         : tr("The library file was damaged, so Rekora started a new one. Your settings could not be "
+                              "read and are back to the defaults. Library entries kept: %1. The damaged file is kept "
+                              "as %2")
+                               .arg(count, where);
+}
+
+void record_gmain::tell_about_stores() {
+    QStringList told;
+    const sqlite::open_report& found = sqlite::instance()->last_open_report();
+    if (!found.damaged_copy.isEmpty())
+        told << damaged_library_text(found.damaged_copy, found.media_kept, found.settings_kept);
+    if (!found.pending_copy.isEmpty())
+        told << tr("Library changes kept from the last run could not be read and were not applied. The file is "
+                   "kept as %1")
+                    .arg(QDir::toNativeSeparators(found.pending_copy));
+    if (!m_config_set_aside.isEmpty())
+        told << tr("The scheduled recording settings could not be read and are back to the defaults. The file "
+                   "is kept as %1")
+                    .arg(QDir::toNativeSeparators(m_config_set_aside));
+    record_config* config = record_config::instance();
+    if (config->fresh_start_values_for_now())
+        told << tr("Your settings cannot be read now (the library file is in use by another program). Until "
+                   "they can, Rekora uses the default settings: recordings are saved in %1 as %2.")
+                    .arg(QDir::toNativeSeparators(config->record_path), config->video_format.toUpper());
+    if (told.isEmpty())
+        return;
+    // One notice: several shown at once would be drawn over each other.
+    show_notice(told.join(QStringLiteral("\n")));
 }
 
 void record_gmain::recover_unfinished_recordings() {
@@ -619,6 +667,17 @@ void record_gmain::create_config_ini() {
         cfile::create_floder(folder);
     qDebug() << "path:" << folder;
     const QString ini = folder + "/config.ini";
+    if (cfile::is_exist_file(ini) && !record_task::config_is_readable(ini)) {
+        // Not a settings file as this program writes it: kept aside, untouched, and a new one begins.
+        const QString aside = QStringLiteral("%1.unreadable-%2")
+                                  .arg(ini, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")));
+        QString name = aside;
+        for (int n = 2; QFile::exists(name); ++n)
+            name = QStringLiteral("%1-%2").arg(aside).arg(n);
+        // Logged once the log is open (init).
+        if (QFile::rename(ini, name))
+            m_config_set_aside = name;
+    }
     if (!cfile::is_exist_file(ini))
         cfile::create_file(ini);
 }

@@ -138,6 +138,10 @@ private:
     void on_record_folder_stand_in(const QString& wanted, const QString& used);
     void show_notice(const QString& text);
     void recover_unfinished_recordings();
+    // Once, after the first picture: what was found damaged or unreadable among
+    // the stores at start, what was kept of it and where the file went.
+    void tell_about_stores();
+    static QString damaged_library_text(const QString& copy, int entries, bool settings_kept);
 
     bool m_shut_down = false;
     bool m_rest_started = false;
@@ -145,4 +149,6 @@ private:
     QList<recording_journal::entry> m_unfinished;
     // A notice kept while a recording runs, shown when it stops.
     QString m_pending_notice;
+    // An unreadable config.ini found at start, set aside under this name.
+    QString m_config_set_aside;
 };

@@ -1,6 +1,7 @@
 #include "record_task.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
@@ -28,6 +29,25 @@ bool ini_flag(const QVariant& value) {
 
 QString record_task::config_path() {
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/config.ini";
+}
+
+bool record_task::config_is_readable(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;  // nothing there to keep
+    const QByteArray bytes = file.readAll();
+    for (const char c : bytes)
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\r' && c != '\t') || c == 0x7f)
+            return false;
+    for (const QByteArray& raw : bytes.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(';') || line.startsWith('#') || line.contains('='))
+            continue;
+        if (line.startsWith('[') && line.endsWith(']'))
+            continue;
+        return false;
+    }
+    return true;
 }
 
 void record_task::read_task_config() {

@@ -22,6 +22,9 @@ public:
 
     // "config.ini" in the per-user application-data folder.
     static QString config_path();
+    // Whether the file reads as an INI file (QSettings reads anything, garbage
+    // as no keys): text lines that are groups, keys with values or comments.
+    static bool config_is_readable(const QString& path);
     // Seconds from now to the start, clamped to 0 once when a tick came late.
     qint64 seconds_to_start();
 

@@ -161,6 +161,7 @@ void record_config::read_db_settting() {
     switch (db->read_setting(kUser, &setting)) {
     case sqlite::read_state::found:
         m_row_state = row_state::read;
+        m_from_copy = false;
         if (!analysis_setting(setting)) {
             LOG(INFO) << "the stored settings are not a settings document; this run uses the fresh-start values";
             keep_unreadable_copy(setting, "settings");
@@ -168,24 +169,38 @@ void record_config::read_db_settting() {
             // Nothing replaces it until the user's next key or button press.
             m_user_acted = false;
         } else {
+            // A copy beside the file, for a run that finds it locked.
+            db->keep_settings_copy(setting);
             m_baseline = setting_document();
             apply_kept_changes();
         }
         break;
     case sqlite::read_state::absent:
         m_row_state = row_state::read;
+        m_from_copy = false;
         set_default_config();
         break;
     case sqlite::read_state::failed:
         // Later reads keep what the fields hold: they may carry changes not yet saved.
         if (first_load || m_row_state != row_state::read) {
-            LOG(INFO) << "the stored settings cannot be read (" << db->last_error().toStdString()
-                      << "); this run uses the fresh-start values"
-                      << (db->last_was_locked() ? " and reads them again once the database is free" : "");
+            QString copy;
             if (first_load) {
-                apply_default_values();
+                // The settings last saved, from their copy beside the file; the
+                // stored row is read all the same once it can be.
+                m_from_copy = db->read_settings_copy(&copy) && parses_as_object(copy);
+                if (m_from_copy) {
+                    // With what an earlier run under the lock kept: this run records as the user last chose.
+                    const QJsonObject kept = db->kept_settings_changes().value(QLatin1String("setting")).toObject();
+                    analysis_setting(cjson::json_to_string(with_changes(cjson::string_to_json(copy), kept)));
+                } else {
+                    apply_default_values();
+                }
                 m_baseline = setting_document();
             }
+            LOG(INFO) << "the stored settings cannot be read (" << db->last_error().toStdString() << "); this run uses "
+                      << (m_from_copy ? "the settings last saved, kept beside the database,"
+                                      : "the fresh-start values")
+                      << (db->last_was_locked() ? " and reads them again once the database is free" : "");
             m_row_state = row_state::unread;
             if (db->last_was_locked())
                 wait_for_database();
@@ -269,31 +284,51 @@ bool record_config::load_stored_row() {
     const QJsonObject before = setting_document();
     // What the user changed meanwhile goes onto the stored values, never the fresh-start ones.
     const QJsonObject changes = m_user_acted ? changes_between(setting_document(), m_baseline) : QJsonObject();
-    bool save = !changes.isEmpty();
+    // Settings kept by an earlier run that ended under the lock are older than
+    // this run's changes: they go onto the stored row first, this run's on top.
+    const QJsonObject kept = db->take_kept_settings_changes();
+    const QJsonObject kept_setting = kept.value(QLatin1String("setting")).toObject();
+    const QJsonObject kept_timer = kept.value(QLatin1String("timer_task")).toObject();
+    bool save = !changes.isEmpty() || !kept_setting.isEmpty();
+    // An auto-stop choice of this run is newer than the kept one.
+    const auto apply_kept_timer = [&] {
+        if (kept_timer.isEmpty() || m_timer_waiting)
+            return;
+        m_timer_unread = false;
+        apply_timer_task(int(sqlite::read_state::found), cjson::json_to_string(kept_timer));
+        save_timer_document();
+    };
     if (state == sqlite::read_state::found && parses_as_object(text)) {
-        analysis_setting(cjson::json_to_string(with_changes(cjson::string_to_json(text), changes)));
+        analysis_setting(
+            cjson::json_to_string(with_changes(with_changes(cjson::string_to_json(text), kept_setting), changes)));
         LOG(INFO) << "the stored settings are read now that the database is free"
                   << (save ? "; the changes made meanwhile are saved onto them" : "");
-    } else if (state == sqlite::read_state::found) {
-        LOG(INFO) << "the stored settings are not a settings document";
-        keep_unreadable_copy(text, "settings");
-        if (!save) {
-            m_row_state = row_state::not_document;
-            if (m_on_reloaded)
-                m_on_reloaded(before);
-            return true;
-        }
     } else {
+        if (state == sqlite::read_state::found) {
+            LOG(INFO) << "the stored settings are not a settings document";
+            keep_unreadable_copy(text, "settings");
+            if (!save) {
+                m_row_state = row_state::not_document;
+                m_from_copy = false;
+                apply_kept_timer();
+                if (m_on_reloaded)
+                    m_on_reloaded(before);
+                return true;
+            }
+        }
+        // No stored row to go onto: what this run started from takes its place.
+        analysis_setting(cjson::json_to_string(with_changes(with_changes(m_baseline, kept_setting), changes)));
         save = true;
     }
     m_row_state = row_state::read;
+    m_from_copy = false;
     m_baseline = setting_document();
     if (save) {
         // The whole document, onto the stored row (or the new one).
         m_baseline = QJsonObject();
         save_setting_document();
     }
-    apply_kept_changes();
+    apply_kept_timer();
     if (m_on_reloaded)
         m_on_reloaded(before);
     return true;
@@ -586,8 +621,10 @@ bool record_config::save_setting_document() {
         return false;
     }
     m_setting_waiting = false;
-    if (ok)
+    if (ok) {
         m_baseline = document;
+        db->keep_settings_copy(text);
+    }
     return true;
 }
 

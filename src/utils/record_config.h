@@ -45,6 +45,9 @@ public:
     // Called once settings read late (after a lock) are in the fields, with
     // the settings document the fields made before.
     std::function<void(const QJsonObject& before)> m_on_reloaded;
+    // The stored settings are not read yet and no copy of them was found: this
+    // run uses the fresh-start values until the database can be read.
+    bool fresh_start_values_for_now() const { return m_row_state == row_state::unread && !m_from_copy; }
     // At exit: changes still waiting for a locked database are kept for the next start.
     void keep_unsaved_changes();
 
@@ -109,6 +112,8 @@ private:
     bool save_timer_document();
 
     bool m_loaded_once = false;
+    // The fields came from the settings copy beside the database (it was locked).
+    bool m_from_copy = false;
     // While a stand-in is in effect: the chosen folder and the stand-in.
     QString m_chosen_record_path;
     QString m_stand_in_path;

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QSemaphore>
 #include <QtTest>
+#include <limits>
 #include <thread>
 
 #include "cfile.h"
@@ -63,7 +64,19 @@ private slots:
     void unreadable_row_is_kept();
     void locked_database_changes_wait();
     void locked_at_exit_kept_for_next_start();
-    void garbage_database_is_reported();
+    void damaged_database_is_salvaged_data();
+    void damaged_database_is_salvaged();
+    void damaged_database_copies_are_kept_apart();
+    void damage_met_while_running_is_salvaged();
+    void damage_in_a_large_file_is_met_beside_start_up();
+    void settings_saved_onto_a_damaged_row_go_into_the_new_file();
+    void unreadable_kept_changes_are_set_aside_data();
+    void unreadable_kept_changes_are_set_aside();
+    void settings_copy_follows_saves();
+    void kept_rows_are_in_the_library_data();
+    void kept_rows_are_in_the_library();
+    void settings_alone_kept_at_exit();
+    void kept_changes_go_in_before_newer_ones();
     void hotkey_fallbacks();
     void legacy_quality_data();
     void legacy_quality();
@@ -482,17 +495,510 @@ void StorageTest::locked_at_exit_kept_for_next_start() {
     QVERIFY(!QFile::exists(path + ".pending"));
 }
 
-void StorageTest::garbage_database_is_reported() {
-    const QString path = fresh_db("garbage.db");
-    QFile garbage(path);
-    QVERIFY(garbage.open(QIODevice::WriteOnly));
-    garbage.write(QByteArray(4096, 'x'));
-    garbage.close();
-    QVERIFY(!sqlite::instance()->connect_db(path));
-    QVERIFY2(sqlite::instance()->last_error().contains("not a database"),
-             qPrintable(sqlite::instance()->last_error()));
-    // The file is left for the user to look at.
-    QCOMPARE(QFileInfo(path).size(), qint64(4096));
+namespace {
+
+struct library_row {
+    qint64 id;
+    QString path;
+    QString extend;
+    bool operator==(const library_row& o) const { return id == o.id && path == o.path && extend == o.extend; }
+};
+
+// A library of `rows` rows with the user's settings, as the program leaves it; the file is then let go.
+QList<library_row> make_library(const QString& path, int rows) {
+    sqlite* db = sqlite::instance();
+    db->connect_db(path);
+    set_user_values(record_config::instance(), "/home/u/My Videos");
+    QSqlDatabase conn = QSqlDatabase::database("record_database");
+    conn.transaction();
+    QList<library_row> made;
+    for (int i = 1; i <= rows; ++i) {
+        const QString file = QString("/home/u/My Videos/video/Recording %1.mp4").arg(i);
+        const QString extend = QString(R"({"type": %1, "size": "12.3 MB", "cover": "/home/u/.cache/c%2.png"})")
+                                   .arg(i % 3)
+                                   .arg(i);
+        QSqlQuery q(conn);
+        q.prepare("INSERT INTO MEDIA (PATH, EXTEND) VALUES (?, ?)");
+        q.addBindValue(file);
+        q.addBindValue(extend);
+        q.exec();
+        made.append({q.lastInsertId().toLongLong(), file, extend});
+    }
+    conn.commit();
+    db->connect_db(fresh_db("elsewhere.db"));
+    return made;
+}
+
+QList<library_row> table_rows(const QString& path) {
+    QList<library_row> rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "peek");
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery q(db);
+        q.exec("SELECT ID, PATH, EXTEND FROM MEDIA ORDER BY ID");
+        while (q.next())
+            rows.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString()});
+    }
+    QSqlDatabase::removeDatabase("peek");
+    return rows;
+}
+
+// The page size and a leaf page of the library table in the middle of the file.
+QPair<int, int> middle_media_leaf(const QString& path) {
+    QPair<int, int> found{0, 0};
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "peek");
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery q(db);
+        q.exec("PRAGMA page_size");
+        q.next();
+        found.first = q.value(0).toInt();
+        q.exec("SELECT pageno FROM dbstat WHERE name='MEDIA' AND pagetype='leaf' ORDER BY pageno");
+        QList<int> leaves;
+        while (q.next())
+            leaves << q.value(0).toInt();
+        found.second = leaves.value(leaves.size() / 2);
+    }
+    QSqlDatabase::removeDatabase("peek");
+    return found;
+}
+
+QByteArray bytes_of(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void write_bytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), qint64(bytes.size()));
+}
+
+QStringList beside(const QString& path, const QString& pattern) {
+    return QDir(QFileInfo(path).path()).entryList({QFileInfo(path).fileName() + pattern}, QDir::Files, QDir::Name);
+}
+
+}  // namespace
+
+void StorageTest::damaged_database_is_salvaged_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("settings_copy");
+    QTest::addColumn<int>("fewest_kept");
+    QTest::addColumn<int>("most_kept");
+    QTest::addColumn<bool>("settings_kept");
+    // 2,000 rows: a garbage header leaves nothing to read but the settings copy beside the file.
+    QTest::newRow("garbage header") << "header" << true << 0 << 0 << true;
+    QTest::newRow("garbage header, no settings copy") << "header" << false << 0 << 0 << false;
+    QTest::newRow("cut in half") << "half" << true << 500 << 1500 << true;
+    QTest::newRow("cut in half, no settings copy") << "half" << false << 500 << 1500 << true;
+    // One page of rows lost, the rows on either side of it read.
+    QTest::newRow("garbage page") << "page" << false << 1900 << 1999 << true;
+}
+
+void StorageTest::damaged_database_is_salvaged() {
+    QFETCH(QString, damage);
+    QFETCH(bool, settings_copy);
+    QFETCH(int, fewest_kept);
+    QFETCH(int, most_kept);
+    QFETCH(bool, settings_kept);
+    const QString path = fresh_db("damaged.db");
+    for (const QString& old : beside(path, ".*"))
+        QFile::remove(QFileInfo(path).path() + "/" + old);
+    const QList<library_row> made = make_library(path, 2000);
+    QVERIFY(QFile::exists(path + ".settings"));
+    if (!settings_copy)
+        QFile::remove(path + ".settings");
+
+    QByteArray bytes = bytes_of(path);
+    if (damage == "header") {
+        bytes.replace(0, 100, QByteArray(100, '\x5a'));
+    } else if (damage == "half") {
+        bytes.truncate(bytes.size() / 2);
+    } else {
+        const QPair<int, int> leaf = middle_media_leaf(path);
+        QVERIFY(leaf.second > 2);
+        bytes.replace((leaf.second - 1) * leaf.first, leaf.first, QByteArray(leaf.first, '\x5a'));
+    }
+    write_bytes(path, bytes);
+
+    sqlite* db = sqlite::instance();
+    QVERIFY(db->connect_db(path));
+    const sqlite::open_report& report = db->last_open_report();
+    // The damaged file is kept as it was found, beside the new one.
+    QVERIFY(!report.damaged_copy.isEmpty());
+    QCOMPARE(QFileInfo(report.damaged_copy).path(), QFileInfo(path).path());
+    QVERIFY2(QFileInfo(report.damaged_copy).fileName().startsWith("damaged.db.corrupt-"),
+             qPrintable(report.damaged_copy));
+    QVERIFY(bytes_of(report.damaged_copy) == bytes);
+
+    // What was read back is the user's rows as they were, ids and all, and nothing else.
+    const QList<library_row> kept = table_rows(path);
+    QCOMPARE(report.media_kept, kept.size());
+    QVERIFY2(kept.size() >= fewest_kept && kept.size() <= most_kept, qPrintable(QString::number(kept.size())));
+    int at = 0;
+    for (const library_row& row : kept) {
+        while (at < made.size() && made[at].id != row.id)
+            ++at;
+        QVERIFY2(at < made.size() && made[at] == row, qPrintable(row.path));
+    }
+    if (damage == "page")
+        QVERIFY(kept.first() == made.first() && kept.last() == made.last());
+    QCOMPARE(report.settings_kept, settings_kept);
+
+    // The new file is sound and takes what comes next.
+    QSqlQuery check(QSqlDatabase::database("record_database"));
+    QVERIFY(check.exec("PRAGMA quick_check") && check.next());
+    QCOMPARE(check.value(0).toString(), QString("ok"));
+    QVERIFY(db->insert_media("/home/u/My Videos/video/after.mp4", R"({"type": 0})"));
+    QVERIFY(db->has_media("/home/u/My Videos/video/after.mp4"));
+    QCOMPARE(db->pending_count(), 0);
+    QStringList paths, extends;
+    db->output_media_table(paths, extends);
+    QCOMPARE(paths.first(), QString("/home/u/My Videos/video/after.mp4"));
+    QCOMPARE(paths.size(), kept.size() + 1);
+    record_config* config = record_config::instance();
+    config->video_format = "AVI";
+    config->read_db_settting();
+    QCOMPARE(config->video_format, QString(settings_kept ? "MKV" : "MP4"));
+    if (settings_kept)
+        QCOMPARE(config->record_path, QString("/home/u/My Videos"));
+
+    // Told once: the next open finds a sound file.
+    QVERIFY(db->connect_db(path));
+    QVERIFY(db->last_open_report().damaged_copy.isEmpty());
+    QCOMPARE(beside(path, ".corrupt-*").size(), 1);
+}
+
+void StorageTest::damaged_database_copies_are_kept_apart() {
+    // Two damaged files within the same second: neither copy is written over.
+    const QString path = fresh_db("twice.db");
+    for (const QString& old : beside(path, ".*"))
+        QFile::remove(QFileInfo(path).path() + "/" + old);
+    const QByteArray first(8192, '\x11'), second(4096, '\x22');
+    write_bytes(path, first);
+    QVERIFY(sqlite::instance()->connect_db(path));
+    const QString first_copy = sqlite::instance()->last_open_report().damaged_copy;
+    sqlite::instance()->connect_db(fresh_db("elsewhere.db"));
+    write_bytes(path, second);
+    QVERIFY(sqlite::instance()->connect_db(path));
+    const QString second_copy = sqlite::instance()->last_open_report().damaged_copy;
+    QVERIFY(!first_copy.isEmpty() && !second_copy.isEmpty() && first_copy != second_copy);
+    QVERIFY(bytes_of(first_copy) == first);
+    QVERIFY(bytes_of(second_copy) == second);
+    QCOMPARE(sqlite::instance()->last_open_report().media_kept, 0);
+}
+
+void StorageTest::damage_met_while_running_is_salvaged() {
+    // Sound at open, damaged afterwards (another writer, a failing disk): the
+    // next row to be filed meets the damage, and is filed in the new file.
+    const QString path = fresh_db("running.db");
+    for (const QString& old : beside(path, ".*"))
+        QFile::remove(QFileInfo(path).path() + "/" + old);
+    const QList<library_row> made = make_library(path, 600);
+    const QPair<int, int> leaf = middle_media_leaf(path);
+    sqlite* db = sqlite::instance();
+    QVERIFY(db->connect_db(path));
+    QVERIFY(db->last_open_report().damaged_copy.isEmpty());
+    QList<sqlite::open_report> told;
+    db->set_damage_notice([&told](const sqlite::open_report& found) { told << found; });
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        f.seek(qint64(leaf.second - 1) * leaf.first);
+        f.write(QByteArray(leaf.first, '\x5a'));
+        // A new change counter, as any writer leaves: the connection reads the pages again.
+        f.seek(24);
+        f.write(QByteArray("\x00\x00\x7f\x7f", 4));
+    }
+    QList<qint64> ids;
+    QStringList paths, extends;
+    // Reading the whole library meets the damaged page.
+    QVERIFY(db->read_media_page(-1, std::numeric_limits<qint64>::max(), -1, ids, paths, extends));
+    QCOMPARE(told.size(), 1);
+    QVERIFY(QFileInfo::exists(told.first().damaged_copy));
+    QVERIFY(told.first().settings_kept);
+    QCOMPARE(paths.size(), told.first().media_kept);
+    QVERIFY2(paths.size() > 500 && paths.size() < 600, qPrintable(QString::number(paths.size())));
+    QCOMPARE(paths.first(), made.last().path);
+    QVERIFY(db->insert_media("/home/u/My Videos/video/next.mp4", R"({"type": 0})"));
+    QVERIFY(db->has_media("/home/u/My Videos/video/next.mp4"));
+    QCOMPARE(told.size(), 1);
+    db->set_damage_notice(nullptr);
+}
+
+void StorageTest::damage_in_a_large_file_is_met_beside_start_up() {
+    // A large library is checked on a thread of its own: the open does not wait
+    // for it, and the damage it finds is salvaged and told all the same.
+    const QString path = fresh_db("large.db");
+    for (const QString& old : beside(path, ".*"))
+        QFile::remove(QFileInfo(path).path() + "/" + old);
+    const QList<library_row> made = make_library(path, 40000);
+    QVERIFY2(QFileInfo(path).size() > (4 << 20), qPrintable(QString::number(QFileInfo(path).size())));
+    const QPair<int, int> leaf = middle_media_leaf(path);
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        f.seek(qint64(leaf.second - 1) * leaf.first);
+        f.write(QByteArray(leaf.first, '\x5a'));
+    }
+    sqlite* db = sqlite::instance();
+    QList<sqlite::open_report> told;
+    db->set_damage_notice([&told](const sqlite::open_report& found) { told << found; });
+    QVERIFY(db->connect_db(path));
+    QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 20000);
+    QVERIFY(told.first().settings_kept);
+    QVERIFY2(told.first().media_kept > 39900 && told.first().media_kept < 40000,
+             qPrintable(QString::number(told.first().media_kept)));
+    QCOMPARE(table_rows(path).size(), told.first().media_kept);
+    QCOMPARE(table_rows(path).last(), made.last());
+    QVERIFY(db->insert_media("/home/u/My Videos/video/next.mp4", R"({"type": 0})"));
+    QVERIFY(db->has_media("/home/u/My Videos/video/next.mp4"));
+
+    // Cut short, a large file fails its first read: it is salvaged before the open returns.
+    told.clear();
+    db->connect_db(fresh_db("elsewhere.db"));
+    make_library(path, 40000);
+    QByteArray bytes = bytes_of(path);
+    bytes.truncate(bytes.size() * 3 / 4);
+    write_bytes(path, bytes);
+    QVERIFY(db->connect_db(path));
+    QVERIFY(!db->last_open_report().damaged_copy.isEmpty());
+    QVERIFY(db->last_open_report().settings_kept);
+    QVERIFY(db->last_open_report().media_kept > 20000);
+    QVERIFY(db->insert_media("/home/u/My Videos/video/next.mp4", R"({"type": 0})"));
+    db->set_damage_notice(nullptr);
+}
+
+void StorageTest::settings_saved_onto_a_damaged_row_go_into_the_new_file() {
+    const QString path = fresh_db("settings_row.db");
+    for (const QString& old : beside(path, ".*"))
+        QFile::remove(QFileInfo(path).path() + "/" + old);
+    make_library(path, 50);
+    int page_size = 0, record_page = 0;
+    {
+        QSqlDatabase peek = QSqlDatabase::addDatabase("QSQLITE", "peek");
+        peek.setDatabaseName(path);
+        peek.open();
+        QSqlQuery q(peek);
+        q.exec("PRAGMA page_size");
+        q.next();
+        page_size = q.value(0).toInt();
+        q.exec("SELECT pageno FROM dbstat WHERE name='RECORD'");
+        q.next();
+        record_page = q.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase("peek");
+    QVERIFY(record_page > 1);
+    sqlite* db = sqlite::instance();
+    QVERIFY(db->connect_db(path));
+    record_config* config = record_config::instance();
+    config->read_db_settting();
+    QList<sqlite::open_report> told;
+    db->set_damage_notice([&told](const sqlite::open_report& found) { told << found; });
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        f.seek(qint64(record_page - 1) * page_size);
+        f.write(QByteArray(page_size, '\x5a'));
+        f.seek(24);
+        f.write(QByteArray("\x00\x00\x7f\x7f", 4));
+    }
+    config->video_format = "MOV";
+    config->write_db_setting();
+    QCOMPARE(told.size(), 1);
+    // The row was lost with its page; the copy beside the file stood in, and the change is on it.
+    QVERIFY(told.first().settings_kept);
+    QCOMPARE(told.first().media_kept, 50);
+    QCOMPARE(stored_settings().value("video_format").toString(), QString("MOV"));
+    QCOMPARE(stored_settings().value("record_path").toString(), QString("/home/u/My Videos"));
+    db->set_damage_notice(nullptr);
+}
+
+void StorageTest::unreadable_kept_changes_are_set_aside_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("garbage") << QByteArray("\x5a\x00\xff garbage \x01", 14);
+    QTest::newRow("cut short") << QByteArray(R"({"media": [{"op": "insert", "a": "/r/x.mp4", "b": "{}"}, {"op": "ins)");
+    QTest::newRow("not an object") << QByteArray(R"([{"op": "insert"}])");
+    QTest::newRow("unknown change") << QByteArray(R"({"media": [{"op": "format disk", "a": "/"}]})");
+}
+
+void StorageTest::unreadable_kept_changes_are_set_aside() {
+    QFETCH(QByteArray, content);
+    const QString path = fresh_db("pending.db");
+    for (const QString& old : beside(path, ".*"))
+        QFile::remove(QFileInfo(path).path() + "/" + old);
+    QVERIFY(sqlite::instance()->connect_db(path));
+    sqlite::instance()->connect_db(fresh_db("elsewhere.db"));
+    write_bytes(path + ".pending", content);
+
+    sqlite* db = sqlite::instance();
+    QVERIFY(db->connect_db(path));
+    const QString aside = db->last_open_report().pending_copy;
+    QVERIFY2(QFileInfo(aside).fileName().startsWith("pending.db.pending.unreadable-"), qPrintable(aside));
+    QVERIFY(bytes_of(aside) == content);
+    QVERIFY(!QFile::exists(path + ".pending"));
+    QCOMPARE(db->pending_count(), 0);
+    // Nothing of it reached the library, and the library goes on.
+    QVERIFY(db->insert_media("/r/y.mp4", "{}"));
+    QStringList paths, extends;
+    db->output_media_table(paths, extends);
+    QCOMPARE(paths, QStringList{"/r/y.mp4"});
+}
+
+void StorageTest::settings_copy_follows_saves() {
+    const QString path = with_user_settings("copy.db");
+    record_config* config = record_config::instance();
+    // The document last saved, whole, beside the file.
+    QCOMPARE(QString::fromUtf8(bytes_of(path + ".settings")), sqlite::instance()->read_setting("admin"));
+    config->video_format = "MOV";
+    config->write_db_setting();
+    QCOMPARE(QJsonDocument::fromJson(bytes_of(path + ".settings")).object().value("video_format").toString(),
+             QString("MOV"));
+    {
+        // A save the database does not take leaves the copy at what it holds.
+        testkit::db_lock lock(path);
+        config->video_format = "FLV";
+        config->write_db_setting();
+        QCOMPARE(QJsonDocument::fromJson(bytes_of(path + ".settings")).object().value("video_format").toString(),
+                 QString("MOV"));
+    }
+    QVERIFY(sqlite::instance()->retry_now());
+    QCOMPARE(QJsonDocument::fromJson(bytes_of(path + ".settings")).object().value("video_format").toString(),
+             QString("FLV"));
+    QVERIFY(beside(path, ".settings.*").isEmpty());  // written beside and renamed, nothing left
+}
+
+void StorageTest::kept_rows_are_in_the_library_data() {
+    QTest::addColumn<bool>("readers_too");
+    QTest::newRow("nothing readable") << true;
+    QTest::newRow("readable, not writable") << false;
+}
+
+void StorageTest::kept_rows_are_in_the_library() {
+    QFETCH(bool, readers_too);
+    const QString path = fresh_db("kept_rows.db");
+    QFile::remove(path + ".pending");
+    sqlite* db = sqlite::instance();
+    QVERIFY(db->connect_db(path));
+    for (int i = 1; i <= 5; ++i)
+        QVERIFY(db->insert_media(QString("/r/%1.mp4").arg(i), QString(R"({"type": %1})").arg(i % 2)));
+
+    testkit::db_lock lock(path, readers_too);
+    QVERIFY(lock.ok());
+    QVERIFY(db->insert_media("/r/new.mp3", R"({"type": 1})"));
+    QVERIFY(db->insert_media("/r/new.png", R"({"type": 2})"));
+    QVERIFY(db->update_media_path("/r/new.png", "/r/renamed.png"));
+    QVERIFY(db->remove_media_path("/r/4.mp4"));
+    QVERIFY(db->update_media("/r/5.mp4", R"({"type": 2})"));
+    QCOMPARE(db->pending_count(), 5);
+
+    // What the table will hold once the lock goes, newest first: the kept rows
+    // above the table's, and the kept changes applied to the table's rows.
+    const QStringList table = readers_too ? QStringList() : QStringList{"/r/5.mp4", "/r/3.mp4", "/r/2.mp4", "/r/1.mp4"};
+    QStringList paths, extends;
+    QVERIFY(db->output_media_table(paths, extends));
+    QCOMPARE(paths, QStringList({"/r/renamed.png", "/r/new.mp3"}) + table);
+
+    // Page by page, each continuing below the last row shown.
+    QList<qint64> ids;
+    QStringList all;
+    qint64 cursor = std::numeric_limits<qint64>::max();
+    for (int page = 0; page < 4; ++page) {
+        QVERIFY(db->read_media_page(-1, cursor, 2, ids, paths, extends));
+        QVERIFY(paths.size() <= 2);
+        all += paths;
+        if (ids.isEmpty())
+            break;
+        cursor = ids.last();
+    }
+    QCOMPARE(all, QStringList({"/r/renamed.png", "/r/new.mp3"}) + table);
+    // By kind: the kept update moved row 5 to the pictures.
+    QVERIFY(db->read_media_page(2, std::numeric_limits<qint64>::max(), -1, ids, paths, extends));
+    QCOMPARE(paths, readers_too ? QStringList{"/r/renamed.png"} : QStringList({"/r/renamed.png", "/r/5.mp4"}));
+    QVERIFY(db->read_media_page(1, std::numeric_limits<qint64>::max(), -1, ids, paths, extends));
+    QCOMPARE(paths, readers_too ? QStringList{"/r/new.mp3"} : QStringList({"/r/new.mp3", "/r/3.mp4", "/r/1.mp4"}));
+    int counts[3];
+    int total = 0;
+    db->count_media_kinds(counts, &total);
+    QCOMPARE(total, 2 + table.size());
+    QCOMPARE(counts[2], readers_too ? 1 : 2);
+
+    // Once written, the same library from the table alone.
+    lock.release();
+    QVERIFY(db->retry_now());
+    QVERIFY(db->output_media_table(paths, extends));
+    QCOMPARE(paths, QStringList({"/r/renamed.png", "/r/new.mp3", "/r/5.mp4", "/r/3.mp4", "/r/2.mp4", "/r/1.mp4"}));
+}
+
+void StorageTest::settings_alone_kept_at_exit() {
+    // No library change waits with it: the settings change alone is kept at exit.
+    const QString path = with_user_settings("settings_alone.db");
+    sqlite* db = sqlite::instance();
+    record_config* config = record_config::instance();
+    {
+        testkit::db_lock lock(path);
+        config->video_fps = "60fps";
+        config->write_db_setting();
+        QCOMPARE(db->pending_count(), 0);
+        db->flush_before_exit(200);
+        config->keep_unsaved_changes();
+        config->video_fps = "15fps";  // gone with the process
+    }
+    QVERIFY(QFile::exists(path + ".pending"));
+    QVERIFY(db->connect_db(path));
+    config->read_db_settting();
+    QCOMPARE(stored_settings().value("video_fps").toString(), QString("60fps"));
+    QCOMPARE(config->video_fps, QString("60fps"));
+    QCOMPARE(stored_settings().value("video_format").toString(), QString("MKV"));
+    QVERIFY(!QFile::exists(path + ".pending"));
+}
+
+void StorageTest::kept_changes_go_in_before_newer_ones() {
+    const QString path = with_user_settings("order.db");
+    sqlite* db = sqlite::instance();
+    record_config* config = record_config::instance();
+    // An earlier run ended under the lock with a settings change and a library row kept.
+    {
+        testkit::db_lock lock(path);
+        config->screenshot_format = "BMP";
+        config->video_quality = "480P";
+        config->write_db_setting();
+        QVERIFY(db->insert_media("/r/older.mp4", "{}"));
+        db->flush_before_exit(100);
+        config->keep_unsaved_changes();
+        // That process ends: this one starts from the stored values.
+        config->screenshot_format = "JPG";
+        config->video_quality = "720P";
+    }
+    // This run starts under the lock too (the stored row is not read yet), and
+    // the user changes the same setting again.
+    testkit::db_lock lock(path);
+    QVERIFY(!db->connect_db(path));
+    config->m_row_state = record_config::row_state::unread;
+    config->read_db_settting();
+    QWidget w;
+    w.show();
+    QTest::keyClick(&w, Qt::Key_A);
+    config->screenshot_format = "PNG";
+    config->write_db_setting();
+    // The lock goes; a row arrives before the retry has run.
+    lock.release();
+    QVERIFY(db->insert_media("/r/newer.mp4", "{}"));
+    QVERIFY(db->retry_now());
+
+    QList<qint64> ids;
+    QStringList paths, extends;
+    QVERIFY(db->read_media_page(-1, std::numeric_limits<qint64>::max(), -1, ids, paths, extends));
+    QCOMPARE(paths, QStringList({"/r/newer.mp4", "/r/older.mp4"}));
+    QVERIFY(ids[0] > ids[1]);
+    // The newest document wins; what only the kept change set stays set.
+    QCOMPARE(stored_settings().value("screenshot_format").toString(), QString("PNG"));
+    QCOMPARE(stored_settings().value("video_quality").toString(), QString("480P"));
+    QCOMPARE(config->screenshot_format, QString("PNG"));
+    QCOMPARE(stored_settings().value("video_format").toString(), QString("MKV"));
+    QVERIFY(!QFile::exists(path + ".pending"));
 }
 
 void StorageTest::hotkey_fallbacks() {

@@ -14,6 +14,8 @@ class TaskTest : public QObject {
 private slots:
     void init();
     void round_trip();
+    void config_readability_data();
+    void config_readability();
     void unparsable_flags_read_false();
     void missing_group_falls_back();
     void area_rect_parsing_data();
@@ -64,6 +66,34 @@ void TaskTest::round_trip() {
     QCOMPARE(task->end_option, 1);
     QCOMPARE(task->is_duration, false);
     QCOMPARE(task->is_exist_task, true);
+}
+
+void TaskTest::config_readability_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("hand-edited") << QByteArray("; mine\r\n[audio_driver]\r\ndownload_url = https://x/y\r\n\r\n# end\r\n")
+                                 << true;
+    QTest::newRow("garbage bytes") << QByteArray("\x5a\x00\x13\xff\xfe[[[\n==\n", 12) << false;
+    QTest::newRow("text, not keys") << QByteArray("[record_task]\nthis is not a setting\n") << false;
+    QTest::newRow("cut inside a group name") << QByteArray("[record_task]\nis_exist_task=true\n[audio_dr") << false;
+}
+
+void TaskTest::config_readability() {
+    QFETCH(QByteArray, content);
+    QFETCH(bool, readable);
+    QFile file(record_task::config_path());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    QCOMPARE(record_task::config_is_readable(record_task::config_path()), readable);
+    // What this program writes over a readable file reads as readable again, with any characters in it.
+    if (readable) {
+        record_task::instance()->microphone_id = QString::fromUtf8("Mikrofon für Büro, 会议室 = \"A\"");
+        record_task::instance()->write_task_config();
+        QSettings(record_task::config_path(), QSettings::IniFormat).setValue("ga/newUser", "No");
+        QVERIFY(record_task::config_is_readable(record_task::config_path()));
+    }
 }
 
 void TaskTest::unparsable_flags_read_false() {

@@ -294,8 +294,11 @@ private slots:
         QProcess* p = run.start();
         QVERIFY(run.wait_until_up());
         terminate_cleanly(p);
-        QVERIFY2(run.log().contains("record.db cannot be read: file is not a database"), qPrintable(run.log()));
-        QCOMPARE(QFileInfo(run.db_path()).size(), qint64(8192));
+        QVERIFY2(run.log().contains("record.db is damaged (file is not a database"), qPrintable(run.log()));
+        // Kept aside as it was; a sound file takes its place.
+        const QStringList copies = QDir(run.data_dir()).entryList({"record.db.corrupt-*"}, QDir::Files);
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(QFileInfo(run.data_dir() + "/" + copies.first()).size(), qint64(8192));
     }
 
     void unwritable_data_folder_still_logs() {

@@ -12,8 +12,10 @@ namespace testkit {
 
 class db_lock {
 public:
-    // Returns once the lock is held (or could not be taken: ok() says).
-    explicit db_lock(const QString& path);
+    // Returns once the lock is held (or could not be taken: ok() says). A
+    // writer's lock (readers_too false) lets others read but not write, as
+    // another copy in the middle of a write does.
+    explicit db_lock(const QString& path, bool readers_too = true);
     ~db_lock();
     bool ok() const { return m_ok; }
     void release();

@@ -66,6 +66,26 @@
         <source>Recordings that were not finished when Rekora last ended could not be recovered; the files are kept: %1</source>
         <translation>Opnamen die niet waren voltooid toen Rekora de vorige keer werd afgesloten, konden niet worden hersteld; de bestanden blijven bewaard: %1</translation>
     </message>
+    <message>
+        <source>The library file was damaged, so Rekora started a new one. Your settings were kept. Library entries kept: %1. The damaged file is kept as %2</source>
+        <translation>Het bibliotheekbestand was beschadigd, daarom heeft Rekora een nieuw bestand gemaakt. Uw instellingen zijn behouden. Behouden bibliotheekitems: %1. Het beschadigde bestand is bewaard als %2</translation>
+    </message>
+    <message>
+        <source>The library file was damaged, so Rekora started a new one. Your settings could not be read and are back to the defaults. Library entries kept: %1. The damaged file is kept as %2</source>
+        <translation>Het bibliotheekbestand was beschadigd, daarom heeft Rekora een nieuw bestand gemaakt. Uw instellingen konden niet worden gelezen en zijn teruggezet naar de standaardwaarden. Behouden bibliotheekitems: %1. Het beschadigde bestand is bewaard als %2</translation>
+    </message>
+    <message>
+        <source>Library changes kept from the last run could not be read and were not applied. The file is kept as %1</source>
+        <translation>Bibliotheekwijzigingen die uit de vorige sessie waren bewaard, konden niet worden gelezen en zijn niet toegepast. Het bestand is bewaard als %1</translation>
+    </message>
+    <message>
+        <source>The scheduled recording settings could not be read and are back to the defaults. The file is kept as %1</source>
+        <translation>De instellingen van de geplande opname konden niet worden gelezen en zijn teruggezet naar de standaardwaarden. Het bestand is bewaard als %1</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be read now (the library file is in use by another program). Until they can, Rekora uses the default settings: recordings are saved in %1 as %2.</source>
+        <translation>Uw instellingen kunnen nu niet worden gelezen (het bibliotheekbestand wordt door een ander programma gebruikt). Tot die tijd gebruikt Rekora de standaardinstellingen: opnamen worden opgeslagen in %1 als %2.</translation>
+    </message>
 </context>
 <context>
     <name>sqlite</name>

@@ -66,6 +66,26 @@
         <source>Recordings that were not finished when Rekora last ended could not be recovered; the files are kept: %1</source>
         <translation>Recordings that were not finished when Rekora last ended could not be recovered; the files are kept: %1</translation>
     </message>
+    <message>
+        <source>The library file was damaged, so Rekora started a new one. Your settings were kept. Library entries kept: %1. The damaged file is kept as %2</source>
+        <translation>The library file was damaged, so Rekora started a new one. Your settings were kept. Library entries kept: %1. The damaged file is kept as %2</translation>
+    </message>
+    <message>
+        <source>The library file was damaged, so Rekora started a new one. Your settings could not be read and are back to the defaults. Library entries kept: %1. The damaged file is kept as %2</source>
+        <translation>The library file was damaged, so Rekora started a new one. Your settings could not be read and are back to the defaults. Library entries kept: %1. The damaged file is kept as %2</translation>
+    </message>
+    <message>
+        <source>Library changes kept from the last run could not be read and were not applied. The file is kept as %1</source>
+        <translation>Library changes kept from the last run could not be read and were not applied. The file is kept as %1</translation>
+    </message>
+    <message>
+        <source>The scheduled recording settings could not be read and are back to the defaults. The file is kept as %1</source>
+        <translation>The scheduled recording settings could not be read and are back to the defaults. The file is kept as %1</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be read now (the library file is in use by another program). Until they can, Rekora uses the default settings: recordings are saved in %1 as %2.</source>
+        <translation>Your settings cannot be read now (the library file is in use by another program). Until they can, Rekora uses the default settings: recordings are saved in %1 as %2.</translation>
+    </message>
 </context>
 <context>
     <name>sqlite</name>

@@ -66,6 +66,26 @@
         <source>Recordings that were not finished when Rekora last ended could not be recovered; the files are kept: %1</source>
         <translation>Des enregistrements inachevés lors de la dernière fermeture de Rekora n'ont pas pu être récupérés ; les fichiers sont conservés : %1</translation>
     </message>
+    <message>
+        <source>The library file was damaged, so Rekora started a new one. Your settings were kept. Library entries kept: %1. The damaged file is kept as %2</source>
+        <translation>Le fichier de la bibliothèque était endommagé ; Rekora en a créé un nouveau. Vos paramètres ont été conservés. Entrées de la bibliothèque conservées : %1. Le fichier endommagé est conservé sous %2</translation>
+    </message>
+    <message>
+        <source>The library file was damaged, so Rekora started a new one. Your settings could not be read and are back to the defaults. Library entries kept: %1. The damaged file is kept as %2</source>
+        <translation>Le fichier de la bibliothèque était endommagé ; Rekora en a créé un nouveau. Vos paramètres n&apos;ont pas pu être lus et ont repris leurs valeurs par défaut. Entrées de la bibliothèque conservées : %1. Le fichier endommagé est conservé sous %2</translation>
+    </message>
+    <message>
+        <source>Library changes kept from the last run could not be read and were not applied. The file is kept as %1</source>
+        <translation>Les modifications de la bibliothèque conservées lors de la dernière session n&apos;ont pas pu être lues et n&apos;ont pas été appliquées. Le fichier est conservé sous %1</translation>
+    </message>
+    <message>
+        <source>The scheduled recording settings could not be read and are back to the defaults. The file is kept as %1</source>
+        <translation>Les paramètres de l&apos;enregistrement planifié n&apos;ont pas pu être lus et ont repris leurs valeurs par défaut. Le fichier est conservé sous %1</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be read now (the library file is in use by another program). Until they can, Rekora uses the default settings: recordings are saved in %1 as %2.</source>
+        <translation>Vos paramètres ne peuvent pas être lus pour le moment (le fichier de la bibliothèque est utilisé par un autre programme). En attendant, Rekora utilise les paramètres par défaut : les enregistrements sont placés dans %1 au format %2.</translation>
+    </message>
 </context>
 <context>
     <name>sqlite</name>

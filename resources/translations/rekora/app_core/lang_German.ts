@@ -66,6 +66,26 @@
         <source>Recordings that were not finished when Rekora last ended could not be recovered; the files are kept: %1</source>
         <translation>Aufnahmen, die beim letzten Beenden von Rekora nicht abgeschlossen waren, konnten nicht wiederhergestellt werden; die Dateien bleiben erhalten: %1</translation>
     </message>
+    <message>
+        <source>The library file was damaged, so Rekora started a new one. Your settings were kept. Library entries kept: %1. The damaged file is kept as %2</source>
+        <translation>Die Bibliotheksdatei war beschädigt, daher hat Rekora eine neue angelegt. Ihre Einstellungen wurden übernommen. Übernommene Bibliothekseinträge: %1. Die beschädigte Datei liegt unter %2</translation>
+    </message>
+    <message>
+        <source>The library file was damaged, so Rekora started a new one. Your settings could not be read and are back to the defaults. Library entries kept: %1. The damaged file is kept as %2</source>
+        <translation>Die Bibliotheksdatei war beschädigt, daher hat Rekora eine neue angelegt. Ihre Einstellungen konnten nicht gelesen werden und sind auf die Standardwerte zurückgesetzt. Übernommene Bibliothekseinträge: %1. Die beschädigte Datei liegt unter %2</translation>
+    </message>
+    <message>
+        <source>Library changes kept from the last run could not be read and were not applied. The file is kept as %1</source>
+        <translation>Bibliotheksänderungen aus der letzten Sitzung konnten nicht gelesen werden und wurden nicht übernommen. Die Datei liegt unter %1</translation>
+    </message>
+    <message>
+        <source>The scheduled recording settings could not be read and are back to the defaults. The file is kept as %1</source>
+        <translation>Die Einstellungen der geplanten Aufnahme konnten nicht gelesen werden und sind auf die Standardwerte zurückgesetzt. Die Datei liegt unter %1</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be read now (the library file is in use by another program). Until they can, Rekora uses the default settings: recordings are saved in %1 as %2.</source>
+        <translation>Ihre Einstellungen können gerade nicht gelesen werden (die Bibliotheksdatei wird von einem anderen Programm verwendet). Bis dahin verwendet Rekora die Standardeinstellungen: Aufnahmen werden in %1 als %2 gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>sqlite</name>

@@ -66,6 +66,26 @@
         <source>Recordings that were not finished when Rekora last ended could not be recovered; the files are kept: %1</source>
         <translation>Non è stato possibile recuperare alcune registrazioni non terminate alla precedente chiusura di Rekora; i file vengono conservati: %1</translation>
     </message>
+    <message>
+        <source>The library file was damaged, so Rekora started a new one. Your settings were kept. Library entries kept: %1. The damaged file is kept as %2</source>
+        <translation>Il file della libreria era danneggiato, quindi Rekora ne ha creato uno nuovo. Le tue impostazioni sono state conservate. Voci della libreria conservate: %1. Il file danneggiato è conservato come %2</translation>
+    </message>
+    <message>
+        <source>The library file was damaged, so Rekora started a new one. Your settings could not be read and are back to the defaults. Library entries kept: %1. The damaged file is kept as %2</source>
+        <translation>Il file della libreria era danneggiato, quindi Rekora ne ha creato uno nuovo. Le tue impostazioni non sono leggibili e sono tornate ai valori predefiniti. Voci della libreria conservate: %1. Il file danneggiato è conservato come %2</translation>
+    </message>
+    <message>
+        <source>Library changes kept from the last run could not be read and were not applied. The file is kept as %1</source>
+        <translation>Le modifiche alla libreria conservate dall&apos;ultima sessione non sono leggibili e non sono state applicate. Il file è conservato come %1</translation>
+    </message>
+    <message>
+        <source>The scheduled recording settings could not be read and are back to the defaults. The file is kept as %1</source>
+        <translation>Le impostazioni della registrazione pianificata non sono leggibili e sono tornate ai valori predefiniti. Il file è conservato come %1</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be read now (the library file is in use by another program). Until they can, Rekora uses the default settings: recordings are saved in %1 as %2.</source>
+        <translation>Le tue impostazioni non possono essere lette ora (il file della libreria è usato da un altro programma). Fino ad allora Rekora usa le impostazioni predefinite: le registrazioni vengono salvate in %1 come %2.</translation>
+    </message>
 </context>
 <context>
     <name>sqlite</name>

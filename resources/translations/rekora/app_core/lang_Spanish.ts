@@ -66,6 +66,26 @@
         <source>Recordings that were not finished when Rekora last ended could not be recovered; the files are kept: %1</source>
         <translation>No se han podido recuperar grabaciones que no habían terminado cuando Rekora se cerró por última vez; se conservan los archivos: %1</translation>
     </message>
+    <message>
+        <source>The library file was damaged, so Rekora started a new one. Your settings were kept. Library entries kept: %1. The damaged file is kept as %2</source>
+        <translation>El archivo de la biblioteca estaba dañado, así que Rekora creó uno nuevo. Se conservó su configuración. Entradas de la biblioteca conservadas: %1. El archivo dañado se conserva como %2</translation>
+    </message>
+    <message>
+        <source>The library file was damaged, so Rekora started a new one. Your settings could not be read and are back to the defaults. Library entries kept: %1. The damaged file is kept as %2</source>
+        <translation>El archivo de la biblioteca estaba dañado, así que Rekora creó uno nuevo. No se pudo leer su configuración y se restableció la predeterminada. Entradas de la biblioteca conservadas: %1. El archivo dañado se conserva como %2</translation>
+    </message>
+    <message>
+        <source>Library changes kept from the last run could not be read and were not applied. The file is kept as %1</source>
+        <translation>Los cambios de la biblioteca guardados en la última sesión no se pudieron leer y no se aplicaron. El archivo se conserva como %1</translation>
+    </message>
+    <message>
+        <source>The scheduled recording settings could not be read and are back to the defaults. The file is kept as %1</source>
+        <translation>La configuración de la grabación programada no se pudo leer y se restableció la predeterminada. El archivo se conserva como %1</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be read now (the library file is in use by another program). Until they can, Rekora uses the default settings: recordings are saved in %1 as %2.</source>
+        <translation>Su configuración no se puede leer ahora (otro programa está usando el archivo de la biblioteca). Mientras tanto, Rekora usa la configuración predeterminada: las grabaciones se guardan en %1 como %2.</translation>
+    </message>
 </context>
 <context>
     <name>sqlite</name>

@@ -66,6 +66,26 @@
         <source>Recordings that were not finished when Rekora last ended could not be recovered; the files are kept: %1</source>
         <translation>上次退出 Rekora 时未完成的多个录制无法恢复，文件已保留：%1</translation>
     </message>
+    <message>
+        <source>The library file was damaged, so Rekora started a new one. Your settings were kept. Library entries kept: %1. The damaged file is kept as %2</source>
+        <translation>媒体库文件已损坏，Rekora 已新建一个。您的设置已保留。保留的媒体库条目：%1。损坏的文件保存为 %2</translation>
+    </message>
+    <message>
+        <source>The library file was damaged, so Rekora started a new one. Your settings could not be read and are back to the defaults. Library entries kept: %1. The damaged file is kept as %2</source>
+        <translation>媒体库文件已损坏，Rekora 已新建一个。无法读取您的设置，已恢复为默认设置。保留的媒体库条目：%1。损坏的文件保存为 %2</translation>
+    </message>
+    <message>
+        <source>Library changes kept from the last run could not be read and were not applied. The file is kept as %1</source>
+        <translation>无法读取上次运行保留的媒体库更改，这些更改未被应用。该文件保存为 %1</translation>
+    </message>
+    <message>
+        <source>The scheduled recording settings could not be read and are back to the defaults. The file is kept as %1</source>
+        <translation>无法读取定时录制的设置，已恢复为默认设置。该文件保存为 %1</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be read now (the library file is in use by another program). Until they can, Rekora uses the default settings: recordings are saved in %1 as %2.</source>
+        <translation>当前无法读取您的设置（媒体库文件正被其他程序使用）。在此之前，Rekora 使用默认设置：录制文件以 %2 格式保存在 %1。</translation>
+    </message>
 </context>
 <context>
     <name>sqlite</name>
