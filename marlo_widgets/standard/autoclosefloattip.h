@@ -11,8 +11,9 @@ class MARLO_WIDGETS_EXPORT AutoCloseFloatTip {
 public:
     AutoCloseFloatTip() = delete;
 
-    // Modal: returns once the toast has closed; otherwise returns at once.
-    static void error(QWidget* parent, const QString& text, bool modal, int msec);
-    static void success(QWidget* parent, const QString& text, bool modal, int msec);
-    static void message(QWidget* parent, const QString& text, bool modal, int msec);
+    // Modal: returns once the toast has closed, with no window; otherwise returns
+    // at once with the toast's window, which deletes itself when it closes.
+    static QWidget* error(QWidget* parent, const QString& text, bool modal, int msec);
+    static QWidget* success(QWidget* parent, const QString& text, bool modal, int msec);
+    static QWidget* message(QWidget* parent, const QString& text, bool modal, int msec);
 };

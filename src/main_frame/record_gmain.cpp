@@ -1,5 +1,7 @@
 #include "record_gmain.h"
 
+#include "notice_line.h"
+
 #include "GlobalMouseEventListener.h"
 #include "font_substitutes.h"
 
@@ -98,12 +100,7 @@ void record_gmain::init() {
     config->m_on_reloaded = [this](const QJsonObject& before) { on_settings_read_late(before); };
     // Damage met while running: the rows are filed in the new file; the user is told where the old one is.
     sqlite::instance()->set_damage_notice([this](const sqlite::open_report& found) {
-        const QString text = damaged_library_text(found.damaged_copy, found.media_kept, found.settings_kept);
-        // Not over a recording being made: it is told when the recording stops.
-        if (record_config::instance()->record_is_running)
-            m_pending_notice = text;
-        else
-            show_notice(text);
+        show_notice(damaged_library_text(found.damaged_copy, found.media_kept, found.settings_kept));
     });
     m_unfinished = recording_recovery::left_by_earlier_runs();
     cfile::set_record_folder_notice(
@@ -358,18 +355,21 @@ void record_gmain::on_record_folder_stand_in(const QString& wanted, const QStrin
     const QString text = tr("The record folder %1 cannot be written. Until it can, recordings and screenshots "
                             "are saved in %2; your setting is kept.")
                              .arg(QDir::toNativeSeparators(wanted), QDir::toNativeSeparators(used));
-    // Not over a recording being made: it is told when the recording stops.
-    if (record_config::instance()->record_is_running) {
-        m_pending_notice = text;
-        return;
-    }
     show_notice(text);
 }
 
 void record_gmain::show_notice(const QString& text) {
-    LOG(INFO) << "told: " << text.toStdString();
-    AutoCloseFloatTip::message(m_main_frame && m_main_frame->isVisible() ? m_main_frame : nullptr, text, false,
-                               8000);
+    if (!m_notices) {
+        m_notices = new notice_line(
+            [this](const QString& told) {
+                LOG(INFO) << "told: " << told.toStdString();
+                return AutoCloseFloatTip::message(m_main_frame && m_main_frame->isVisible() ? m_main_frame : nullptr,
+                                                  told, false, 8000);
+            },
+            // Not over a recording being made: told when the recording stops.
+            [] { return record_config::instance()->record_is_running; }, this);
+    }
+    m_notices->tell(text);
 }
 
 // ---- page switching ---------------------------------------------------------
@@ -484,14 +484,8 @@ void record_gmain::reset_record_path() {
     if (m_main_frame)
         m_main_frame->reset_record_path();
     // A recording is stopping: what it could not be told while it ran, once it is over.
-    if (!m_pending_notice.isEmpty())
-        QTimer::singleShot(0, this, [this] {
-            if (m_pending_notice.isEmpty() || record_config::instance()->record_is_running)
-                return;
-            const QString text = m_pending_notice;
-            m_pending_notice.clear();
-            show_notice(text);
-        });
+    if (m_notices)
+        m_notices->resume();
 }
 
 void record_gmain::on_second_start() {

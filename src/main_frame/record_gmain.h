@@ -25,6 +25,7 @@ class capture_screen;
 class record_control_bar;
 class record_file_manage;
 class record_main_frame;
+class notice_line;
 class record_webcam_frame;
 
 class record_gmain : public QObject {
@@ -147,8 +148,8 @@ private:
     bool m_rest_started = false;
     // What earlier runs left unfinished, noted before anything records.
     QList<recording_journal::entry> m_unfinished;
-    // A notice kept while a recording runs, shown when it stops.
-    QString m_pending_notice;
+    // The program's notices, one after another and never over a recording.
+    notice_line* m_notices = nullptr;
     // An unreadable config.ini found at start, set aside under this name.
     QString m_config_set_aside;
 };
