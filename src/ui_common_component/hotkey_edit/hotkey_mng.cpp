@@ -66,7 +66,13 @@ void hotkey_mng::on_activated(size_t id) {
             break;
         }
     }
-    if (m_enabled) emit sig_global_key_event(event);
+    // Said before it acts, so a report shows which press started what.
+    if (!m_enabled) {
+        LOG(INFO) << "hotkey pressed while the hotkeys rest, ignored: " << event.toStdString();
+        return;
+    }
+    LOG(INFO) << "hotkey pressed: " << event.toStdString();
+    emit sig_global_key_event(event);
 }
 
 void hotkey_mng::disable_hotkey_seconds(int seconds) {
