@@ -30,6 +30,7 @@
 #include "testkit/program_log.h"
 #include "testkit/sandbox.h"
 #include "testkit/sound_server.h"
+#include "testkit/tied_process.h"
 #include "testkit/xdo.h"
 
 namespace {
@@ -44,8 +45,9 @@ class test_recording_end_to_end : public QObject {
     Q_OBJECT
     QString m_data;
     QString m_videos;
-    QProcess m_program;
-    QProcess m_tone;
+    // Tied to the test: they end with it, however it ends.
+    testkit::tied_process m_program;
+    testkit::tied_process m_tone;
     qint64 m_pid = 0;
 
     // The program's mapped window of that size.
@@ -361,7 +363,7 @@ private slots:
     void a_sound_server_restart_gives_the_sound_back() {
         testkit::SoundServer server(testkit::sandboxHome() + "/sound-server");
         QVERIFY(server.start());
-        QProcess tone;
+        testkit::tied_process tone;
         QVERIFY(server.play_tone(tone));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("PULSE_SERVER", server.address());

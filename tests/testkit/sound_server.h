@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QString>
 
+#include "testkit/tied_process.h"
+
 namespace testkit {
 
 class SoundServer {
@@ -30,7 +32,7 @@ public:
 
 private:
     QString m_folder;
-    QProcess m_server;
+    tied_process m_server;  // ends with the test, however it ends
 };
 
 }  // namespace testkit
