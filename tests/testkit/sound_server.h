@@ -6,6 +6,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include "testkit/tied_process.h"
 
@@ -20,7 +21,9 @@ public:
     SoundServer& operator=(const SoundServer&) = delete;
 
     // Starts it and waits (bounded) until it answers with "virt" as its default.
-    bool start();
+    // extra_modules ("module-remap-source master=virt.monitor source_name=mic")
+    // are loaded after the sink and before the first client can connect.
+    bool start(const QStringList& extra_modules = QStringList());
     // Ends it at once, as a crash would.
     void kill();
     // What PULSE_SERVER names it by.
