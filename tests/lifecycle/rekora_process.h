@@ -178,22 +178,28 @@ public:
     // does not reach; the step that did not come is named.
     bool start_screen_recording(QProcess* p) {
         const qint64 pid = p->processId();
+        QElapsedTimer clock;
+        clock.start();
+        // How long each step took, said when the start fails or is slow.
+        QStringList steps;
+        auto step = [&](const char* what) { steps << QString("%1 at %2 s").arg(what).arg(clock.elapsed() / 1000.0); };
+        auto fail = [&](const char* why) {
+            qWarning("%s (%s)", why, qPrintable(steps.join(", ")));
+            return false;
+        };
         QString window;
-        if (!wait_until([&] { return !(window = main_window(pid)).isEmpty(); }, 60000)) {
-            qWarning("no main window within 60 s");
-            return false;
-        }
+        if (!wait_until([&] { return !(window = main_window(pid)).isEmpty(); }, 60000))
+            return fail("no main window within 60 s");
+        step("main window");
         // The hotkeys are registered a moment after the window is set up.
-        if (!wait_until([&] { return output(p).contains("registerHotkey: \"F7\""); }, 30000)) {
-            qWarning("F7 was not taken within 30 s of the main window showing");
-            return false;
-        }
+        if (!wait_until([&] { return output(p).contains("registerHotkey: \"F7\""); }, 30000))
+            return fail("F7 was not taken within 30 s of the main window showing");
+        step("F7 taken");
         const int shown = log().count("] main window page: 1");
         click(window, QPoint(234, 135));
-        if (!wait_for_log("] main window page: 1", 30000, shown + 1)) {
-            qWarning("the click on the screen card did not open the screen page");
-            return false;
-        }
+        if (!wait_for_log("] main window page: 1", 30000, shown + 1))
+            return fail("the click on the screen card did not open the screen page");
+        step("screen page");
         const int started = log().count("start video record");
         const int heard = log().count(kStartKeyLine);
         // A user presses again when the program shows no sign of the first press
@@ -203,18 +209,20 @@ public:
         for (int press = 0; press < 3 && !taken; ++press) {
             xdotool({"key", "F7"});
             taken = wait_for_log(kStartKeyLine, 20000, heard + 1);
+            step(taken ? "F7 acted on" : "F7 not acted on");
         }
-        if (!taken) {
-            qWarning("three presses of F7 did not reach the program");
-            return false;
-        }
-        if (wait_until([&] { return log().count("start video record") > started && !control_bar(pid).isEmpty(); },
-                       60000))
-            return true;
-        qWarning("F7 started no recording within 60 s of reaching the program (control bar %s, %d recording starts "
-                 "logged)",
-                 control_bar(pid).isEmpty() ? "absent" : "shown", int(log().count("start video record")) - started);
-        return false;
+        if (!taken)
+            return fail("three presses of F7 did not reach the program");
+        if (!wait_until([&] { return log().count("start video record") > started && !control_bar(pid).isEmpty(); },
+                        60000))
+            return fail(qPrintable(QString("F7 started no recording within 60 s of reaching the program (control bar "
+                                           "%1, %2 recording starts logged)")
+                                       .arg(control_bar(pid).isEmpty() ? "absent" : "shown")
+                                       .arg(log().count("start video record") - started)));
+        step("recording");
+        if (clock.elapsed() > 20000)
+            qInfo("a slow start of the recording: %s", qPrintable(steps.join(", ")));
+        return true;
     }
 
     // The recordings in the video folder, oldest first.

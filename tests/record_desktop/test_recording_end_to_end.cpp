@@ -276,7 +276,11 @@ private slots:
         return out;
     }
     void look(const QString& name) {
-        QProcess::execute("import", {"-window", "root", QDir::tempPath() + "/rekora-" + name + ".png"});
+        // Bounded: an X server that stopped answering must not hold the test.
+        testkit::tied_process import;
+        import.start("import", {"-window", "root", QDir::tempPath() + "/rekora-" + name + ".png"});
+        if (!import.waitForFinished(30000))
+            qWarning("no picture of the screen within 30 s");
     }
     // The newest of the program's logs.
     QString program_log() const {
