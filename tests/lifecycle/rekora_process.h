@@ -206,7 +206,8 @@ public:
         // (or had its hotkeys resting); once it acts on the key, the start is
         // waited for, never pressed over.
         bool taken = false;
-        for (int press = 0; press < 3 && !taken; ++press) {
+        int press = 0;
+        for (; press < 3 && !taken; ++press) {
             xdotool({"key", "F7"});
             taken = wait_for_log(kStartKeyLine, 20000, heard + 1);
             step(taken ? "F7 acted on" : "F7 not acted on");
@@ -220,7 +221,7 @@ public:
                                        .arg(control_bar(pid).isEmpty() ? "absent" : "shown")
                                        .arg(log().count("start video record") - started)));
         step("recording");
-        if (clock.elapsed() > 20000)
+        if (clock.elapsed() > 20000 || press > 1)
             qInfo("a slow start of the recording: %s", qPrintable(steps.join(", ")));
         return true;
     }
