@@ -145,6 +145,8 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("PATH", bin.path() + ":" + env.value("PATH"));
         env.insert("REKORA_TEST_STACK_DUMP_SECONDS", "2");
+        // The holder's own home, which its end by a signal leaves behind, goes with this folder.
+        env.insert("TMPDIR", bin.path());
         holder.setProcessEnvironment(env);
         holder.start(QCoreApplication::applicationFilePath(), {"--hold-tied-children"});
         QByteArray said;

@@ -39,6 +39,7 @@ bool hotkey_mng::register_hotkey(QString key_event, QString hotkey) {
     m_hotkeys.insert(key_event, obj);
 
     qDebug() << "registerHotkey:" << stored << ",id:" << id << ",key_event" << key_event;
+    LOG(INFO) << "hotkey taken: " << stored.toStdString() << " for " << key_event.toStdString();
     obj->setProperty("key", stored);
     obj->setProperty("id", id);
     ++s_next_id;
