@@ -54,6 +54,7 @@
 #include "obs_record_handle.h"
 #include "picture_feed.h"
 #include "record_config.h"
+#include "testkit/tied_process.h"
 
 namespace {
 
@@ -351,7 +352,7 @@ QStringList reference_encoder_args(bool bt709) {
 
 result record_reference(const QString& file, double seconds, QRect area, bool bt709) {
     result r;
-    QProcess ff;
+    testkit::tied_process ff;  // never recording on after the benchmark
     const double cpu0 = cpu_seconds(RUSAGE_CHILDREN);
     QElapsedTimer clock;
     clock.start();
@@ -481,9 +482,9 @@ int main(int argc, char* argv[]) {
         m->close_monitor();
     }
 
-    std::vector<std::unique_ptr<QProcess>> load;
+    std::vector<std::unique_ptr<testkit::tied_process>> load;
     for (int i = 0; i < busy; ++i) {
-        load.push_back(std::make_unique<QProcess>());
+        load.push_back(std::make_unique<testkit::tied_process>());
         load.back()->start("sh", {"-c", "while :; do :; done"});
     }
 
@@ -529,7 +530,7 @@ int main(int argc, char* argv[]) {
         };
     };
     // A window of another program, recorded from its own picture while ours covers half of it.
-    QProcess window_player;
+    testkit::tied_process window_player;
     QWidget cover;
     QString window_id;
     if (road == "all" || road == "window") {
@@ -605,7 +606,7 @@ int main(int argc, char* argv[]) {
         for (int round = 0; round < rounds; ++round)
             for (size_t i = 0; i < sides.size(); ++i) {
                 side& s = sides[(i + size_t(round)) % sides.size()];
-                QProcess picture;
+                testkit::tied_process picture;
                 QElapsedTimer shown;
                 if (kind == "moving") {
                     picture.start(ffplay, {"-v", "quiet", "-nostats", "-an", "-fs", "-f", "lavfi", "-i", picture_source});

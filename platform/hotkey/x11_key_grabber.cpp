@@ -75,6 +75,9 @@ quint8 x11_key_grabber::keycode_for(quint32 keysym) {
     const int count = setup->max_keycode - setup->min_keycode + 1;
     xcb_get_keyboard_mapping_reply_t* reply = xcb_get_keyboard_mapping_reply(
         m_conn, xcb_get_keyboard_mapping(m_conn, first, count), nullptr);
+    // Reading the reply may have queued a key press the notifier won't see
+    // (a key registered again finds its grab there and reads nothing more).
+    QMetaObject::invokeMethod(this, &x11_key_grabber::read_events, Qt::QueuedConnection);
     if (!reply) return 0;
     const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(reply);
     const int per = reply->keysyms_per_keycode;

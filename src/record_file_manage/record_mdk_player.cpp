@@ -133,7 +133,9 @@ void record_mdk_player::play(QString path, bool start_paused, bool show_display)
     set_controls_enabled(true, true);
     m_media_path = path;
 
-    // A delivery of the media before still running keeps its own number.
+    // The media before ends first: its frames delivered while it stops carry
+    // its own number, and none can carry this play's.
+    m_engine->stop_play();
     m_engine->register_video_cb([this, play](unsigned char* d, int w, int h) { video_callback(d, w, h, play); });
     m_engine->start_play(path);
     apply_speed(ui->btn_speed->text());

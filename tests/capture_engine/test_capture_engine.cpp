@@ -435,6 +435,75 @@ private slots:
     // A picture that lags far behind (the renderer of a starved machine)
     // brings frames taken before the start after it: the file begins with the
     // first frame taken after the start.
+    // The sound enhancement's gain, heard in the recording: +6 dB on a
+    // microphone recorded alone, +4 dB on the system sound alone (the other
+    // source silent), and with both 6 and 3 dB in the filters (the two hear
+    // the same tone, so their sum says little of each).
+    void enhancement_gains_data() {
+        QTest::addColumn<bool>("microphone");
+        QTest::addColumn<bool>("speaker");
+        QTest::addColumn<int>("microphone_db");  // -1: no gain filter
+        QTest::addColumn<int>("speaker_db");
+        QTest::newRow("the microphone alone") << true << false << 6 << -1;
+        QTest::newRow("the system sound alone") << false << true << -1 << 4;
+        QTest::newRow("both") << true << true << 6 << 3;
+    }
+    void enhancement_gains() {
+        QFETCH(bool, microphone);
+        QFETCH(bool, speaker);
+        QFETCH(int, microphone_db);
+        QFETCH(int, speaker_db);
+        record_config* config = record_config::instance();
+        config->is_open_ans = false;
+        m->change_microphone("engine_test_mic");
+        m->change_speaker("default");
+        for (bool is_mic : {true, false}) {
+            m->remove_audio_agc(is_mic);
+            m->remove_noise_suppression(is_mic);
+        }
+        m->set_microphone_volume(microphone ? 4096 : 0);
+        m->set_speaker_volume(speaker ? 4096 : 0);
+        const bool alone = microphone != speaker;
+        if (alone)
+            QTest::qWait(2200);  // a source opened now delivers about two seconds later
+        auto level = [&](const QString& name) {
+            const QString file = path(QString("%1-%2.mp3").arg(name, QTest::currentDataTag()).replace(' ', '-'));
+            return record(file, quality_720p, 2.0, true) > 0 ? engine_probe::mean_volume(file, 0.5, 1.2) : -999.0;
+        };
+        const double plain = alone ? level("plain") : 0;
+        config->is_open_agc = true;
+        m->open_audio_3a(microphone, speaker);
+        config->is_open_agc = false;
+        auto gain_db = [](int channel) {
+            obs_source_t* source = obs_get_output_source(channel);
+            obs_source_t* gain = source ? obs_source_get_filter_by_name(source, "gain") : nullptr;
+            int db = -1;
+            if (gain) {
+                obs_data_t* settings = obs_source_get_settings(gain);
+                db = int(obs_data_get_int(settings, "db"));
+                obs_data_release(settings);
+            }
+            obs_source_release(gain);
+            obs_source_release(source);
+            return db;
+        };
+        const int microphone_now = gain_db(3), speaker_now = gain_db(1);
+        const double enhanced = alone ? level("enhanced") : 0;
+        for (bool is_mic : {true, false})
+            m->remove_audio_agc(is_mic);
+        m->set_microphone_volume(4096);
+        m->set_speaker_volume(4096);
+        QCOMPARE(microphone_now, microphone_db);
+        QCOMPARE(speaker_now, speaker_db);
+        if (alone) {
+            const int expected = microphone ? microphone_db : speaker_db;
+            qInfo("%.2f dB plain, %.2f dB enhanced", plain, enhanced);
+            QVERIFY2(plain > -40 && qAbs(enhanced - plain - expected) < 1.0,
+                     qPrintable(QString("%1 dB plain, %2 dB enhanced: %3 dB, not %4")
+                                    .arg(plain).arg(enhanced).arg(enhanced - plain).arg(expected)));
+        }
+    }
+
     void frames_taken_before_the_start_are_left_out() {
         video_output_info info = {};
         info.name = "lagging picture";

@@ -43,6 +43,9 @@ class test_sound_server_restart : public QObject {
     QString m_wav;
     obs_manage* m = nullptr;
 
+    // A microphone that hears what plays into "virt".
+    const QStringList m_modules{"module-remap-source master=virt.monitor source_name=test_mic"};
+
     // Kills the sound server, starts it again, plays the tone once more, and
     // waits until the engine's system sound is a source made since.
     void restart_server() {
@@ -50,7 +53,7 @@ class test_sound_server_restart : public QObject {
         QVERIFY(before);
         m_server.kill();
         m_tone.waitForFinished(5000);
-        QVERIFY(m_server.start());
+        QVERIFY(m_server.start(m_modules));
         QVERIFY(m_server.play(m_tone, m_wav));
         QTRY_VERIFY_WITH_TIMEOUT(obs_weak_source_expired(before), 15000);
         obs_weak_source_release(before);
@@ -68,7 +71,7 @@ private slots:
         tone.seconds = 300;
         tone.sampleRate = 48000;
         QVERIFY(testkit::makeClip(m_wav, tone));
-        QVERIFY(m_server.start());
+        QVERIFY(m_server.start(m_modules));
         QVERIFY(m_server.play(m_tone, m_wav));
         record_config* config = record_config::instance();
         config->video_fps = "24fps";
@@ -115,6 +118,58 @@ private slots:
         const double first = mean_volume(file, 0.5, 1.0);
         const double last = mean_volume(file, length - 1.5, 1.0);
         QVERIFY2(first > -40 && last > -40, qPrintable(QString("%1 dB at the start, %2 dB at the end").arg(first).arg(last)));
+    }
+
+    // A source the user muted is made anew muted, and the one left on is
+    // heard: both hear the tone (the microphone listens to the null sink), so
+    // the recording is silent only with both muted.
+    void muted_sources_stay_muted_data() {
+        QTest::addColumn<bool>("microphone_muted");
+        QTest::addColumn<bool>("speaker_muted");
+        QTest::newRow("the microphone muted") << true << false;
+        QTest::newRow("the system sound muted") << false << true;
+        QTest::newRow("both muted") << true << true;
+    }
+    void muted_sources_stay_muted() {
+        QFETCH(bool, microphone_muted);
+        QFETCH(bool, speaker_muted);
+        m->change_microphone("test_mic");
+        m->set_microphone_volume(4096);
+        m->mute_microphone(microphone_muted);
+        m->mute_speaker(speaker_muted);
+        QCOMPARE(m->is_mute_microphone(), microphone_muted);
+        QCOMPARE(m->is_mute_speaker(), speaker_muted);
+        obs_source_t* old_microphone = obs_get_output_source(3);
+        QVERIFY(old_microphone);
+        obs_weak_source_t* microphone_before = obs_source_get_weak_source(old_microphone);
+        obs_source_release(old_microphone);
+        restart_server();
+        QTRY_VERIFY_WITH_TIMEOUT(obs_weak_source_expired(microphone_before), 5000);
+        obs_weak_source_release(microphone_before);
+        // Read once each: a reference kept would hold the engine's old sound connection.
+        obs_source_t* microphone = obs_get_output_source(3);
+        obs_source_t* speaker = obs_get_output_source(1);
+        const bool made = microphone && speaker;
+        const bool microphone_now = made && obs_source_muted(microphone), speaker_now = made && obs_source_muted(speaker);
+        obs_source_release(microphone);
+        obs_source_release(speaker);
+        QVERIFY2(made, "the sources were not made anew");
+        QCOMPARE(microphone_now, microphone_muted);
+        QCOMPARE(speaker_now, speaker_muted);
+
+        QTest::qWait(2200);  // a new source's first delivery
+        const QString file = m_dir.filePath(QString("muted-%1.mp3").arg(QTest::currentDataTag()).replace(' ', '-'));
+        QVERIFY(m->start_audio_record(file, 48000, 128));
+        QTest::qWait(2000);
+        m->stop_record();
+        const double loudness = mean_volume(file);
+        m->mute_microphone(false);
+        m->mute_speaker(false);
+        m->close_microphone();
+        if (microphone_muted && speaker_muted)
+            QVERIFY2(loudness < -70, qPrintable(QString("mean volume %1 dB with both muted").arg(loudness)));
+        else
+            QVERIFY2(loudness > -40, qPrintable(QString("mean volume %1 dB with one source on").arg(loudness)));
     }
 };
 

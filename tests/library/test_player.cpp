@@ -10,8 +10,12 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
+
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -86,6 +90,7 @@ private slots:
     void empty_library_loads_nothing();
     void newest_entry_loads_paused();
     void playing_another_while_the_first_pauses_keeps_playing();
+    void a_late_frame_of_the_media_before_leaves_the_pause_to_the_next();
     void paused_load_shows_length_and_half();
     void end_of_clip_returns_to_start_paused();
     void speed_menu_data();
@@ -191,6 +196,69 @@ void PlayerTest::playing_another_while_the_first_pauses_keeps_playing() {
     QTest::qWait(1000);
     QVERIFY(!p->engine()->is_pause());
     QCOMPARE(p->get_media(), chosen);
+}
+
+// A frame of the media before still being delivered when the next media is
+// loaded paused (the user picks another entry while one plays) must not take
+// that media's first-frame pause: the next media pauses on its own first
+// frame. The test stands in for libvlc's picture thread with the player's own
+// frame callbacks, holding the frame until the load is under way.
+void PlayerTest::a_late_frame_of_the_media_before_leaves_the_pause_to_the_next() {
+    auto solid_clip = [](const QString& name, const QString& colour, QSize size) {
+        const QString path = libfix::folder() + "/" + name;
+        testkit::ClipSpec clip_spec;
+        clip_spec.seconds = 20;
+        clip_spec.audio = false;
+        clip_spec.width = size.width();
+        clip_spec.height = size.height();
+        clip_spec.fps = 10;
+        clip_spec.color = colour;
+        return QFile::exists(path) || testkit::makeClip(path, clip_spec) ? path : QString();
+    };
+    const QString playing = solid_clip("playing-red.mp4", "red", QSize(320, 240));
+    const QString next = solid_clip("next-blue.mp4", "blue", QSize(160, 120));
+    record_file_manage* w = open_library();
+    record_mdk_player* p = w->player();
+    p->play(playing, false, true);
+    vlc_player* engine = p->engine();
+    QTRY_VERIFY_WITH_TIMEOUT(engine->frame_size() == QSize(320, 240), 10000);
+
+    const long main_thread = syscall(SYS_gettid);
+    std::atomic<bool> loading{false}, delivered{false};
+    // The main thread is asleep in the load: the media before is stopping.
+    auto main_asleep = [main_thread] {
+        QFile stat(QString("/proc/self/task/%1/stat").arg(main_thread));
+        if (!stat.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray text = stat.readAll();
+        return text.mid(text.lastIndexOf(')') + 2, 1) == "S";
+    };
+    std::thread picture_thread([&] {
+        void* planes[1] = {nullptr};
+        vlc_player::lock(engine, planes);  // libvlc's own picture thread waits here meanwhile
+        while (!loading)
+            std::this_thread::yield();
+        for (int i = 0; i < 2000 && !main_asleep(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        vlc_player::unlock(engine, nullptr, planes);  // a frame of the playing media, late
+        delivered = true;
+    });
+    loading = true;
+    p->play(next, true, true);
+    picture_thread.join();
+    QVERIFY(delivered);
+    QTRY_VERIFY_WITH_TIMEOUT(engine->is_pause(), 10000);
+    QCOMPARE(engine->frame_size(), QSize(160, 120));
+    QCOMPARE(p->get_media(), next);
+    // Paused on a picture of its own: the next media's first frame.
+    QSignalSpy shot(engine, &vlc_player::sig_snapshot);
+    engine->snapshotv2();
+    QCOMPARE(shot.count(), 1);
+    const QImage picture = shot.first().first().value<QImage>();
+    QVERIFY(!picture.isNull());
+    const QColor middle = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+    QVERIFY2(middle.blue() > 150 && middle.red() < 80,
+             qPrintable(QString("paused on %1, not the next media's blue").arg(middle.name())));
 }
 
 void PlayerTest::paused_load_shows_length_and_half() {

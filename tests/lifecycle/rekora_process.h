@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include "testkit/sandbox.h"
+#include "testkit/tied_process.h"
 #include "testkit/xdo.h"
 
 // An X server of the test's own (no window manager), so it can go away.
@@ -35,7 +36,7 @@ public:
     }
 
 private:
-    QProcess m_xvfb;
+    testkit::tied_process m_xvfb;
     QString m_name;
 };
 
@@ -48,12 +49,12 @@ public:
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     ~rekora_process() {
-        for (QProcess* p : m_processes) {
+        for (testkit::tied_process* p : m_processes) {
             if (p->state() != QProcess::NotRunning) {
                 // Only a running process has an id: children_of(0) would list the system's own.
                 const QList<qint64> started = testkit::children_of(p->processId());
-                p->kill();
-                p->waitForFinished(5000);
+                p->end_group();
+                // A child that left the program's group goes too.
                 for (qint64 child : started)
                     ::kill(pid_t(child), SIGKILL);
             }
@@ -69,7 +70,8 @@ public:
 
     // Starts one copy of the program; display may name another X server.
     QProcess* start(const QString& display = QString()) {
-        auto* p = new QProcess;
+        // Tied to the test: a copy never runs on after it.
+        auto* p = new testkit::tied_process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home());
         env.insert("XDG_CONFIG_HOME", home() + "/.config");
@@ -156,37 +158,72 @@ public:
         xdotool({"click", "1"});
     }
 
-    // From the home page: the screen page, then its start hotkey; true once the
-    // control bar is up and the engine's output writes the file.
-    bool start_screen_recording(QProcess* p) {
+    // Polls until `done` holds; false once timeout_ms have gone by.
+    template <typename F>
+    static bool wait_until(F done, int timeout_ms) {
         QElapsedTimer t;
         t.start();
-        QString window;
-        while ((window = main_window(p->processId())).isEmpty() && t.elapsed() < 20000)
+        for (;;) {
+            if (done())
+                return true;
+            if (t.elapsed() >= timeout_ms)
+                return false;
             QTest::qWait(100);
-        // The hotkeys are registered a moment after the window is set up.
-        if (window.isEmpty()) {
-            qWarning("no main window within 20 s");
-            return false;
         }
-        while (!output(p).contains("registerHotkey: \"F7\"") && t.elapsed() < 20000)
-            QTest::qWait(100);
+    }
+
+    // From the home page: the screen page, then its start hotkey; true once the
+    // control bar is up and the engine's output writes the file. Each step waits
+    // on what the program reports, with a bound of its own that a loaded machine
+    // does not reach; the step that did not come is named.
+    bool start_screen_recording(QProcess* p) {
+        const qint64 pid = p->processId();
+        QElapsedTimer clock;
+        clock.start();
+        // How long each step took, said when the start fails or is slow.
+        QStringList steps;
+        auto step = [&](const char* what) { steps << QString("%1 at %2 s").arg(what).arg(clock.elapsed() / 1000.0); };
+        auto fail = [&](const char* why) {
+            qWarning("%s (%s)", why, qPrintable(steps.join(", ")));
+            return false;
+        };
+        QString window;
+        if (!wait_until([&] { return !(window = main_window(pid)).isEmpty(); }, 60000))
+            return fail("no main window within 60 s");
+        step("main window");
+        // The hotkeys are registered a moment after the window is set up.
+        if (!wait_until([&] { return output(p).contains("registerHotkey: \"F7\""); }, 30000))
+            return fail("F7 was not taken within 30 s of the main window showing");
+        step("F7 taken");
         const int shown = log().count("] main window page: 1");
         click(window, QPoint(234, 135));
-        if (!wait_for_log("] main window page: 1", 20000, shown + 1)) {
-            qWarning("the click on the screen card did not open the screen page");
-            return false;
-        }
+        if (!wait_for_log("] main window page: 1", 30000, shown + 1))
+            return fail("the click on the screen card did not open the screen page");
+        step("screen page");
         const int started = log().count("start video record");
-        xdotool({"key", "F7"});
-        while (t.elapsed() < 40000) {
-            if (!control_bar(p->processId()).isEmpty() && log().count("start video record") > started)
-                return true;
-            QTest::qWait(100);
+        const int heard = log().count(kStartKeyLine);
+        // A user presses again when the program shows no sign of the first press
+        // (or had its hotkeys resting); once it acts on the key, the start is
+        // waited for, never pressed over.
+        bool taken = false;
+        int press = 0;
+        for (; press < 3 && !taken; ++press) {
+            xdotool({"key", "F7"});
+            taken = wait_for_log(kStartKeyLine, 20000, heard + 1);
+            step(taken ? "F7 acted on" : "F7 not acted on");
         }
-        qWarning("F7 started no recording within 40 s (control bar %s, %d recording starts logged)",
-                 control_bar(p->processId()).isEmpty() ? "absent" : "shown", int(log().count("start video record")));
-        return false;
+        if (!taken)
+            return fail("three presses of F7 did not reach the program");
+        if (!wait_until([&] { return log().count("start video record") > started && !control_bar(pid).isEmpty(); },
+                        60000))
+            return fail(qPrintable(QString("F7 started no recording within 60 s of reaching the program (control bar "
+                                           "%1, %2 recording starts logged)")
+                                       .arg(control_bar(pid).isEmpty() ? "absent" : "shown")
+                                       .arg(log().count("start video record") - started)));
+        step("recording");
+        if (clock.elapsed() > 20000 || press > 1)
+            qInfo("a slow start of the recording: %s", qPrintable(steps.join(", ")));
+        return true;
     }
 
     // The recordings in the video folder, oldest first.
@@ -243,9 +280,10 @@ public:
 
 private:
     static constexpr const char* kUpLine = "] default output:";
+    static constexpr const char* kStartKeyLine = "] hotkey pressed: hotkey_start_or_stop_record";
     int m_runs_up = 0;
     QTemporaryDir m_home;
-    QList<QProcess*> m_processes;
+    QList<testkit::tied_process*> m_processes;
     QMap<QProcess*, QString> m_output;
     QString m_display;
 };

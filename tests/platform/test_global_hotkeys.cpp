@@ -115,6 +115,21 @@ private slots:
         QTRY_COMPARE(spy.count(), 2);
     }
 
+    // A press that reaches the program while it registers a hotkey again (as
+    // its start-up does once its window is set up) is not left unread: the
+    // registration's own requests read the press off the connection, and
+    // nothing else would look at it until the next X event came.
+    void a_press_during_a_registration_fires() {
+        QSignalSpy spy(mng, &hotkey_mng::sig_global_key_event);
+        QVERIFY(mng->register_hotkey("hotkey_start_or_stop_record", "Shift + Alt +F5"));
+        QTest::qWait(100);
+        // Pressed and delivered to the program's connection; the event loop has not run since.
+        press("shift+alt+F5");
+        QVERIFY(mng->register_hotkey("hotkey_start_or_stop_record", "Shift + Alt +F5"));
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 5000);
+        QCOMPARE(spy.at(0).at(0).toString(), QString("hotkey_start_or_stop_record"));
+    }
+
     void a_key_another_client_holds_fails_and_keeps_the_old_one() {
         other_client other;
         QVERIFY(other.grab("Shift+Alt+J"));

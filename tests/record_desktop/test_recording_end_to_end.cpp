@@ -30,6 +30,7 @@
 #include "testkit/program_log.h"
 #include "testkit/sandbox.h"
 #include "testkit/sound_server.h"
+#include "testkit/tied_process.h"
 #include "testkit/xdo.h"
 
 namespace {
@@ -44,8 +45,9 @@ class test_recording_end_to_end : public QObject {
     Q_OBJECT
     QString m_data;
     QString m_videos;
-    QProcess m_program;
-    QProcess m_tone;
+    // Tied to the test: they end with it, however it ends.
+    testkit::tied_process m_program;
+    testkit::tied_process m_tone;
     qint64 m_pid = 0;
 
     // The program's mapped window of that size.
@@ -110,8 +112,19 @@ class test_recording_end_to_end : public QObject {
         QVERIFY(m_program.waitForStarted(10000));
         m_pid = m_program.processId();
         QTRY_VERIFY_WITH_TIMEOUT(!main_window().isEmpty(), 20000);
-        // The hotkeys are registered a moment after the window is set up.
-        QTRY_VERIFY_WITH_TIMEOUT(testkit::key_taken("F7"), 10000);
+        // The hotkeys are registered a moment after the window is set up. Asked
+        // from the log: a grab of the key to see whether it is taken could make
+        // the program's own grab fail.
+        auto taken = [this] {
+            const QDir logs(m_data + "/logs");
+            for (const QString& name : logs.entryList({QString("*.%1.txt").arg(m_pid)}, QDir::Files)) {
+                QFile file(logs.filePath(name));
+                if (file.open(QIODevice::ReadOnly) && file.readAll().contains("hotkey taken: F7 for hotkey_start_or_stop_record"))
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(taken(), 20000);
         // The screen tile of the home page.
         click(main_window(), QPoint(234, 135));
         QTest::qWait(2000);  // PulseAudio's first delivery to the new system-sound source
@@ -274,7 +287,11 @@ private slots:
         return out;
     }
     void look(const QString& name) {
-        QProcess::execute("import", {"-window", "root", QDir::tempPath() + "/rekora-" + name + ".png"});
+        // Bounded: an X server that stopped answering must not hold the test.
+        testkit::tied_process import;
+        import.start("import", {"-window", "root", QDir::tempPath() + "/rekora-" + name + ".png"});
+        if (!import.waitForFinished(30000))
+            qWarning("no picture of the screen within 30 s");
     }
     // The newest of the program's logs.
     QString program_log() const {
@@ -361,7 +378,7 @@ private slots:
     void a_sound_server_restart_gives_the_sound_back() {
         testkit::SoundServer server(testkit::sandboxHome() + "/sound-server");
         QVERIFY(server.start());
-        QProcess tone;
+        testkit::tied_process tone;
         QVERIFY(server.play_tone(tone));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("PULSE_SERVER", server.address());

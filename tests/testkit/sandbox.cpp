@@ -1,10 +1,19 @@
 #include "sandbox.h"
 
+#include "tied_process.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace testkit {
 
@@ -15,6 +24,69 @@ void cleanup() {
     delete g_home;
     g_home = nullptr;
 }
+
+// The test library's own handler of a fatal signal dumps the stacks through
+// gdb and waits for it without a bound: a gdb that never comes back (stopped
+// on a terminal, a loaded machine) held a test that a time limit had ended
+// for over an hour, its children unreaped. This one gives the dump a minute.
+char g_pid_text[24];
+char g_dump_seconds[12] = "60";
+const char* const g_dump_argv[] = {"timeout", "-s", "KILL", g_dump_seconds, "gdb", "-batch", "-nx", "-p", g_pid_text,
+                                   "-ex", "thread apply all bt 40", nullptr};
+
+void write_text(const char* text) {
+    size_t n = 0;
+    while (text[n]) ++n;
+    ssize_t ignored = ::write(STDERR_FILENO, text, n);
+    (void)ignored;
+}
+
+void on_fatal_signal(int number) {
+    char line[64];
+    std::snprintf(line, sizeof line, "\n=== test ended by signal %d ===\n", number);
+    write_text(line);
+    if (number != SIGINT) {
+        const pid_t dumper = ::fork();
+        if (dumper == 0) {
+            const int none = ::open("/dev/null", O_RDONLY);
+            if (none >= 0) ::dup2(none, STDIN_FILENO);
+            ::dup2(STDERR_FILENO, STDOUT_FILENO);
+            ::execvp(g_dump_argv[0], const_cast<char* const*>(g_dump_argv));
+            ::_exit(127);
+        }
+        if (dumper > 0) {
+            int status = 0;
+            while (::waitpid(dumper, &status, 0) < 0 && errno == EINTR) {
+            }
+        }
+    }
+    // What the tied children started goes with them; they go with this process.
+    testkit::kill_tied_groups();
+    // Ended by that signal, as the caller expects.
+    std::signal(number, SIG_DFL);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, number);
+    ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    ::raise(number);
+    ::_exit(128 + number);
+}
+
+void take_fatal_signals() {
+    std::snprintf(g_pid_text, sizeof g_pid_text, "%d", int(::getpid()));
+    // A bound of its own for the test kit's own test.
+    const int seconds = qEnvironmentVariableIntValue("REKORA_TEST_STACK_DUMP_SECONDS");
+    if (seconds > 0)
+        std::snprintf(g_dump_seconds, sizeof g_dump_seconds, "%d", seconds);
+    struct sigaction action = {};
+    action.sa_handler = on_fatal_signal;
+    sigemptyset(&action.sa_mask);
+    // Once in the handler the signal goes back to its default: a second one ends the test at once.
+    action.sa_flags = SA_RESETHAND;
+    // The test library keeps a handler that is there before it starts.
+    for (int number : {SIGHUP, SIGINT, SIGQUIT, SIGABRT, SIGFPE, SIGBUS, SIGPIPE, SIGSEGV, SIGTERM})
+        ::sigaction(number, &action, nullptr);
+}
 }  // namespace
 
 void enterSandbox(const char* programName) {
@@ -22,6 +94,7 @@ void enterSandbox(const char* programName) {
         return;
     g_home = new QTemporaryDir(QDir::tempPath() + "/rekora-test-" + programName + "-XXXXXX");
     std::atexit(cleanup);
+    take_fatal_signals();
     const QString home = g_home->path();
     const struct {
         const char* var;

@@ -19,7 +19,7 @@ SoundServer::~SoundServer() { kill(); }
 
 QString SoundServer::address() const { return "unix:" + m_folder + "/run/pulse/native"; }
 
-bool SoundServer::start() {
+bool SoundServer::start(const QStringList& extra_modules) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", m_folder);
     env.insert("XDG_RUNTIME_DIR", m_folder + "/run");
@@ -27,9 +27,12 @@ bool SoundServer::start() {
     m_server.setProcessEnvironment(env);
     m_server.setProcessChannelMode(QProcess::MergedChannels);
     m_server.setStandardOutputFile(m_folder + "/pulse.log", QIODevice::Append);
-    m_server.start("pulseaudio", {"--daemonize=no", "--system=false", "--exit-idle-time=-1", "--disallow-exit", "-n",
-                                  "--load=module-native-protocol-unix", "--load=module-null-sink sink_name=virt",
-                                  "--load=module-always-sink"});
+    QStringList args = {"--daemonize=no", "--system=false", "--exit-idle-time=-1", "--disallow-exit", "-n",
+                        "--load=module-null-sink sink_name=virt"};
+    for (const QString& module : extra_modules)
+        args << "--load=" + module;
+    args << "--load=module-native-protocol-unix" << "--load=module-always-sink";
+    m_server.start("pulseaudio", args);
     if (!m_server.waitForStarted(10000)) return false;
     QProcessEnvironment client = QProcessEnvironment::systemEnvironment();
     client.insert("PULSE_SERVER", address());

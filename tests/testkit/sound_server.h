@@ -6,6 +6,9 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
+
+#include "testkit/tied_process.h"
 
 namespace testkit {
 
@@ -18,7 +21,9 @@ public:
     SoundServer& operator=(const SoundServer&) = delete;
 
     // Starts it and waits (bounded) until it answers with "virt" as its default.
-    bool start();
+    // extra_modules ("module-remap-source master=virt.monitor source_name=mic")
+    // are loaded after the sink and before the first client can connect.
+    bool start(const QStringList& extra_modules = QStringList());
     // Ends it at once, as a crash would.
     void kill();
     // What PULSE_SERVER names it by.
@@ -30,7 +35,7 @@ public:
 
 private:
     QString m_folder;
-    QProcess m_server;
+    tied_process m_server;  // ends with the test, however it ends
 };
 
 }  // namespace testkit

@@ -8,9 +8,15 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
 #include "testkit/clipmaker.h"
 #include "testkit/httpserver.h"
 #include "testkit/sandbox.h"
+#include "testkit/tied_process.h"
 
 using testkit::LoopbackHttpServer;
 
@@ -23,6 +29,33 @@ QByteArray exchange(QTcpSocket& s, const QByteArray& request, int expectBytes) {
         got += s.readAll();
     return got;
 }
+
+// Alive, and not a zombie waiting for its parent.
+bool alive(qint64 pid) {
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = stat.readAll();
+    return text.mid(text.lastIndexOf(')') + 2, 1) != "Z";
+}
+
+// The holder (this program with --hold-tied-children), a test of its own so
+// that the signals meet what every test has: two tied children, one of which
+// starts a child of its own; it prints the three ids, then waits.
+class tied_holder : public QObject {
+    Q_OBJECT
+private slots:
+    void hold() {
+        testkit::tied_process alone, parent;
+        alone.start("sleep", {"600"});
+        parent.start("sh", {"-c", "sleep 600 & echo $!; wait"});
+        QVERIFY(alone.waitForStarted(10000) && parent.waitForReadyRead(10000));
+        std::printf("tied %lld %lld %s\n", alone.processId(), parent.processId(), parent.readLine().trimmed().constData());
+        std::fflush(stdout);
+        for (;;)
+            ::pause();
+    }
+};
 }  // namespace
 
 class TestTestkit : public QObject {
@@ -133,6 +166,51 @@ private slots:
         QVERIFY2(server.streamedBytes() < r.streamBytes, qPrintable(QString::number(server.streamedBytes())));
     }
 
+    // Whatever ends a test, what it started ends with it: killed outright, its
+    // tied children at once; by a signal its handler takes, within the bound
+    // of the stack dump (here a gdb that never comes back), with the children
+    // of its children too.
+    void tied_children_end_with_the_test_data() {
+        QTest::addColumn<int>("number");
+        QTest::newRow("SIGKILL") << int(SIGKILL);
+        QTest::newRow("SIGTERM, the stack dump hanging") << int(SIGTERM);
+    }
+    void tied_children_end_with_the_test() {
+        QFETCH(int, number);
+        QTemporaryDir bin;
+        QFile gdb(bin.filePath("gdb"));
+        QVERIFY(gdb.open(QIODevice::WriteOnly));
+        gdb.write("#!/bin/sh\nexec sleep 600\n");
+        gdb.close();
+        QVERIFY(gdb.setPermissions(gdb.permissions() | QFileDevice::ExeOwner));
+        QProcess holder;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("PATH", bin.path() + ":" + env.value("PATH"));
+        env.insert("REKORA_TEST_STACK_DUMP_SECONDS", "2");
+        // The holder's own home, which its end by a signal leaves behind, goes with this folder.
+        env.insert("TMPDIR", bin.path());
+        holder.setProcessEnvironment(env);
+        holder.start(QCoreApplication::applicationFilePath(), {"--hold-tied-children"});
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT((said += holder.readAllStandardOutput()).contains("\ntied ")
+                                     && said.indexOf('\n', said.indexOf("\ntied ") + 1) > 0,
+                                 20000);
+        const int at = said.indexOf("\ntied ") + 6;
+        const QList<QByteArray> ids = said.mid(at, said.indexOf('\n', at) - at).trimmed().split(' ');
+        QCOMPARE(ids.size(), 3);
+        const qint64 alone = ids[0].toLongLong(), parent = ids[1].toLongLong(), grandchild = ids[2].toLongLong();
+        QVERIFY(alive(alone) && alive(parent) && alive(grandchild));
+        ::kill(pid_t(holder.processId()), number);
+        QVERIFY(holder.waitForFinished(number == SIGKILL ? 5000 : 20000));
+        QCOMPARE(holder.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(holder.exitCode(), number);
+        QTRY_VERIFY_WITH_TIMEOUT(!alive(alone) && !alive(parent), 2000);
+        if (number != SIGKILL)
+            QTRY_VERIFY_WITH_TIMEOUT(!alive(grandchild), 2000);
+        else
+            ::kill(pid_t(grandchild), SIGKILL);  // no one is left to end the group of a child killed so
+    }
+
     void clipMakerWritesMedia() {
         QTemporaryDir dir;
         const QString clip = dir.filePath("clip%03d.mp4");  // a pattern-looking name stays a name
@@ -146,5 +224,16 @@ private slots:
     }
 };
 
-REKORA_TEST_MAIN(TestTestkit)
+int main(int argc, char* argv[]) {
+    testkit::enterSandbox("TestTestkit");
+    QApplication app(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--hold-tied-children") == 0) {
+        tied_holder holder;
+        return QTest::qExec(&holder, 1, argv);
+    }
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestTestkit tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
 #include "test_testkit.moc"

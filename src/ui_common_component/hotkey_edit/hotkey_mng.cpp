@@ -39,6 +39,7 @@ bool hotkey_mng::register_hotkey(QString key_event, QString hotkey) {
     m_hotkeys.insert(key_event, obj);
 
     qDebug() << "registerHotkey:" << stored << ",id:" << id << ",key_event" << key_event;
+    LOG(INFO) << "hotkey taken: " << stored.toStdString() << " for " << key_event.toStdString();
     obj->setProperty("key", stored);
     obj->setProperty("id", id);
     ++s_next_id;
@@ -66,7 +67,13 @@ void hotkey_mng::on_activated(size_t id) {
             break;
         }
     }
-    if (m_enabled) emit sig_global_key_event(event);
+    // Said before it acts, so a report shows which press started what.
+    if (!m_enabled) {
+        LOG(INFO) << "hotkey pressed while the hotkeys rest, ignored: " << event.toStdString();
+        return;
+    }
+    LOG(INFO) << "hotkey pressed: " << event.toStdString();
+    emit sig_global_key_event(event);
 }
 
 void hotkey_mng::disable_hotkey_seconds(int seconds) {
