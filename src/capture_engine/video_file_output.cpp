@@ -31,6 +31,8 @@ struct video_file_writer {
     AVStream* vstream = nullptr;
     AVStream* astream = nullptr;
     std::unique_ptr<ff_audio_track> audio;
+    // Added to the sound's times (in its time base): see open_file().
+    int64_t audio_shift = 0;
     AVFrame* frame = nullptr;
     AVPacket* packet = nullptr;
     int64_t frames = 0;
@@ -72,6 +74,13 @@ bool write_packet(video_file_writer* w, AVPacket* packet, AVRational time_base, 
     return true;
 }
 
+bool write_audio(video_file_writer* w, AVPacket* packet, AVRational time_base) {
+    if (w->audio_shift) {
+        if (packet->pts != AV_NOPTS_VALUE) packet->pts += w->audio_shift;
+        if (packet->dts != AV_NOPTS_VALUE) packet->dts += w->audio_shift;
+    }
+    return write_packet(w, packet, time_base, w->astream);
+}
 
 bool drain_video(video_file_writer* w) {
     for (;;) {
@@ -185,6 +194,12 @@ bool open_file(video_file_writer* w, obs_data_t* settings) {
     if (!w->astream) return fail(w, "out of memory");
     avcodec_parameters_from_context(w->astream->codecpar, w->audio->encoder());
     w->astream->time_base = w->audio->encoder()->time_base;
+    // The encoder's priming samples come before the picture's start. FLV
+    // cannot say so: its writer would move the picture by the priming (21 ms
+    // for AAC), half a frame off the grid its millisecond times are read back
+    // on at 24 fps, so that frames fell together when decoded. There, as FLV
+    // players expect, the priming begins with the picture.
+    w->audio_shift = std::string(w->fmt->oformat->name) == "flv" ? w->audio->encoder()->initial_padding : 0;
 
     if (!(w->fmt->oformat->flags & AVFMT_NOFILE)) {
         ret = avio_open(&w->fmt->pb, url, AVIO_FLAG_WRITE);
@@ -260,7 +275,7 @@ void output_stop(void* data, uint64_t) {
         if (w->open) {
             w->open = false;
             bool ok = avcodec_send_frame(w->venc, nullptr) >= 0 && drain_video(w);
-            ok = w->audio->finish([w](AVPacket* p, AVRational tb) { return write_packet(w, p, tb, w->astream); }) && ok;
+            ok = w->audio->finish([w](AVPacket* p, AVRational tb) { return write_audio(w, p, tb); }) && ok;
             std::lock_guard<std::mutex> mux(w->mux_mutex);
             const int ret = av_write_trailer(w->fmt);
             if (!ok || ret < 0) blog(LOG_WARNING, "[video file output] the end of the file may be missing");
@@ -305,7 +320,7 @@ void output_audio(void* data, audio_data* frames) {
         std::lock_guard<std::mutex> lock(w->audio_mutex);
         if (!w->open || (!w->audio_begun && frames->timestamp < w->started_ns)) return;
         w->audio_begun = true;
-        failed = !w->audio->push(frames, [w](AVPacket* p, AVRational tb) { return write_packet(w, p, tb, w->astream); });
+        failed = !w->audio->push(frames, [w](AVPacket* p, AVRational tb) { return write_audio(w, p, tb); });
         if (failed) w->open = false;
     }
     if (failed) signal_failure(w);
