@@ -5,11 +5,14 @@
 // under one of ours (its own picture), on a still screen and on a moving
 // full-screen test picture. Rounds interleave the sides (each round starts
 // with the next side) and every side records the system sound, so no side
-// pays for what another does not. Printed per side: median and spread (min to
+// pays for what another does not; each side runs alone with only its own
+// sources alive (the camera, the window and its cover, the moving screen
+// picture are there only while the side that records them runs). Printed per side: median and spread (min to
 // max) over the rounds of CPU seconds per recorded second, dropped and lagged
 // frames, the file's length against the time recorded, start and stop latency
-// and bit rate, and on the moving picture the PSNR of the file against the
-// picture itself and how many of its frames the file shows; x11grab records
+// and bit rate, and the PSNR of the file against the side's own moving source
+// (the screen's picture, the camera's, the window's) and how many of its
+// frames the file shows; x11grab records
 // twice, as bare ffmpeg does (BT.601, untagged) and with the engine's BT.709;
 // then the ratios of each round's pairs; and, with --idle, the
 // engine's cost and memory while nothing records. With --busy N, N busy
@@ -94,6 +97,16 @@ double probe_duration(const QString& file, int* frames, double* kbps) {
     *frames = video.value("nb_read_packets").toString().toInt();
     *kbps = video.value("bit_rate").toString().toDouble() / 1000;
     return o.value("format").toObject().value("duration").toString().toDouble();
+}
+
+// The size of the file's picture.
+QSize video_size(const QString& file) {
+    QProcess p;
+    p.start(QCoreApplication::applicationDirPath() + "/ffprobe",
+            {"-v", "quiet", "-select_streams", "v:0", "-show_entries", "stream=width,height", "-of", "csv=p=0", file});
+    p.waitForFinished(30000);
+    const QStringList wh = QString::fromLatin1(p.readAllStandardOutput()).trimmed().split(',');
+    return wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt()) : QSize();
 }
 
 // x264 writes its options into the stream; the part that differs between runs.
@@ -487,19 +500,31 @@ int main(int argc, char* argv[]) {
         load.back()->start("sh", {"-c", "while :; do :; done"});
     }
 
-    // The webcam: a lavfi camera read by the program's own capture, its frames into the engine.
-    camera_capture camera;
-    camera.set_input_device("lavfi", "testsrc2=size=1280x720:rate=30");
-    camera.register_video_cb([m](unsigned char* data, int w, int h) { m->camera_data_callback(data, w, h); });
+    // The webcam: a lavfi camera at a camera's pace, read by the program's own
+    // capture, its frames into the engine. It runs only while a webcam side
+    // records: its decoding is that side's cost and no other's.
+    const QString camera_picture = "testsrc2=size=1280x720:rate=30";
     const bool with_webcam = road == "all" || road == "webcam";
     const bool with_screen = road == "all" || road == "screen";
+    std::unique_ptr<camera_capture> camera;
+    QElapsedTimer camera_since;
+    auto open_bench_camera = [&] {
+        camera = std::make_unique<camera_capture>();
+        // RGBA as the engine takes it: the file is measured against the picture itself.
+        camera->set_input_device("lavfi", camera_picture + ",format=rgba,realtime");
+        camera->register_video_cb([m](unsigned char* data, int w, int h) { m->camera_data_callback(data, w, h); });
+        camera->open("bench camera", "1280x720", 30);
+        camera_since.start();
+    };
+    auto close_bench_camera = [&] {
+        if (camera) camera->close();
+        camera.reset();
+    };
     if (with_webcam) {
-        camera.open("bench camera", "1280x720", 30);
-        wait_ms(500);
-        m->open_camera("bench camera", "1280x720", 30);
-        m->close_camera();  // the scene keeps no webcam until a webcam side asks
+        open_bench_camera();
         std::vector<double> decode;
         for (int i = 0; i < rounds; ++i) decode.push_back(idle_cost(3).first);
+        close_bench_camera();
         std::printf("the camera's own decode (1280x720, 30 fps, nothing recording): %s CPU-s/s\n",
                     qPrintable(spread(decode)));
     }
@@ -508,6 +533,7 @@ int main(int argc, char* argv[]) {
         QString name;
         std::function<result(const QString&)> run;
         std::vector<result> results;
+        bool screen = false;  // records the screen: the moving picture is its source
     };
     auto screen_side = [&](bool feed) {
         return [&, feed](const QString& file) {
@@ -517,26 +543,45 @@ int main(int argc, char* argv[]) {
             return record_engine(file, seconds, feed);
         };
     };
+    // A side's own moving source, started `since` ago: the file's PSNR against it.
+    auto against = [](result& r, const QString& file, const QString& source, const QElapsedTimer& since) {
+        const likeness l = psnr_against_source(file, source + ",format=bgra", video_size(file),
+                                               int(since.elapsed() * 30 / 1000) + 30);
+        r.psnr_y = l.y;
+        r.psnr = l.yuv;
+        r.distinct = l.distinct;
+    };
     auto webcam_side = [&](bool feed) {
         return [&, feed](const QString& file) {
             m->close_monitor();
+            open_bench_camera();
             // The engine's own capture of the named camera finds none; the bench's feeds the frames.
             m->open_camera("bench camera", "1280x720", 30);
             wait_ms(300);
             result r = record_engine(file, seconds, feed);
             m->close_camera();
+            close_bench_camera();
+            // The canvas is the camera's size: its frames as they are.
+            against(r, file, camera_picture, camera_since);
             return r;
         };
     };
-    // A window of another program, recorded from its own picture while ours covers half of it.
-    QProcess window_player;
-    QWidget cover;
-    QString window_id;
-    if (road == "all" || road == "window") {
-        window_player.start(QStandardPaths::findExecutable("ffplay"),
-                            {"-v", "quiet", "-an", "-noborder", "-left", "0", "-top", "0", "-window_title",
-                             "bench_window", "-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=30"});
+    // A window of another program, recorded from its own picture while ours
+    // covers half of it; both are on the screen only while this side records.
+    const QString ffplay = QStandardPaths::findExecutable("ffplay");
+    const bool with_window = (road == "all" || road == "window") && !ffplay.isEmpty();
+    const QString window_picture = "testsrc2=size=1280x720:rate=30";
+    auto window_side = [&](const QString& file) {
+        m->close_monitor();
+        m->close_camera();
+        QProcess window_player;
+        // In 32-bit pixels, so the player shows the picture as it is (no YUV of its own on the way).
+        window_player.start(ffplay, {"-v", "quiet", "-an", "-noborder", "-left", "0", "-top", "0", "-window_title",
+                                     "bench_window", "-f", "lavfi", "-i", window_picture + ",format=bgra"});
         window_player.waitForStarted(5000);
+        QElapsedTimer since;
+        since.start();
+        QString window_id;
         for (int i = 0; i < 50 && window_id.isEmpty(); ++i) {
             wait_ms(100);
             QProcess search;
@@ -544,36 +589,42 @@ int main(int argc, char* argv[]) {
             search.waitForFinished(5000);
             window_id = QString::fromUtf8(search.readAllStandardOutput()).trimmed().section('\n', 0, 0);
         }
-        cover.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-        cover.setGeometry(0, 0, 640, 720);
-        cover.show();
-    }
-    auto window_side = [&](const QString& file) {
-        m->close_monitor();
-        m->close_camera();
-        m->reset_window_source();
-        m->open_window("bench_window", window_id.toInt(), true);
-        const QSize size = m->window_picture_size();
-        m->reset_video(size.width(), size.height());
-        wait_ms(300);
-        result r = record_engine(file, seconds, true);
-        m->close_window();
+        result r;
+        if (!window_id.isEmpty()) {
+            QWidget cover;
+            cover.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+            cover.setGeometry(0, 0, 640, 720);
+            cover.show();
+            m->reset_window_source();
+            m->open_window("bench_window", window_id.toInt(), true);
+            const QSize size = m->window_picture_size();
+            m->reset_video(size.width(), size.height());
+            wait_ms(300);
+            r = record_engine(file, seconds, true);
+            m->close_window();
+            against(r, file, window_picture, since);
+        } else {
+            std::printf("  the window to record did not show\n");
+        }
+        window_player.kill();
+        window_player.waitForFinished(5000);
         return r;
     };
     std::vector<side> sides;
-    if (!window_id.isEmpty()) sides.push_back({"window feed", window_side, {}});
+    if (with_window) sides.push_back({"window feed", window_side, {}});
     if (with_screen) {
-        sides.push_back({"screen feed", screen_side(true), {}});
-        sides.push_back({"screen renderer", screen_side(false), {}});
+        sides.push_back({"screen feed", screen_side(true), {}, true});
+        sides.push_back({"screen renderer", screen_side(false), {}, true});
     }
     if (with_webcam) {
         sides.push_back({"webcam feed", webcam_side(true), {}});
         sides.push_back({"webcam renderer", webcam_side(false), {}});
     }
     if (!engine_only && with_screen) {
-        sides.push_back({"x11grab", [&](const QString& file) { return record_reference(file, seconds, area, false); }, {}});
         sides.push_back(
-            {"x11grab bt709", [&](const QString& file) { return record_reference(file, seconds, area, true); }, {}});
+            {"x11grab", [&](const QString& file) { return record_reference(file, seconds, area, false); }, {}, true});
+        sides.push_back(
+            {"x11grab bt709", [&](const QString& file) { return record_reference(file, seconds, area, true); }, {}, true});
     }
 
     if (const QStringList only = option("--only", "").split(',', Qt::SkipEmptyParts); !only.isEmpty())
@@ -586,7 +637,6 @@ int main(int argc, char* argv[]) {
     QStringList contents;
     if (content != "moving") contents << "still";
     if (content != "still") contents << "moving";
-    const QString ffplay = QStandardPaths::findExecutable("ffplay");
     // The moving picture, drawn full screen by a process of its own (its CPU counts on no side) and
     // started again for each recording, so the recording shows its first seconds.
     const QString picture_source =
@@ -607,7 +657,8 @@ int main(int argc, char* argv[]) {
                 side& s = sides[(i + size_t(round)) % sides.size()];
                 QProcess picture;
                 QElapsedTimer shown;
-                if (kind == "moving") {
+                // Only the screen's sides record the screen: the others have sources of their own.
+                if (kind == "moving" && s.screen) {
                     picture.start(ffplay, {"-v", "quiet", "-nostats", "-an", "-fs", "-f", "lavfi", "-i", picture_source});
                     picture.waitForStarted();
                     shown.start();
@@ -661,11 +712,6 @@ int main(int argc, char* argv[]) {
     for (auto& p : load) {
         p->kill();
         p->waitForFinished();
-    }
-    camera.close();
-    if (window_player.state() != QProcess::NotRunning) {
-        window_player.kill();
-        window_player.waitForFinished(5000);
     }
     std::printf("goals: no dropped or lagged frames, file as long as recorded, start <= 300 ms, stop <= 1000 ms\n");
     std::fflush(stdout);
