@@ -637,15 +637,20 @@ int main(int argc, char* argv[]) {
     QStringList contents;
     if (content != "moving") contents << "still";
     if (content != "still") contents << "moving";
-    // The moving picture, drawn full screen by a process of its own (its CPU counts on no side) and
-    // started again for each recording, so the recording shows its first seconds.
-    const QString picture_source =
-        QString("testsrc2=size=%1x%2:rate=30,format=bgra").arg(root.width()).arg(root.height());
-    const QString recorded_source = picture_source + QString(",crop=%1:%2:%3:%4")
-                                                         .arg(area.width())
-                                                         .arg(area.height())
-                                                         .arg(area.x())
-                                                         .arg(area.y());
+    // The moving picture, drawn by a process of its own (its CPU counts on no
+    // side) over exactly the recorded area (the whole screen, or the region:
+    // a region carries the whole moving picture at its size, as a screen of
+    // that size would), started again for each recording, so the recording
+    // shows its first seconds.
+    const QString recorded_source =
+        QString("testsrc2=size=%1x%2:rate=30,format=bgra").arg(area.width()).arg(area.height());
+    QStringList picture_args = {"-v", "quiet", "-nostats", "-an"};
+    if (area == root)
+        picture_args << "-fs";
+    else
+        picture_args << "-noborder" << "-alwaysontop" << "-left" << QString::number(area.x()) << "-top"
+                     << QString::number(area.y());
+    picture_args << "-f" << "lavfi" << "-i" << recorded_source;
     for (const QString& kind : contents) {
         if (kind == "moving" && ffplay.isEmpty()) {
             std::printf("%s: no ffplay to draw a moving picture\n", qPrintable(kind));
@@ -659,7 +664,7 @@ int main(int argc, char* argv[]) {
                 QElapsedTimer shown;
                 // Only the screen's sides record the screen: the others have sources of their own.
                 if (kind == "moving" && s.screen) {
-                    picture.start(ffplay, {"-v", "quiet", "-nostats", "-an", "-fs", "-f", "lavfi", "-i", picture_source});
+                    picture.start(ffplay, picture_args);
                     picture.waitForStarted();
                     shown.start();
                     wait_ms(1500);
