@@ -66,6 +66,13 @@ double cpu_seconds(int who) {
     return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
+// Page faults so far (memory the kernel had to hand out: buffers allocated and freed per frame show here).
+double page_faults(int who) {
+    rusage u = {};
+    getrusage(who, &u);
+    return double(u.ru_minflt + u.ru_majflt);
+}
+
 // Waits in the event loop without spinning.
 void wait_ms(int ms) {
     QEventLoop loop;
@@ -243,6 +250,7 @@ likeness psnr_against_source(const QString& file, const QString& source, QSize s
 }
 
 struct result {
+    double faults = 0;  // page faults of the recording
     double start_ms = 0, stop_ms = 0, finish_ms = 0, cpu_per_s = 0, file_s = 0, wall_s = 0, kbps = 0, psnr_y = 0, psnr = 0;
     int distinct = 0;
     int frames = 0, dropped = 0, lagged = 0;
@@ -267,9 +275,14 @@ QString over(const std::vector<result>& rounds, F figure, const char* format = "
 }
 
 void print(const QString& name, const std::vector<result>& r) {
-    std::printf("  %-15s cpu %s s/s  dropped %s  lagged %s  frames %s  file-recorded %s s  start %s ms  "
+    std::printf("  %-15s cpu %s s/s (%s ms, %s page faults a frame)  dropped %s  lagged %s  frames %s  file-recorded %s s  start %s ms  "
                 "stop %s ms  video %s kbit/s  psnr y %s yuv %s dB  distinct %s\n",
                 qPrintable(name), qPrintable(over(r, [](const result& x) { return x.cpu_per_s; })),
+                // The recording's CPU over the frames its file has.
+                qPrintable(over(r, [](const result& x) {
+                    return x.frames ? x.cpu_per_s * x.wall_s * 1000 / x.frames : 0.0;
+                }, "%.1f")),
+                qPrintable(over(r, [](const result& x) { return x.frames ? x.faults / x.frames : 0.0; }, "%.0f")),
                 qPrintable(over(r, [](const result& x) { return x.dropped; }, "%.0f")),
                 qPrintable(over(r, [](const result& x) { return x.lagged; }, "%.0f")),
                 qPrintable(over(r, [](const result& x) { return x.frames; }, "%.0f")),
@@ -315,7 +328,7 @@ result record_engine(const QString& file, double seconds, bool feed) {
     obs_manage* m = obs_manage::instance();
     obs_record_handle handle(record_options::from_config());
     const uint32_t lagged_before = obs_get_lagged_frames();
-    const double cpu0 = cpu_seconds(RUSAGE_SELF);
+    const double cpu0 = cpu_seconds(RUSAGE_SELF), faults0 = page_faults(RUSAGE_SELF);
     QElapsedTimer clock;
     clock.start();
     m->allow_picture_feeds(feed);
@@ -343,6 +356,7 @@ result record_engine(const QString& file, double seconds, bool feed) {
     }
     m->end_picture_feed();
     r.cpu_per_s = (cpu_seconds(RUSAGE_SELF) - cpu0) / seconds;
+    r.faults = page_faults(RUSAGE_SELF) - faults0;
     obs_output_release(out);
     r.file_s = probe_duration(file, &r.frames, &r.kbps);
     r.encoder = x264_settings(file);
@@ -365,7 +379,7 @@ QStringList reference_encoder_args(bool bt709) {
 result record_reference(const QString& file, double seconds, QRect area, bool bt709) {
     result r;
     QProcess ff;
-    const double cpu0 = cpu_seconds(RUSAGE_CHILDREN);
+    const double cpu0 = cpu_seconds(RUSAGE_CHILDREN), faults0 = page_faults(RUSAGE_CHILDREN);
     QElapsedTimer clock;
     clock.start();
     QStringList args = {"-nostdin", "-y", "-v", "error", "-progress", "pipe:1", "-f", "x11grab", "-framerate", "30",
@@ -398,6 +412,7 @@ result record_reference(const QString& file, double seconds, QRect area, bool bt
     r.stop_ms = clock.nsecsElapsed() / 1e6;
     progress += ff.readAllStandardOutput();
     r.cpu_per_s = (cpu_seconds(RUSAGE_CHILDREN) - cpu0) / seconds;
+    r.faults = page_faults(RUSAGE_CHILDREN) - faults0;
     static const QRegularExpression drop_re("drop_frames=(\\d+)");
     auto it = drop_re.globalMatch(QString::fromLatin1(progress));
     while (it.hasNext()) r.dropped = it.next().captured(1).toInt();

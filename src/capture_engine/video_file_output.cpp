@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -12,6 +13,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
 #include <libavutil/opt.h>
 }
 
@@ -35,6 +37,9 @@ struct video_file_writer {
     int64_t audio_shift = 0;
     AVFrame* frame = nullptr;
     AVPacket* packet = nullptr;
+    // The picture's planes, reused frame after frame (see copy_planes()).
+    AVBufferPool* pools[4] = {};
+    size_t pool_sizes[4] = {};
     int64_t frames = 0;
     // The recording's start: a picture or sound that lags (a starved renderer
     // is seconds behind) still brings what was taken before it. Each track
@@ -58,6 +63,35 @@ void release(video_file_writer* w) {
     w->audio.reset();
     av_frame_free(&w->frame);
     av_packet_free(&w->packet);
+    // Buffers the encoder still holds go when it lets them go.
+    for (int i = 0; i < 4; ++i) {
+        av_buffer_pool_uninit(&w->pools[i]);
+        w->pool_sizes[i] = 0;
+    }
+}
+
+// The engine's frame into buffers of the writer's own, taken from pools and
+// back in them once the encoder lets go: handed the engine's memory, the
+// encoder copied each frame into megabytes it allocated and freed again, and
+// the kernel's page faults for them cost more than the copy.
+bool copy_planes(video_file_writer* w, const video_data* frame, AVFrame* f) {
+    ptrdiff_t linesizes[4] = {};
+    for (int i = 0; i < 4; ++i) linesizes[i] = ptrdiff_t(frame->linesize[i]);
+    size_t sizes[4] = {};
+    if (av_image_fill_plane_sizes(sizes, AVPixelFormat(f->format), f->height, linesizes) < 0) return false;
+    for (int i = 0; i < 4 && sizes[i]; ++i) {
+        if (!w->pools[i] || w->pool_sizes[i] != sizes[i]) {
+            av_buffer_pool_uninit(&w->pools[i]);
+            w->pools[i] = av_buffer_pool_init(sizes[i], nullptr);
+            w->pool_sizes[i] = sizes[i];
+        }
+        f->buf[i] = w->pools[i] ? av_buffer_pool_get(w->pools[i]) : nullptr;
+        if (!f->buf[i]) return false;
+        f->data[i] = f->buf[i]->data;
+        f->linesize[i] = int(linesizes[i]);
+        std::memcpy(f->data[i], frame->data[i], sizes[i]);
+    }
+    return true;
 }
 
 // One packet of either track into the file.
@@ -299,15 +333,10 @@ void output_video(void* data, video_data* frame) {
         f->format = w->venc->pix_fmt;
         f->width = w->venc->width;
         f->height = w->venc->height;
-        for (int i = 0; i < MAX_AV_PLANES && i < AV_NUM_DATA_POINTERS; ++i) {
-            f->data[i] = frame->data[i];
-            f->linesize[i] = int(frame->linesize[i]);
-        }
         f->color_range = w->venc->color_range;
         f->colorspace = w->venc->colorspace;
-        // The encoder copies what it keeps of a frame it does not own.
         f->pts = w->frames++;
-        failed = avcodec_send_frame(w->venc, f) < 0 || !drain_video(w);
+        failed = !copy_planes(w, frame, f) || avcodec_send_frame(w->venc, f) < 0 || !drain_video(w);
         if (failed) w->open = false;
     }
     if (failed) signal_failure(w);
