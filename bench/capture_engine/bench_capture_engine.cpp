@@ -17,8 +17,9 @@
 // then the ratios of each round's pairs; and, with --idle, the
 // engine's cost and memory while nothing records. With --busy N, N busy
 // processes load the machine meanwhile. Needs a display and PulseAudio
-// (scripts/testenv); a large screen (Xvfb -screen 0 3840x2160x24) with
-// --region 1280x720 measures a region of it.
+// (scripts/testenv); a large screen (REKORA_SCREEN=3840x2160x24
+// scripts/with-desktop jwm ...) with --region 1920x1080 measures a region of
+// it at its top left, the moving picture drawn over the region alone.
 //   bench_capture_engine [--seconds N] [--rounds N] [--content still|moving|both] [--busy N]
 //                        [--road screen|webcam|window|all] [--region WxH] [--idle S] [--engine-only]
 //                        [--only side,side...]
