@@ -5,17 +5,21 @@
 // under one of ours (its own picture), on a still screen and on a moving
 // full-screen test picture. Rounds interleave the sides (each round starts
 // with the next side) and every side records the system sound, so no side
-// pays for what another does not. Printed per side: median and spread (min to
+// pays for what another does not; each side runs alone with only its own
+// sources alive (the camera, the window and its cover, the moving screen
+// picture are there only while the side that records them runs). Printed per side: median and spread (min to
 // max) over the rounds of CPU seconds per recorded second, dropped and lagged
 // frames, the file's length against the time recorded, start and stop latency
-// and bit rate, and on the moving picture the PSNR of the file against the
-// picture itself and how many of its frames the file shows; x11grab records
+// and bit rate, and the PSNR of the file against the side's own moving source
+// (the screen's picture, the camera's, the window's) and how many of its
+// frames the file shows; x11grab records
 // twice, as bare ffmpeg does (BT.601, untagged) and with the engine's BT.709;
 // then the ratios of each round's pairs; and, with --idle, the
 // engine's cost and memory while nothing records. With --busy N, N busy
 // processes load the machine meanwhile. Needs a display and PulseAudio
-// (scripts/testenv); a large screen (Xvfb -screen 0 3840x2160x24) with
-// --region 1280x720 measures a region of it.
+// (scripts/testenv); a large screen (REKORA_SCREEN=3840x2160x24
+// scripts/with-desktop jwm ...) with --region 1920x1080 measures a region of
+// it at its top left, the moving picture drawn over the region alone.
 //   bench_capture_engine [--seconds N] [--rounds N] [--content still|moving|both] [--busy N]
 //                        [--road screen|webcam|window|all] [--region WxH] [--idle S] [--engine-only]
 //                        [--only side,side...]
@@ -64,6 +68,13 @@ double cpu_seconds(int who) {
     return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
+// Page faults so far (memory the kernel had to hand out: buffers allocated and freed per frame show here).
+double page_faults(int who) {
+    rusage u = {};
+    getrusage(who, &u);
+    return double(u.ru_minflt + u.ru_majflt);
+}
+
 // Waits in the event loop without spinning.
 void wait_ms(int ms) {
     QEventLoop loop;
@@ -95,6 +106,16 @@ double probe_duration(const QString& file, int* frames, double* kbps) {
     *frames = video.value("nb_read_packets").toString().toInt();
     *kbps = video.value("bit_rate").toString().toDouble() / 1000;
     return o.value("format").toObject().value("duration").toString().toDouble();
+}
+
+// The size of the file's picture.
+QSize video_size(const QString& file) {
+    QProcess p;
+    p.start(QCoreApplication::applicationDirPath() + "/ffprobe",
+            {"-v", "quiet", "-select_streams", "v:0", "-show_entries", "stream=width,height", "-of", "csv=p=0", file});
+    p.waitForFinished(30000);
+    const QStringList wh = QString::fromLatin1(p.readAllStandardOutput()).trimmed().split(',');
+    return wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt()) : QSize();
 }
 
 // x264 writes its options into the stream; the part that differs between runs.
@@ -231,6 +252,7 @@ likeness psnr_against_source(const QString& file, const QString& source, QSize s
 }
 
 struct result {
+    double faults = 0;  // page faults of the recording
     double start_ms = 0, stop_ms = 0, finish_ms = 0, cpu_per_s = 0, file_s = 0, wall_s = 0, kbps = 0, psnr_y = 0, psnr = 0;
     int distinct = 0;
     int frames = 0, dropped = 0, lagged = 0;
@@ -255,9 +277,14 @@ QString over(const std::vector<result>& rounds, F figure, const char* format = "
 }
 
 void print(const QString& name, const std::vector<result>& r) {
-    std::printf("  %-15s cpu %s s/s  dropped %s  lagged %s  frames %s  file-recorded %s s  start %s ms  "
+    std::printf("  %-15s cpu %s s/s (%s ms, %s page faults a frame)  dropped %s  lagged %s  frames %s  file-recorded %s s  start %s ms  "
                 "stop %s ms  video %s kbit/s  psnr y %s yuv %s dB  distinct %s\n",
                 qPrintable(name), qPrintable(over(r, [](const result& x) { return x.cpu_per_s; })),
+                // The recording's CPU over the frames its file has.
+                qPrintable(over(r, [](const result& x) {
+                    return x.frames ? x.cpu_per_s * x.wall_s * 1000 / x.frames : 0.0;
+                }, "%.1f")),
+                qPrintable(over(r, [](const result& x) { return x.frames ? x.faults / x.frames : 0.0; }, "%.0f")),
                 qPrintable(over(r, [](const result& x) { return x.dropped; }, "%.0f")),
                 qPrintable(over(r, [](const result& x) { return x.lagged; }, "%.0f")),
                 qPrintable(over(r, [](const result& x) { return x.frames; }, "%.0f")),
@@ -303,7 +330,7 @@ result record_engine(const QString& file, double seconds, bool feed) {
     obs_manage* m = obs_manage::instance();
     obs_record_handle handle(record_options::from_config());
     const uint32_t lagged_before = obs_get_lagged_frames();
-    const double cpu0 = cpu_seconds(RUSAGE_SELF);
+    const double cpu0 = cpu_seconds(RUSAGE_SELF), faults0 = page_faults(RUSAGE_SELF);
     QElapsedTimer clock;
     clock.start();
     m->allow_picture_feeds(feed);
@@ -331,6 +358,7 @@ result record_engine(const QString& file, double seconds, bool feed) {
     }
     m->end_picture_feed();
     r.cpu_per_s = (cpu_seconds(RUSAGE_SELF) - cpu0) / seconds;
+    r.faults = page_faults(RUSAGE_SELF) - faults0;
     obs_output_release(out);
     r.file_s = probe_duration(file, &r.frames, &r.kbps);
     r.encoder = x264_settings(file);
@@ -353,7 +381,7 @@ QStringList reference_encoder_args(bool bt709) {
 result record_reference(const QString& file, double seconds, QRect area, bool bt709) {
     result r;
     testkit::tied_process ff;  // never recording on after the benchmark
-    const double cpu0 = cpu_seconds(RUSAGE_CHILDREN);
+    const double cpu0 = cpu_seconds(RUSAGE_CHILDREN), faults0 = page_faults(RUSAGE_CHILDREN);
     QElapsedTimer clock;
     clock.start();
     QStringList args = {"-nostdin", "-y", "-v", "error", "-progress", "pipe:1", "-f", "x11grab", "-framerate", "30",
@@ -386,6 +414,7 @@ result record_reference(const QString& file, double seconds, QRect area, bool bt
     r.stop_ms = clock.nsecsElapsed() / 1e6;
     progress += ff.readAllStandardOutput();
     r.cpu_per_s = (cpu_seconds(RUSAGE_CHILDREN) - cpu0) / seconds;
+    r.faults = page_faults(RUSAGE_CHILDREN) - faults0;
     static const QRegularExpression drop_re("drop_frames=(\\d+)");
     auto it = drop_re.globalMatch(QString::fromLatin1(progress));
     while (it.hasNext()) r.dropped = it.next().captured(1).toInt();
@@ -488,19 +517,31 @@ int main(int argc, char* argv[]) {
         load.back()->start("sh", {"-c", "while :; do :; done"});
     }
 
-    // The webcam: a lavfi camera read by the program's own capture, its frames into the engine.
-    camera_capture camera;
-    camera.set_input_device("lavfi", "testsrc2=size=1280x720:rate=30");
-    camera.register_video_cb([m](unsigned char* data, int w, int h) { m->camera_data_callback(data, w, h); });
+    // The webcam: a lavfi camera at a camera's pace, read by the program's own
+    // capture, its frames into the engine. It runs only while a webcam side
+    // records: its decoding is that side's cost and no other's.
+    const QString camera_picture = "testsrc2=size=1280x720:rate=30";
     const bool with_webcam = road == "all" || road == "webcam";
     const bool with_screen = road == "all" || road == "screen";
+    std::unique_ptr<camera_capture> camera;
+    QElapsedTimer camera_since;
+    auto open_bench_camera = [&] {
+        camera = std::make_unique<camera_capture>();
+        // RGBA as the engine takes it: the file is measured against the picture itself.
+        camera->set_input_device("lavfi", camera_picture + ",format=rgba,realtime");
+        camera->register_video_cb([m](unsigned char* data, int w, int h) { m->camera_data_callback(data, w, h); });
+        camera->open("bench camera", "1280x720", 30);
+        camera_since.start();
+    };
+    auto close_bench_camera = [&] {
+        if (camera) camera->close();
+        camera.reset();
+    };
     if (with_webcam) {
-        camera.open("bench camera", "1280x720", 30);
-        wait_ms(500);
-        m->open_camera("bench camera", "1280x720", 30);
-        m->close_camera();  // the scene keeps no webcam until a webcam side asks
+        open_bench_camera();
         std::vector<double> decode;
         for (int i = 0; i < rounds; ++i) decode.push_back(idle_cost(3).first);
+        close_bench_camera();
         std::printf("the camera's own decode (1280x720, 30 fps, nothing recording): %s CPU-s/s\n",
                     qPrintable(spread(decode)));
     }
@@ -509,6 +550,7 @@ int main(int argc, char* argv[]) {
         QString name;
         std::function<result(const QString&)> run;
         std::vector<result> results;
+        bool screen = false;  // records the screen: the moving picture is its source
     };
     auto screen_side = [&](bool feed) {
         return [&, feed](const QString& file) {
@@ -518,26 +560,45 @@ int main(int argc, char* argv[]) {
             return record_engine(file, seconds, feed);
         };
     };
+    // A side's own moving source, started `since` ago: the file's PSNR against it.
+    auto against = [](result& r, const QString& file, const QString& source, const QElapsedTimer& since) {
+        const likeness l = psnr_against_source(file, source + ",format=bgra", video_size(file),
+                                               int(since.elapsed() * 30 / 1000) + 30);
+        r.psnr_y = l.y;
+        r.psnr = l.yuv;
+        r.distinct = l.distinct;
+    };
     auto webcam_side = [&](bool feed) {
         return [&, feed](const QString& file) {
             m->close_monitor();
+            open_bench_camera();
             // The engine's own capture of the named camera finds none; the bench's feeds the frames.
             m->open_camera("bench camera", "1280x720", 30);
             wait_ms(300);
             result r = record_engine(file, seconds, feed);
             m->close_camera();
+            close_bench_camera();
+            // The canvas is the camera's size: its frames as they are.
+            against(r, file, camera_picture, camera_since);
             return r;
         };
     };
-    // A window of another program, recorded from its own picture while ours covers half of it.
-    testkit::tied_process window_player;
-    QWidget cover;
-    QString window_id;
-    if (road == "all" || road == "window") {
-        window_player.start(QStandardPaths::findExecutable("ffplay"),
-                            {"-v", "quiet", "-an", "-noborder", "-left", "0", "-top", "0", "-window_title",
-                             "bench_window", "-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=30"});
+    // A window of another program, recorded from its own picture while ours
+    // covers half of it; both are on the screen only while this side records.
+    const QString ffplay = QStandardPaths::findExecutable("ffplay");
+    const bool with_window = (road == "all" || road == "window") && !ffplay.isEmpty();
+    const QString window_picture = "testsrc2=size=1280x720:rate=30";
+    auto window_side = [&](const QString& file) {
+        m->close_monitor();
+        m->close_camera();
+        testkit::tied_process window_player;
+        // In 32-bit pixels, so the player shows the picture as it is (no YUV of its own on the way).
+        window_player.start(ffplay, {"-v", "quiet", "-an", "-noborder", "-left", "0", "-top", "0", "-window_title",
+                                     "bench_window", "-f", "lavfi", "-i", window_picture + ",format=bgra"});
         window_player.waitForStarted(5000);
+        QElapsedTimer since;
+        since.start();
+        QString window_id;
         for (int i = 0; i < 50 && window_id.isEmpty(); ++i) {
             wait_ms(100);
             QProcess search;
@@ -545,36 +606,42 @@ int main(int argc, char* argv[]) {
             search.waitForFinished(5000);
             window_id = QString::fromUtf8(search.readAllStandardOutput()).trimmed().section('\n', 0, 0);
         }
-        cover.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-        cover.setGeometry(0, 0, 640, 720);
-        cover.show();
-    }
-    auto window_side = [&](const QString& file) {
-        m->close_monitor();
-        m->close_camera();
-        m->reset_window_source();
-        m->open_window("bench_window", window_id.toInt(), true);
-        const QSize size = m->window_picture_size();
-        m->reset_video(size.width(), size.height());
-        wait_ms(300);
-        result r = record_engine(file, seconds, true);
-        m->close_window();
+        result r;
+        if (!window_id.isEmpty()) {
+            QWidget cover;
+            cover.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+            cover.setGeometry(0, 0, 640, 720);
+            cover.show();
+            m->reset_window_source();
+            m->open_window("bench_window", window_id.toInt(), true);
+            const QSize size = m->window_picture_size();
+            m->reset_video(size.width(), size.height());
+            wait_ms(300);
+            r = record_engine(file, seconds, true);
+            m->close_window();
+            against(r, file, window_picture, since);
+        } else {
+            std::printf("  the window to record did not show\n");
+        }
+        window_player.kill();
+        window_player.waitForFinished(5000);
         return r;
     };
     std::vector<side> sides;
-    if (!window_id.isEmpty()) sides.push_back({"window feed", window_side, {}});
+    if (with_window) sides.push_back({"window feed", window_side, {}});
     if (with_screen) {
-        sides.push_back({"screen feed", screen_side(true), {}});
-        sides.push_back({"screen renderer", screen_side(false), {}});
+        sides.push_back({"screen feed", screen_side(true), {}, true});
+        sides.push_back({"screen renderer", screen_side(false), {}, true});
     }
     if (with_webcam) {
         sides.push_back({"webcam feed", webcam_side(true), {}});
         sides.push_back({"webcam renderer", webcam_side(false), {}});
     }
     if (!engine_only && with_screen) {
-        sides.push_back({"x11grab", [&](const QString& file) { return record_reference(file, seconds, area, false); }, {}});
         sides.push_back(
-            {"x11grab bt709", [&](const QString& file) { return record_reference(file, seconds, area, true); }, {}});
+            {"x11grab", [&](const QString& file) { return record_reference(file, seconds, area, false); }, {}, true});
+        sides.push_back(
+            {"x11grab bt709", [&](const QString& file) { return record_reference(file, seconds, area, true); }, {}, true});
     }
 
     if (const QStringList only = option("--only", "").split(',', Qt::SkipEmptyParts); !only.isEmpty())
@@ -587,16 +654,20 @@ int main(int argc, char* argv[]) {
     QStringList contents;
     if (content != "moving") contents << "still";
     if (content != "still") contents << "moving";
-    const QString ffplay = QStandardPaths::findExecutable("ffplay");
-    // The moving picture, drawn full screen by a process of its own (its CPU counts on no side) and
-    // started again for each recording, so the recording shows its first seconds.
-    const QString picture_source =
-        QString("testsrc2=size=%1x%2:rate=30,format=bgra").arg(root.width()).arg(root.height());
-    const QString recorded_source = picture_source + QString(",crop=%1:%2:%3:%4")
-                                                         .arg(area.width())
-                                                         .arg(area.height())
-                                                         .arg(area.x())
-                                                         .arg(area.y());
+    // The moving picture, drawn by a process of its own (its CPU counts on no
+    // side) over exactly the recorded area (the whole screen, or the region:
+    // a region carries the whole moving picture at its size, as a screen of
+    // that size would), started again for each recording, so the recording
+    // shows its first seconds.
+    const QString recorded_source =
+        QString("testsrc2=size=%1x%2:rate=30,format=bgra").arg(area.width()).arg(area.height());
+    QStringList picture_args = {"-v", "quiet", "-nostats", "-an"};
+    if (area == root)
+        picture_args << "-fs";
+    else
+        picture_args << "-noborder" << "-alwaysontop" << "-left" << QString::number(area.x()) << "-top"
+                     << QString::number(area.y());
+    picture_args << "-f" << "lavfi" << "-i" << recorded_source;
     for (const QString& kind : contents) {
         if (kind == "moving" && ffplay.isEmpty()) {
             std::printf("%s: no ffplay to draw a moving picture\n", qPrintable(kind));
@@ -608,8 +679,9 @@ int main(int argc, char* argv[]) {
                 side& s = sides[(i + size_t(round)) % sides.size()];
                 testkit::tied_process picture;
                 QElapsedTimer shown;
-                if (kind == "moving") {
-                    picture.start(ffplay, {"-v", "quiet", "-nostats", "-an", "-fs", "-f", "lavfi", "-i", picture_source});
+                // Only the screen's sides record the screen: the others have sources of their own.
+                if (kind == "moving" && s.screen) {
+                    picture.start(ffplay, picture_args);
                     picture.waitForStarted();
                     shown.start();
                     wait_ms(1500);
@@ -662,11 +734,6 @@ int main(int argc, char* argv[]) {
     for (auto& p : load) {
         p->kill();
         p->waitForFinished();
-    }
-    camera.close();
-    if (window_player.state() != QProcess::NotRunning) {
-        window_player.kill();
-        window_player.waitForFinished(5000);
     }
     std::printf("goals: no dropped or lagged frames, file as long as recorded, start <= 300 ms, stop <= 1000 ms\n");
     std::fflush(stdout);

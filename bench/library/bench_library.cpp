@@ -1,6 +1,7 @@
 // Opens the library window over a large library and shows its first page, as
 // a user opening the library does: the first opening of the process, then
-// further rounds (each a new window, as the program makes one per opening).
+// further rounds (each a new window, as the program makes one per opening),
+// each timed from its making to its first paint.
 // The database is filled in one transaction; the first page's covers are
 // distinct 1920x1080 pictures with content, saved with their tiles as
 // recordings make them.
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -68,6 +70,21 @@ qint64 median(QVector<qint64> v) {
     return v.isEmpty() ? 0 : v.at(v.size() / 2);
 }
 
+// Sees the first paint of a window or of anything in it.
+struct first_paint : QObject {
+    explicit first_paint(QWidget* window) : m_window(window) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == m_window)
+            seen = true;
+        return false;
+    }
+    bool seen = false;
+
+private:
+    QWidget* m_window;
+};
+
 void quiet(QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type != QtDebugMsg && type != QtInfoMsg)
         std::fprintf(stderr, "%s\n", qPrintable(text));
@@ -116,8 +133,11 @@ int main(int argc, char* argv[]) {
         timer.start();
         auto* window = new record_file_manage;
         window->show();
-        app.processEvents();
-        times << timer.elapsed();
+        // Until the window's first paint is done (a paint is handled whole within one pass).
+        first_paint paint(window);
+        while (!paint.seen && timer.elapsed() < 10000)
+            app.processEvents(QEventLoop::WaitForMoreEvents, 5);
+        times << (paint.seen ? timer.elapsed() : -1);
         loaded = window->file_list()->findChild<QListWidget*>("all_list_wgt")->count();
         after_kb = qMax(after_kb, rss_kb());
         delete window;

@@ -1,18 +1,22 @@
 // Program start to main window shown: starts the real program in a fresh home
 // (a first run), again in the same home (a later run), and once more while
 // another process holds record.db locked, and times the span from the start
-// until its 990 x 590 window is mapped. Goal: at most 450 ms, and no wait on
-// the lock. With --vs another build's program runs in turn with this one
-// (A B A B ...), and the ratio of each pair is printed beside the figures.
+// until its 990 x 590 main window is first painted (the program logs the
+// paint with its time), and until it is mapped. Goal: at most 450 ms to the
+// paint, and no wait on the lock. With --vs another build's program runs in
+// turn with this one (A B A B ...), and the ratio of each pair's paint times
+// is printed beside the figures.
 // Needs the display (DISPLAY); run as root so it gets a network namespace of
 // its own, or make sure nothing else holds port 10086.
 //
 //   bench_startup [rounds] [--vs OTHER_PROGRAM]
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -23,6 +27,7 @@
 #include <vector>
 
 #include <sched.h>
+#include <time.h>
 #include <xcb/xcb.h>
 
 namespace {
@@ -75,8 +80,33 @@ struct display {
     xcb_atom_t pid = 0;
 };
 
-// Milliseconds from the start until the program's main window is mapped; -1 on a time-out.
-double time_to_window(const QString& program, const QString& home, const display& d) {
+// Wall-clock time now, in microseconds since the epoch (the clock the program's log lines carry).
+qint64 wall_us() {
+    timespec t = {};
+    clock_gettime(CLOCK_REALTIME, &t);
+    return qint64(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
+}
+
+// The time a log line of the program carries ("I20261228 00:30:05.582728 ..."), local time, in
+// microseconds since the epoch; -1 when it carries none.
+qint64 log_line_us(const QByteArray& line) {
+    static const QRegularExpression stamp("^[IWEF](\\d{8} \\d\\d:\\d\\d:\\d\\d)\\.(\\d{6})");
+    const QRegularExpressionMatch m = stamp.match(QString::fromLatin1(line));
+    if (!m.hasMatch())
+        return -1;
+    const QDateTime at = QDateTime::fromString(m.captured(1), "yyyyMMdd hh:mm:ss");
+    return at.isValid() ? at.toMSecsSinceEpoch() * 1000 + m.captured(2).toLongLong() : -1;
+}
+
+// Milliseconds from the start until the program's main window is mapped, and
+// until the program logs that window's first paint ("main window first
+// painted", from the paint's own time stamp); -1 for what did not come (a
+// program that logs no paint is given 3 s after the window showed).
+struct start_times {
+    double mapped = -1, painted = -1;
+};
+
+start_times time_to_window(const QString& program, const QString& home, const display& d) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", home);
@@ -85,33 +115,47 @@ double time_to_window(const QString& program, const QString& home, const display
     p.setProcessEnvironment(env);
     p.setProgram(program);
     p.setStandardOutputFile(QProcess::nullDevice());
-    p.setStandardErrorFile(QProcess::nullDevice());
+    start_times t;
+    QByteArray log;
     QElapsedTimer clock;
+    const qint64 started_us = wall_us();
     clock.start();
     p.start();
     if (!p.waitForStarted(10000))
-        return -1;
+        return t;
     const quint32 pid = quint32(p.processId());
-    double shown = -1;
-    while (clock.elapsed() < 30000 && shown < 0) {
-        for (xcb_window_t w : client_list(d.c, d.root, d.list)) {
-            if (window_pid(d.c, w, d.pid) == pid && is_main_window(d.c, w)) {
-                shown = clock.nsecsElapsed() / 1e6;
-                break;
+    while (clock.elapsed() < 30000 && (t.mapped < 0 || t.painted < 0)) {
+        if (t.mapped < 0) {
+            for (xcb_window_t w : client_list(d.c, d.root, d.list)) {
+                if (window_pid(d.c, w, d.pid) == pid && is_main_window(d.c, w)) {
+                    t.mapped = clock.nsecsElapsed() / 1e6;
+                    break;
+                }
             }
         }
-        QThread::usleep(2000);
+        // Reads the log as it comes; waits at most 2 ms for it.
+        p.waitForReadyRead(2);
+        log += p.readAllStandardError();
+        const int at = log.indexOf("main window first painted");
+        if (at >= 0) {
+            const qint64 us = log_line_us(log.mid(log.lastIndexOf('\n', at) + 1));
+            t.painted = us >= 0 ? double(us - started_us) / 1000 : -1;
+            if (t.painted < 0)
+                break;
+        }
+        if (t.mapped >= 0 && t.painted < 0 && clock.elapsed() > t.mapped + 3000)
+            break;
     }
     p.terminate();
     if (!p.waitForFinished(10000))
         p.kill();
     p.waitForFinished(5000);
-    return shown;
+    return t;
 }
 
 // The same, while another connection holds record.db with an exclusive lock.
-double time_to_window_locked(const QString& program, const QString& home, const display& d) {
-    double shown = -1;
+start_times time_to_window_locked(const QString& program, const QString& home, const display& d) {
+    start_times shown;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "locker");
         db.setDatabaseName(home + "/.local/share/Rekora/record.db");
@@ -129,13 +173,25 @@ double time_to_window_locked(const QString& program, const QString& home, const 
 
 struct side {
     QString program;
-    std::vector<double> first, later, locked;
+    std::vector<start_times> first, later, locked;
 };
 
-void report(const char* name, std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    std::printf("  %-12s runs %zu  min %7.1f ms  median %7.1f ms  max %7.1f ms\n", name, v.size(), v.front(),
-                v[v.size() / 2], v.back());
+std::vector<double> painted(const std::vector<start_times>& v) {
+    std::vector<double> out;
+    for (const start_times& t : v)
+        out.push_back(t.painted);
+    return out;
+}
+
+void report(const char* name, const std::vector<start_times>& runs) {
+    for (const bool paint : {true, false}) {
+        std::vector<double> v;
+        for (const start_times& t : runs)
+            v.push_back(paint ? t.painted : t.mapped);
+        std::sort(v.begin(), v.end());
+        std::printf("  %-12s %-8s runs %zu  min %7.1f ms  median %7.1f ms  max %7.1f ms\n", paint ? name : "",
+                    paint ? "painted" : "mapped", v.size(), v.front(), v[v.size() / 2], v.back());
+    }
 }
 
 void report_ratio(const char* name, const std::vector<double>& a, const std::vector<double>& b) {
@@ -152,8 +208,9 @@ void report_ratio(const char* name, const std::vector<double>& a, const std::vec
 
 bool timed_out(const side& s) {
     for (const auto* v : {&s.first, &s.later, &s.locked})
-        if (std::find(v->begin(), v->end(), -1.0) != v->end())
-            return true;
+        for (const start_times& t : *v)
+            if (t.mapped < 0)
+                return true;
     return false;
 }
 
@@ -198,9 +255,9 @@ int main(int argc, char* argv[]) {
         report("locked db", sides[i].locked);
     }
     if (sides.size() > 1) {
-        report_ratio("first run", sides[0].first, sides[1].first);
-        report_ratio("later run", sides[0].later, sides[1].later);
-        report_ratio("locked db", sides[0].locked, sides[1].locked);
+        report_ratio("first run", painted(sides[0].first), painted(sides[1].first));
+        report_ratio("later run", painted(sides[0].later), painted(sides[1].later));
+        report_ratio("locked db", painted(sides[0].locked), painted(sides[1].locked));
     }
     xcb_disconnect(d.c);
     for (const side& s : sides)

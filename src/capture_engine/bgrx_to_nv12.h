@@ -1,7 +1,9 @@
 #pragma once
 // 32-bit pixels to NV12 with the BT.709 matrix in limited range, as the
-// engine's renderer writes its pictures. Width and height even; each chroma
-// sample is the mean of its 2x2 block. The fourth byte of a pixel is ignored.
+// engine's renderer writes its pictures. Width and height even; the chroma is
+// filtered as FFmpeg's own conversion filters it (pairs of a row averaged, the
+// rows halved with its bicubic filter), so files match swscale's. The fourth
+// byte of a pixel is ignored.
 
 #include <cstdint>
 

@@ -19,18 +19,27 @@ ff_audio_track::~ff_audio_track() {
     av_packet_free(&m_packet);
 }
 
-bool ff_audio_track::open(const char* name, int id, int default_id, int rate, int bitrate_kbps, bool global_header,
-                          std::string* error) {
+const AVCodec* ff_audio_track::find_encoder(const char* name, int id, int default_id) {
     const AVCodec* codec = nullptr;
     if (name && *name) codec = avcodec_find_encoder_by_name(name);
     if (!codec && id) codec = avcodec_find_encoder(AVCodecID(id));
     if (!codec && default_id != AV_CODEC_ID_NONE) codec = avcodec_find_encoder(AVCodecID(default_id));
+    return codec;
+}
+
+int ff_audio_track::written_rate(const AVCodec* codec, int rate) {
+    return codec ? audio_file_output_detail::pick_sample_rate(codec->supported_samplerates, rate) : rate;
+}
+
+bool ff_audio_track::open(const char* name, int id, int default_id, int rate, int bitrate_kbps, bool global_header,
+                          std::string* error) {
+    const AVCodec* codec = find_encoder(name, id, default_id);
     if (!codec) return *error = "no audio encoder found", false;
     m_enc = avcodec_alloc_context3(codec);
     m_frame = av_frame_alloc();
     m_packet = av_packet_alloc();
     if (!m_enc || !m_frame || !m_packet) return *error = "out of memory", false;
-    m_enc->sample_rate = audio_file_output_detail::pick_sample_rate(codec->supported_samplerates, rate);
+    m_enc->sample_rate = written_rate(codec, rate);
     m_enc->sample_fmt = codec->sample_fmts ? codec->sample_fmts[0] : AV_SAMPLE_FMT_FLTP;
     av_channel_layout_default(&m_enc->ch_layout, 2);
     if (bitrate_kbps > 0) m_enc->bit_rate = int64_t(bitrate_kbps) * 1000;

@@ -23,8 +23,13 @@ public:
     ff_audio_track(const ff_audio_track&) = delete;
     ff_audio_track& operator=(const ff_audio_track&) = delete;
 
-    // The encoder by name, else by id, else the muxer's own; `rate` is fitted to
-    // what the encoder takes. False with the reason in `error`.
+    // The encoder by name, else by id, else the muxer's own (null when none).
+    static const AVCodec* find_encoder(const char* name, int id, int default_id);
+    // The rate that encoder writes when asked for `rate`.
+    static int written_rate(const AVCodec* codec, int rate);
+
+    // The encoder as find_encoder() picks it; `rate` is fitted to what the
+    // encoder takes (written_rate()). False with the reason in `error`.
     bool open(const char* name, int id, int default_id, int rate, int bitrate_kbps, bool global_header,
               std::string* error);
     AVCodecContext* encoder() const { return m_enc; }

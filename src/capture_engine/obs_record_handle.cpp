@@ -10,7 +10,12 @@
 
 #include <memory>
 
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
 #include "engine_platform.h"
+#include "ff_audio_track.h"
 #include "obs_manage.h"
 #include "record_config.h"
 #include "recording_journal.h"
@@ -56,6 +61,19 @@ obs_record_handle::audio_format_row obs_record_handle::audio_format(const QStrin
     // FFmpeg has no "wma" muxer: WMA files are ASF containers.
     if (f == "WMA") return {"asf", "", "", 86024};
     return {"", "", "", 0};
+}
+
+QStringList obs_record_handle::sample_rates(const QString& f) {
+    const audio_format_row a = audio_format(f);
+    const QByteArray name = a.format_name.toUtf8(), encoder = a.encoder.toUtf8();
+    // The same encoder the audio file output takes: by name, by id, else the container's own.
+    const AVOutputFormat* muxer = name.isEmpty() ? nullptr : av_guess_format(name.constData(), nullptr, nullptr);
+    const AVCodec* codec = ff_audio_track::find_encoder(encoder.constData(), a.encoder_id,
+                                                        muxer ? muxer->audio_codec : AV_CODEC_ID_NONE);
+    QStringList rates;
+    for (const int rate : {44100, 48000})
+        if (ff_audio_track::written_rate(codec, rate) == rate) rates << QString::number(rate);
+    return rates;
 }
 
 int obs_record_handle::frame_rate(const QString& video_fps) {

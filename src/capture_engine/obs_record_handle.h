@@ -77,6 +77,10 @@ public:
     static quality_row quality(int level);
     static video_format_row video_format(const QString& format);
     static audio_format_row audio_format(const QString& format);
+    // The sample rates ("44100", "48000") a sound-only file of that format is
+    // written at as chosen: an encoder that takes only some rates (Opus: 48000)
+    // would write another.
+    static QStringList sample_rates(const QString& audio_format);
     // Frame rate of a "24fps"-style text; 24 when it does not read as a positive number.
     static int frame_rate(const QString& video_fps);
     // The output settings as the tables give them (new reference).

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -12,6 +13,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
 #include <libavutil/opt.h>
 }
 
@@ -31,8 +33,13 @@ struct video_file_writer {
     AVStream* vstream = nullptr;
     AVStream* astream = nullptr;
     std::unique_ptr<ff_audio_track> audio;
+    // Added to the sound's times (in its time base): see open_file().
+    int64_t audio_shift = 0;
     AVFrame* frame = nullptr;
     AVPacket* packet = nullptr;
+    // The picture's planes, reused frame after frame (see copy_planes()).
+    AVBufferPool* pools[4] = {};
+    size_t pool_sizes[4] = {};
     int64_t frames = 0;
     // The recording's start: a picture or sound that lags (a starved renderer
     // is seconds behind) still brings what was taken before it. Each track
@@ -56,6 +63,35 @@ void release(video_file_writer* w) {
     w->audio.reset();
     av_frame_free(&w->frame);
     av_packet_free(&w->packet);
+    // Buffers the encoder still holds go when it lets them go.
+    for (int i = 0; i < 4; ++i) {
+        av_buffer_pool_uninit(&w->pools[i]);
+        w->pool_sizes[i] = 0;
+    }
+}
+
+// The engine's frame into buffers of the writer's own, taken from pools and
+// back in them once the encoder lets go: handed the engine's memory, the
+// encoder copied each frame into megabytes it allocated and freed again, and
+// the kernel's page faults for them cost more than the copy.
+bool copy_planes(video_file_writer* w, const video_data* frame, AVFrame* f) {
+    ptrdiff_t linesizes[4] = {};
+    for (int i = 0; i < 4; ++i) linesizes[i] = ptrdiff_t(frame->linesize[i]);
+    size_t sizes[4] = {};
+    if (av_image_fill_plane_sizes(sizes, AVPixelFormat(f->format), f->height, linesizes) < 0) return false;
+    for (int i = 0; i < 4 && sizes[i]; ++i) {
+        if (!w->pools[i] || w->pool_sizes[i] != sizes[i]) {
+            av_buffer_pool_uninit(&w->pools[i]);
+            w->pools[i] = av_buffer_pool_init(sizes[i], nullptr);
+            w->pool_sizes[i] = sizes[i];
+        }
+        f->buf[i] = w->pools[i] ? av_buffer_pool_get(w->pools[i]) : nullptr;
+        if (!f->buf[i]) return false;
+        f->data[i] = f->buf[i]->data;
+        f->linesize[i] = int(linesizes[i]);
+        std::memcpy(f->data[i], frame->data[i], sizes[i]);
+    }
+    return true;
 }
 
 // One packet of either track into the file.
@@ -72,6 +108,13 @@ bool write_packet(video_file_writer* w, AVPacket* packet, AVRational time_base, 
     return true;
 }
 
+bool write_audio(video_file_writer* w, AVPacket* packet, AVRational time_base) {
+    if (w->audio_shift) {
+        if (packet->pts != AV_NOPTS_VALUE) packet->pts += w->audio_shift;
+        if (packet->dts != AV_NOPTS_VALUE) packet->dts += w->audio_shift;
+    }
+    return write_packet(w, packet, time_base, w->astream);
+}
 
 bool drain_video(video_file_writer* w) {
     for (;;) {
@@ -186,6 +229,12 @@ bool open_file(video_file_writer* w, obs_data_t* settings) {
     if (!w->astream) return fail(w, "out of memory");
     avcodec_parameters_from_context(w->astream->codecpar, w->audio->encoder());
     w->astream->time_base = w->audio->encoder()->time_base;
+    // The encoder's priming samples come before the picture's start. FLV
+    // cannot say so: its writer would move the picture by the priming (21 ms
+    // for AAC), half a frame off the grid its millisecond times are read back
+    // on at 24 fps, so that frames fell together when decoded. There, as FLV
+    // players expect, the priming begins with the picture.
+    w->audio_shift = std::string(w->fmt->oformat->name) == "flv" ? w->audio->encoder()->initial_padding : 0;
 
     if (!(w->fmt->oformat->flags & AVFMT_NOFILE)) {
         ret = avio_open(&w->fmt->pb, url, AVIO_FLAG_WRITE);
@@ -273,7 +322,7 @@ void output_stop(void* data, uint64_t) {
         if (w->open) {
             w->open = false;
             bool ok = avcodec_send_frame(w->venc, nullptr) >= 0 && drain_video(w);
-            ok = w->audio->finish([w](AVPacket* p, AVRational tb) { return write_packet(w, p, tb, w->astream); }) && ok;
+            ok = w->audio->finish([w](AVPacket* p, AVRational tb) { return write_audio(w, p, tb); }) && ok;
             std::lock_guard<std::mutex> mux(w->mux_mutex);
             const int ret = av_write_trailer(w->fmt);
             if (!ok || ret < 0) blog(LOG_WARNING, "[video file output] the end of the file may be missing");
@@ -297,15 +346,10 @@ void output_video(void* data, video_data* frame) {
         f->format = w->venc->pix_fmt;
         f->width = w->venc->width;
         f->height = w->venc->height;
-        for (int i = 0; i < MAX_AV_PLANES && i < AV_NUM_DATA_POINTERS; ++i) {
-            f->data[i] = frame->data[i];
-            f->linesize[i] = int(frame->linesize[i]);
-        }
         f->color_range = w->venc->color_range;
         f->colorspace = w->venc->colorspace;
-        // The encoder copies what it keeps of a frame it does not own.
         f->pts = w->frames++;
-        failed = avcodec_send_frame(w->venc, f) < 0 || !drain_video(w);
+        failed = !copy_planes(w, frame, f) || avcodec_send_frame(w->venc, f) < 0 || !drain_video(w);
         if (failed) w->open = false;
     }
     if (failed) signal_failure(w);
@@ -318,7 +362,7 @@ void output_audio(void* data, audio_data* frames) {
         std::lock_guard<std::mutex> lock(w->audio_mutex);
         if (!w->open || (!w->audio_begun && frames->timestamp < w->started_ns)) return;
         w->audio_begun = true;
-        failed = !w->audio->push(frames, [w](AVPacket* p, AVRational tb) { return write_packet(w, p, tb, w->astream); });
+        failed = !w->audio->push(frames, [w](AVPacket* p, AVRational tb) { return write_audio(w, p, tb); });
         if (failed) w->open = false;
     }
     if (failed) signal_failure(w);

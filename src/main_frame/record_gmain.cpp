@@ -143,7 +143,11 @@ void record_gmain::start_after_first_picture(QWidget* window) {
     if (m_rest_started)
         return;
     if (window) {
-        new first_paint_watch(window, [this] { finish_start_up(); });
+        new first_paint_watch(window, [this] {
+            // The start-up benchmark times the program's start to this line.
+            LOG(INFO) << "main window first painted";
+            finish_start_up();
+        });
         // A window that is never painted (started hidden) does not hold the rest back.
         QTimer::singleShot(1500, this, &record_gmain::finish_start_up);
     } else {

@@ -14,6 +14,7 @@
 #include "downloaderstoragepath.h"
 #include "ganalytics.h"
 #include "hotkey_mng.h"
+#include "obs_record_handle.h"
 #include "qss_settings.h"
 #include "record_config.h"
 #include "record_gmain.h"
@@ -57,6 +58,12 @@ void save() { record_config::instance()->write_db_setting(); }
 void select_text(QComboBox* combo, const QString& text) {
     const int i = combo->findText(text);
     if (i >= 0) combo->setCurrentIndex(i);
+}
+
+// The rates the format's files are written at, and no other.
+void offer_sample_rates(QComboBox* rates, const QString& format) {
+    rates->clear();
+    rates->addItems(obs_record_handle::sample_rates(format));
 }
 
 }  // namespace
@@ -235,13 +242,8 @@ void record_setting::on_quality(const QString& quality) {
 void record_setting::on_audio_format(const QString& format) {
     {
         const QSignalBlocker block(ui->cobox_audio_sample_rate);
-        ui->cobox_audio_sample_rate->clear();
-        if (format == QLatin1String("OPUS")) {
-            ui->cobox_audio_sample_rate->addItem("48000");
-        } else {
-            ui->cobox_audio_sample_rate->addItems({"44100", "48000"});
-            ui->cobox_audio_sample_rate->setCurrentIndex(1);
-        }
+        offer_sample_rates(ui->cobox_audio_sample_rate, format);
+        select_text(ui->cobox_audio_sample_rate, QStringLiteral("48000"));
     }
     LOG(INFO) << "sample rate: " << ui->cobox_audio_sample_rate->currentText().toStdString();
     record_config* config = record_config::instance();
@@ -281,7 +283,12 @@ void record_setting::update_config() {
         select_text(ui->cobox_audio_format, config->audio_format);
     }
     select_text(ui->cobox_audio_bitrate, config->audio_bitrate);
-    select_text(ui->cobox_audio_sample_rate, config->audi_sample_rate);
+    {
+        // Loading stores nothing: the list is the shown format's, the stored rate chosen when it is one of them.
+        const QSignalBlocker block(ui->cobox_audio_sample_rate);
+        offer_sample_rates(ui->cobox_audio_sample_rate, ui->cobox_audio_format->currentText());
+        select_text(ui->cobox_audio_sample_rate, config->audi_sample_rate);
+    }
     select_text(ui->cobox_screen_shot, config->screenshot_format);
     ui->check_screenshot_hide_main->setChecked(config->screenshot_is_hide);
     ui->check_end_open_view->setChecked(config->record_end_open_view);

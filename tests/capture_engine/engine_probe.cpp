@@ -92,6 +92,12 @@ decoded_track decode(const QString& path, const QString& type) {
     return track;
 }
 
+QString decode_errors(const QString& path) {
+    QByteArray err;
+    run("ffmpeg", {"-nostdin", "-v", "error", "-i", path, "-map", "0", "-f", "null", "-"}, &err);
+    return QString::fromUtf8(err).trimmed();
+}
+
 QStringList top_level_boxes(const QString& path) {
     QFile file(path);
     QStringList boxes;

@@ -29,6 +29,10 @@ struct decoded_track {
 };
 decoded_track decode(const QString& path, const QString& type);
 
+// What `ffmpeg -v error` says while decoding the whole file (every stream);
+// empty for a file that decodes cleanly.
+QString decode_errors(const QString& path);
+
 // Outputs the engine still holds.
 int live_outputs();
 

@@ -1,7 +1,7 @@
 // The screen's and the webcam's pixels to NV12: the same numbers FFmpeg gives
-// for BT.709 in limited range, a picture as faithful as FFmpeg's own
-// conversion makes it, greys without a tint, and the wide and narrow code
-// paths in agreement to the byte.
+// for BT.709 in limited range, the same planes as FFmpeg's own conversion
+// makes of a picture, as faithful to it, greys without a tint, and the wide
+// and narrow code paths in agreement to the byte.
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -161,6 +161,61 @@ private slots:
         const double ffmpeg_db = psnr(original, nv12_to_bgr0(theirs, width, height, dir.filePath("ffmpeg.bgr0")));
         const double ours_db = psnr(original, nv12_to_bgr0(mine, width, height, dir.filePath("ours.bgr0")));
         QVERIFY2(ours_db >= ffmpeg_db - 0.3, qPrintable(QString("ours %1 dB, FFmpeg %2 dB").arg(ours_db).arg(ffmpeg_db)));
+    }
+
+    void planes_match_swscale_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("rgbx");
+        QTest::newRow("test picture") << "testsrc2=size=640x360" << false;
+        QTest::newRow("fine detail") << "mandelbrot=size=640x360" << false;
+        QTest::newRow("colour bars") << "smptehdbars=size=640x360" << false;
+        QTest::newRow("test picture, the webcam's pixels") << "testsrc2=size=640x360" << true;
+    }
+
+    // The planes FFmpeg's own BT.709 conversion (swscale, as a recording of the
+    // screen by FFmpeg converts) makes of the same frame, to within rounding:
+    // the files are judged against that conversion of the source, and chroma
+    // taken more roughly cost them 0.6 dB.
+    void planes_match_swscale() {
+        QFETCH(QString, source);
+        QFETCH(bool, rgbx);
+        const int width = 640, height = 360;
+        QTemporaryDir dir;
+        const QString in = dir.filePath("in.raw");
+        const char* layout = rgbx ? "rgb0" : "bgr0";
+        QVERIFY(testkit::runFfmpeg({"-f", "lavfi", "-i", source, "-frames:v", "1", "-pix_fmt", layout, "-f",
+                                    "rawvideo", in},
+                                   in));
+        const QByteArray original = read_all(in);
+        QCOMPARE(original.size(), width * height * 4);
+        const QString theirs = dir.filePath("swscale.nv12");
+        QVERIFY(testkit::runFfmpeg({"-f", "rawvideo", "-pix_fmt", layout, "-s", "640x360", "-i", in, "-vf",
+                                    "scale=out_color_matrix=bt709:out_range=tv", "-pix_fmt", "nv12", "-f", "rawvideo",
+                                    theirs},
+                                   theirs));
+        const QByteArray expected = read_all(theirs);
+        QCOMPARE(expected.size(), width * height * 3 / 2);
+        const nv12 ours = convert(std::vector<uint8_t>(original.begin(), original.end()), width, height, rgbx);
+        // Per plane: the PSNR against swscale's and the largest difference.
+        struct plane {
+            const char* name;
+            const uint8_t* ours;
+            int offset, count, step;
+        } planes[] = {{"Y", ours.y.data(), 0, width * height, 1},
+                      {"U", ours.uv.data(), width * height, width * height / 4, 2},
+                      {"V", ours.uv.data() + 1, width * height + 1, width * height / 4, 2}};
+        for (const plane& p : planes) {
+            double sse = 0;
+            int worst = 0;
+            for (int i = 0; i < p.count; ++i) {
+                const int d = int(p.ours[size_t(i) * size_t(p.step)]) - int(uint8_t(expected[p.offset + i * p.step]));
+                sse += double(d * d);
+                worst = std::max(worst, std::abs(d));
+            }
+            const double db = sse > 0 ? 10 * std::log10(255.0 * 255.0 * p.count / sse) : 99;
+            QVERIFY2(db >= 60 && worst <= 2,
+                     qPrintable(QString("%1: %2 dB against swscale's, off by up to %3").arg(p.name).arg(db).arg(worst)));
+        }
     }
 
     void greys_have_no_tint() {

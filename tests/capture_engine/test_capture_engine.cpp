@@ -958,6 +958,52 @@ private slots:
         QVERIFY2(record_file_check::reads(file, &why), qPrintable(why));
     }
 
+    // Every format the settings offer, recorded as the program records it
+    // (the screen with its sound; the sound alone at each rate a user can
+    // choose), decodes without a complaint; a sound-only file is written at
+    // the chosen rate exactly when the settings offer that rate for its format.
+    void offered_files_decode_cleanly_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("rate");  // 0: the screen and its sound
+        for (const char* f : {"MP4", "FLV", "MOV", "AVI", "MKV", "WMV"}) QTest::newRow(f) << QString(f) << 0;
+        for (const char* f : {"MP3", "AAC", "OPUS", "OGG", "WMA", "WAV"})
+            for (const int rate : {44100, 48000})
+                QTest::newRow(qPrintable(QString("%1 %2").arg(f).arg(rate))) << QString(f) << rate;
+    }
+
+    void offered_files_decode_cleanly() {
+        QFETCH(QString, format);
+        QFETCH(int, rate);
+        const bool sound_only = rate > 0;
+        record_config* config = record_config::instance();
+        const QString file =
+            path(QString("offered-%1.%2").arg(sound_only ? QString::number(rate) : "screen", format.toLower()));
+        if (sound_only) {
+            m->close_monitor();
+            config->audio_format = format;
+            config->audi_sample_rate = QString::number(rate);
+        } else {
+            m->open_monitor(0, 0, QRect(300, 200, 640, 360));
+            config->video_format = format;
+        }
+        const double recorded = record(file, quality_720p, 1.2, sound_only);
+        config->video_format = "MP4";
+        config->audi_sample_rate = "48000";
+        QVERIFY(recorded > 0);
+        const QString errors = decode_errors(file);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.left(2000)));
+        const QJsonObject info = probe(file);
+        QVERIFY(!stream(info, "audio").isEmpty());
+        QCOMPARE(stream(info, "video").isEmpty(), sound_only);
+        if (sound_only) {
+            const bool offered = obs_record_handle::sample_rates(format).contains(QString::number(rate));
+            const int written = stream(info, "audio").value("sample_rate").toString().toInt();
+            QVERIFY2((written == rate) == offered,
+                     qPrintable(QString("%1 Hz written, %2 Hz chosen, %3").arg(written).arg(rate)
+                                    .arg(offered ? "offered" : "not offered")));
+        }
+    }
+
     void audio_pause_leaves_no_gap() {
         record_config::instance()->audio_format = "WAV";
         const QString file = path("paused.wav");

@@ -22,6 +22,7 @@
 #include "cfile.h"
 #include "custom_question_dialog.h"
 #include "downloaderstoragepath.h"
+#include "obs_record_handle.h"
 #include "record_config.h"
 #include "record_setting.h"
 #include "sqlite.h"
@@ -209,6 +210,54 @@ private slots:
         QCOMPARE(rates->count(), 2);
         QCOMPARE(rates->currentText(), QString("48000"));
         QCOMPARE(stored()->audi_sample_rate, QString("48000"));
+    }
+
+    // Each format offers the rates its files are written at (the engine test
+    // records each of them): chosen, it stores 48000; reopened with it stored,
+    // the dialog offers the same list and shows the stored rate.
+    void formats_offer_the_rates_they_write_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QStringList>("rates");
+        const QStringList both{"44100", "48000"}, opus{"48000"};
+        QTest::newRow("MP3") << "MP3" << both;
+        QTest::newRow("AAC") << "AAC" << both;
+        QTest::newRow("OPUS") << "OPUS" << opus;
+        QTest::newRow("OGG") << "OGG" << opus;
+        QTest::newRow("WMA") << "WMA" << both;
+        QTest::newRow("WAV") << "WAV" << both;
+    }
+
+    void formats_offer_the_rates_they_write() {
+        QFETCH(QString, format);
+        QFETCH(QStringList, rates);
+        auto* formats = child<QComboBox>("cobox_audio_format");
+        auto* offered = child<QComboBox>("cobox_audio_sample_rate");
+        auto entries = [offered] {
+            QStringList out;
+            for (int i = 0; i < offered->count(); ++i) out << offered->itemText(i);
+            return out;
+        };
+        formats->setCurrentText(format == "WAV" ? "MP3" : "WAV");
+        formats->setCurrentText(format);
+        QCOMPARE(entries(), rates);
+        QCOMPARE(offered->currentText(), QString("48000"));
+        QCOMPARE(stored()->audi_sample_rate, QString("48000"));
+        QCOMPARE(obs_record_handle::sample_rates(format), rates);
+
+        // Reopened with the format stored, after a rate another format took.
+        offered->setCurrentText(rates.first());
+        {
+            // As another format left the dialog, nothing of it stored.
+            const QSignalBlocker quiet_formats(formats), quiet_rates(offered);
+            formats->setCurrentText(format == "WAV" ? "MP3" : "WAV");
+            offered->clear();
+            offered->addItems({"44100", "48000"});
+        }
+        dialog->show_wgt();
+        QCOMPARE(formats->currentText(), format);
+        QCOMPARE(entries(), rates);
+        QCOMPARE(offered->currentText(), rates.first());
+        QCOMPARE(stored()->audi_sample_rate, rates.first());
     }
 
     void check_boxes_store_their_state_data() {
