@@ -115,16 +115,7 @@ class test_recording_end_to_end : public QObject {
         // The hotkeys are registered a moment after the window is set up. Asked
         // from the log: a grab of the key to see whether it is taken could make
         // the program's own grab fail.
-        auto taken = [this] {
-            const QDir logs(m_data + "/logs");
-            for (const QString& name : logs.entryList({QString("*.%1.txt").arg(m_pid)}, QDir::Files)) {
-                QFile file(logs.filePath(name));
-                if (file.open(QIODevice::ReadOnly) && file.readAll().contains("hotkey taken: F7 for hotkey_start_or_stop_record"))
-                    return true;
-            }
-            return false;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(taken(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(testkit::hotkey_taken(m_data + "/logs", m_pid, "hotkey_start_or_stop_record"), 20000);
         // The screen tile of the home page.
         click(main_window(), QPoint(234, 135));
         QTest::qWait(2000);  // PulseAudio's first delivery to the new system-sound source

@@ -16,6 +16,7 @@
 
 #include "record_config.h"
 #include "sqlite.h"
+#include "testkit/program_log.h"
 #include "testkit/sandbox.h"
 #include "testkit/xdo.h"
 
@@ -80,9 +81,10 @@ public:
         while (main_window().isEmpty() && clock.elapsed() < 20000)
             QTest::qWait(200);
         // The hotkeys are registered a moment after the window is set up.
-        while (!testkit::key_taken("F7") && clock.elapsed() < 30000)
+        const auto taken = [this] { return testkit::hotkey_taken(logs(), pid, "hotkey_start_or_stop_record"); };
+        while (!taken() && clock.elapsed() < 30000)
             QTest::qWait(100);
-        return !main_window().isEmpty() && testkit::key_taken("F7");
+        return !main_window().isEmpty() && taken();
     }
 
     bool quit() {

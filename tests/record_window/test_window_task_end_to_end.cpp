@@ -19,6 +19,7 @@
 #include "record_config.h"
 #include "record_desktop/recording_rig.h"
 #include "sqlite.h"
+#include "testkit/program_log.h"
 #include "testkit/sandbox.h"
 #include "testkit/xdo.h"
 
@@ -83,7 +84,7 @@ class test_window_task_end_to_end : public QObject {
         m_pid = m_program.processId();
         QTRY_VERIFY_WITH_TIMEOUT(!main_window().isEmpty(), 20000);
         // The hotkeys are registered a moment after the window is set up.
-        QTRY_VERIFY_WITH_TIMEOUT(testkit::key_taken("F7"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(testkit::hotkey_taken(m_data + "/logs", m_pid, "hotkey_start_or_stop_record"), 20000);
         // The same place on every run, so the dialog's controls are where this test clicks.
         xdotool({"windowmove", "--sync", main_window(), "600", "100"});
         QTest::qWait(300);

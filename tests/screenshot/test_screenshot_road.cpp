@@ -27,6 +27,7 @@
 
 #include "testkit/desktop.h"
 #include "testkit/disk.h"
+#include "testkit/program_log.h"
 #include "testkit/sandbox.h"
 #include "testkit/xdo.h"
 
@@ -182,7 +183,9 @@ private slots:
             QTest::qWait(200);
         QCOMPARE(m_program.state(), QProcess::Running);
         QVERIFY(main_window_shown());
-        QVERIFY(testkit::key_taken("ctrl+q"));
+        QTRY_VERIFY_WITH_TIMEOUT(testkit::hotkey_taken(testkit::sandboxHome() + "/.local/share/Rekora/logs",
+                                                  m_program.processId(), "hotkey_screenshot"),
+                                 20000);
         m_pattern = new pattern_window;
         m_pattern->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_pattern));

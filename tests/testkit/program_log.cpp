@@ -31,6 +31,12 @@ QList<double> logged_at(const QString& logs_dir, qint64 pid, const QRegularExpre
     return times;
 }
 
+bool hotkey_taken(const QString& logs_dir, qint64 pid, const QString& event) {
+    return !logged_at(logs_dir, pid,
+                      QRegularExpression("hotkey taken: .* for " + QRegularExpression::escape(event) + "$"))
+                .isEmpty();
+}
+
 recording_clock::recording_clock(const QString& logs_dir, qint64 pid)
     : m_logs(logs_dir), m_pid(pid), m_starts(logged_at(logs_dir, pid, start_line).size()),
       m_stops(logged_at(logs_dir, pid, stop_line).size()), m_pauses(logged_at(logs_dir, pid, pause_line).size()) {}

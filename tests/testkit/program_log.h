@@ -12,6 +12,12 @@ namespace testkit {
 // The times (seconds of the day) of the lines of that process's log that match.
 QList<double> logged_at(const QString& logs_dir, qint64 pid, const QRegularExpression& pattern);
 
+// Whether that process has logged that it holds the global hotkey of `event`
+// (hotkey_start_or_stop_record, hotkey_screenshot, ...). Asked of the log, not
+// by grabbing the key: a grab of the test's own, at the moment the program
+// registers, would make the program's grab fail.
+bool hotkey_taken(const QString& logs_dir, qint64 pid, const QString& event);
+
 // How long a recording made through the real program must last, whatever the
 // machine's load: at least what the user saw recording (the control bar's
 // showing, or the program's start if later, to the stop key) and at most what

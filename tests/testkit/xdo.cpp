@@ -135,41 +135,4 @@ QString stacks_of(qint64 pid) {
     return QString::fromUtf8(gdb.readAllStandardOutput());
 }
 
-bool key_taken(const QString& key) {
-    QStringList words = key.split('+');
-    const KeySym sym = XStringToKeysym(words.takeLast().toLatin1().constData());
-    uint16_t modifiers = 0;
-    for (const QString& word : words) {
-        const QString w = word.trimmed().toLower();
-        modifiers |= w == "ctrl" ? XCB_MOD_MASK_CONTROL : w == "shift" ? XCB_MOD_MASK_SHIFT
-                     : w == "alt" ? XCB_MOD_MASK_1 : 0;
-    }
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (sym == NoSymbol || xcb_connection_has_error(c)) {
-        xcb_disconnect(c);
-        return false;
-    }
-    const xcb_setup_t* setup = xcb_get_setup(c);
-    const xcb_window_t root = xcb_setup_roots_iterator(setup).data->root;
-    const int count = setup->max_keycode - setup->min_keycode + 1;
-    xcb_keycode_t code = 0;
-    if (auto* map = xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, setup->min_keycode, count),
-                                                   nullptr)) {
-        const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
-        for (int k = 0; k < count * map->keysyms_per_keycode && !code; ++k)
-            if (syms[k] == sym) code = xcb_keycode_t(setup->min_keycode + k / map->keysyms_per_keycode);
-        std::free(map);
-    }
-    bool taken = false;
-    if (code) {
-        // A grab of a key another client holds fails with BadAccess.
-        xcb_generic_error_t* err = xcb_request_check(
-            c, xcb_grab_key_checked(c, 1, root, modifiers, code, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
-        taken = err && err->error_code == 10;
-        std::free(err);
-    }
-    xcb_disconnect(c);  // lets go of the grab if it was ours
-    return taken;
-}
-
 }  // namespace testkit

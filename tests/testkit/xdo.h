@@ -46,11 +46,4 @@ void remove_x_server_files(const QString& display);
 // the process does not do what the test waits for.
 QString stacks_of(qint64 pid);
 
-// True while another X client holds a global grab of the key ("F7", "ctrl+q":
-// X keysym names, modifiers ctrl, shift, alt): the program has registered that
-// hotkey. The probe holds the grab itself for a moment, so a registration at
-// that moment would fail: ask once the program's main window shows (it
-// registers its hotkeys before it shows).
-bool key_taken(const QString& key);
-
 }  // namespace testkit
