@@ -158,8 +158,9 @@ void capture_screen::initStretchRect() {
 void capture_screen::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // Esc and typing must reach the overlay without a click first, whatever
-    // window had the keyboard; no window manager hands it over.
-    floating_window::take_keyboard(this);
+    // window had the keyboard; no window manager hands it over, and one may
+    // move it elsewhere while the overlay is open.
+    floating_window::hold_keyboard(this);
     setFocus(Qt::OtherFocusReason);
 }
 

@@ -355,6 +355,10 @@ private slots:
         activate_main();
         QList<unsigned long> frame;
         QTRY_COMPARE_WITH_TIMEOUT((frame = frame_windows()).size(), 10, 5000);
+        // metacity stacks every window outside its hands above all the windows
+        // it manages, whoever lowers one: the frame stays above the main window there.
+        if (qgetenv("REKORA_WM") == "metacity")
+            QEXPECT_FAIL("", "metacity raises the frame's pieces over the windows it manages", Abort);
         QTRY_COMPARE_WITH_TIMEOUT(above(frame, id_of(m_main)), 0, 3000);
         // The right edge's middle handle lies under the main window: the screen shows the window.
         const QPoint handle(region.right(), region.center().y());

@@ -21,6 +21,7 @@ namespace {
 
 const char* const layer_property = "floating_layer";
 const char* const keyboard_from_property = "floating_keyboard_from";
+const char* const keyboard_held_property = "floating_keyboard_held";
 
 bool bypasses_window_manager(const QWidget* w) {
     const Qt::WindowType type = w->windowType();
@@ -354,6 +355,27 @@ void focus_once_viewable(xcb_connection_t* c, QPointer<QWidget> w, quint32 windo
     }
 }
 
+// Grabs the keyboard for the window on the program's own connection (the grab
+// belongs to the client that asks), once it is on the screen; owner events, so
+// a field of another of the program's windows still gets what is typed into it.
+void grab_once_viewable(QPointer<QWidget> w, quint32 window, int left) {
+    xcb_connection_t* c = QX11Info::isPlatformX11() ? QX11Info::connection() : nullptr;
+    if (!c || !w || !w->isVisible() || !w->property(keyboard_held_property).toBool())
+        return;
+    if (floating_window::viewable(c, window)) {
+        xcb_grab_keyboard_reply_t* r = xcb_grab_keyboard_reply(
+            c, xcb_grab_keyboard(c, 1, window, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC), nullptr);
+        const bool grabbed = r && r->status == XCB_GRAB_STATUS_SUCCESS;
+        free(r);
+        // Another client's grab (a window manager's key binding) ends soon.
+        if (grabbed || left <= 0)
+            return;
+    } else if (left <= 0) {
+        return;
+    }
+    QTimer::singleShot(10, w, [w, window, left] { grab_once_viewable(w, window, left - 1); });
+}
+
 }  // namespace
 
 namespace floating_window {
@@ -410,11 +432,26 @@ void take_keyboard(QWidget* w) {
     focus_once_viewable(c, w, mine, 200);
 }
 
+void hold_keyboard(QWidget* w) {
+    take_keyboard(w);
+    if (!w->windowHandle() || !QX11Info::isPlatformX11())
+        return;
+    w->setProperty(keyboard_held_property, true);
+    grab_once_viewable(w, quint32(w->windowHandle()->winId()), 200);
+}
+
 void keyboard_on_press(QWidget* w) {
     new typing_watch(w);
 }
 
 void give_keyboard_back(QWidget* w) {
+    if (w->property(keyboard_held_property).toBool()) {
+        w->setProperty(keyboard_held_property, QVariant());
+        if (xcb_connection_t* c = QX11Info::isPlatformX11() ? QX11Info::connection() : nullptr) {
+            xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
+            xcb_flush(c);
+        }
+    }
     const QVariant from = w->property(keyboard_from_property);
     w->setProperty(keyboard_from_property, QVariant());
     keeper* k = keeper::instance();

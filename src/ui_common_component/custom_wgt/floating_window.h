@@ -43,6 +43,10 @@ void forget_native(quint32 window);
 // window had it; give_keyboard_back returns it there if w still holds it.
 void take_keyboard(QWidget* w);
 void give_keyboard_back(QWidget* w);
+// As take_keyboard, and holds the keyboard (an X grab) until give_keyboard_back,
+// for a full-screen window whose keys must reach it even if the window manager
+// moves the focus meanwhile (metacity does, catching up on a late map).
+void hold_keyboard(QWidget* w);
 // A floating window with fields to type into (built, children made): a press
 // on one of them takes the keyboard, and hiding the window gives it back.
 void keyboard_on_press(QWidget* w);
