@@ -16,7 +16,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <future>
 
 extern "C" {
 #include <libavdevice/avdevice.h>
@@ -86,38 +85,6 @@ obs_manage* obs_manage::unless_deferred() { return g_init_deferred ? nullptr : i
 
 void obs_manage::defer_init() { g_init_deferred = true; }
 
-namespace {
-// A core start running on its own thread, begun by start_core_early.
-std::future<bool> g_early_core;
-
-void register_shut_down() {
-    static bool registered = false;
-    if (!registered && QCoreApplication::instance()) {
-        registered = true;
-        qAddPostRoutine(shut_down_with_application);
-    }
-}
-}  // namespace
-
-void obs_manage::start_core_early() {
-    obs_manage* manage = new_or_existing();
-    if (manage->m_core_started || g_early_core.valid()) return;
-    const QString dir = QCoreApplication::applicationDirPath();
-    g_early_core = std::async(std::launch::async, [dir] { return start_core_steps(dir); });
-}
-
-bool obs_manage::join_early_start() {
-    if (!g_early_core.valid()) return false;
-    const bool ok = g_early_core.get();
-    if (ok) {
-        m_core_started = true;
-        register_shut_down();
-    } else {
-        LOG(INFO) << "obs_startup failed";
-    }
-    return true;
-}
-
 void obs_manage::drop_deferred_init() { g_init_deferred = false; }
 
 obs_manage::obs_manage() : QWidget(nullptr) {}
@@ -139,27 +106,22 @@ void obs_manage::init() {
     init_ffmpeg();
 }
 
-bool obs_manage::start_core_steps(const QString& app_dir) {
-    QDir::setCurrent(app_dir);
-    base_set_log_handler(obs_log_callback, nullptr);
-    if (!engine_platform::startup("en-US")) return false;
-    // The modules need no picture: the picture's set-up comes after them.
-    obs_audio_info oai = {};
-    oai.samples_per_sec = 48000;
-    oai.speakers = SPEAKERS_STEREO;
-    obs_reset_audio(&oai);
-    engine_platform::load_modules(app_dir);
-    return true;
-}
-
 bool obs_manage::start_core() {
-    if (join_early_start() && m_core_started) return true;
     if (m_core_started) return true;
-    if (!start_core_steps(QCoreApplication::applicationDirPath())) {
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    base_set_log_handler(obs_log_callback, this);
+    if (!engine_platform::startup("en-US")) {
         LOG(INFO) << "obs_startup failed";
         return false;
     }
-    register_shut_down();
+    static bool shut_down_registered = false;
+    if (!shut_down_registered && QCoreApplication::instance()) {
+        shut_down_registered = true;
+        qAddPostRoutine(shut_down_with_application);
+    }
+    // The modules need no picture: the picture's set-up comes after them.
+    reset_audio();
+    engine_platform::load_modules(QCoreApplication::applicationDirPath());
     m_core_started = true;
     return true;
 }
@@ -170,7 +132,6 @@ void obs_manage::init_ffmpeg() {
 }
 
 void obs_manage::uninit() {
-    join_early_start();
     // Only what start-up did is undone: an engine that never came up has nothing to end.
     if (!obs_initialized()) {
         m_started = false;

@@ -46,10 +46,6 @@ public:
     // The program's start leaves the engine for after its first picture: the
     // first caller on the main thread that asks for the engine starts it.
     static void defer_init();
-    // Starts the engine's core (its sound and modules, what the device lists
-    // need) on a thread of its own while the main thread builds the window;
-    // the first use of the core waits for it. Needs the program's log set up.
-    static void start_core_early();
     // The wrapper, or null while its start is left for later: for calls that
     // only close or quiet what is open, which have nothing to do before it.
     static obs_manage* unless_deferred();
@@ -190,10 +186,6 @@ private:
     static obs_manage* new_or_existing();
     // The engine's core, sound and modules: all the device lists need.
     bool start_core();
-    // What start_core does that needs no thread of its own's care: any thread.
-    static bool start_core_steps(const QString& app_dir);
-    // Waits for a core start begun by start_core_early; whether one was.
-    bool join_early_start();
     obs_manage();
     // A fresh handle for the next recording (the running one stopped first).
     bool new_record_handle();

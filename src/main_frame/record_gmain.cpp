@@ -88,13 +88,10 @@ QString record_gmain::app_data_path() {
 void record_gmain::init() {
     ga_init();
     create_config_ini();
-    init_log();
-    // The engine's core comes up beside the window's making: the window's
-    // sound lists need it, and it costs as much as the window itself.
-    obs_manage::start_core_early();
     load_font_family();
     load_qss_style();
     qDebug() << "dbpath:" << app_data_path();
+    init_log();
     if (!m_config_set_aside.isEmpty())
         LOG(INFO) << "config.ini is not readable; it is set aside as " << m_config_set_aside.toStdString();
     sqlite::instance()->connect_db(app_data_path() + "/record.db");
