@@ -2,14 +2,19 @@
 // (a first run), again in the same home (a later run), and once more while
 // another process holds record.db locked, and times the span from the start
 // until its 990 x 590 main window is first painted (the program logs the
-// paint with its time), and until it is mapped. Goal: at most 450 ms to the
-// paint, and no wait on the lock. With --vs another build's program runs in
-// turn with this one (A B A B ...), and the ratio of each pair's paint times
-// is printed beside the figures.
+// paint with its time), until it is mapped, and until its pixels on the
+// screen show a picture (seen from here, as for a program that logs nothing).
+// Goal: at most 450 ms to the paint, and no wait on the lock. With --vs
+// another build's program runs in turn with this one (A B A B ...), and the
+// ratio of each pair's paint times is printed beside the figures.
+// The peer recorder (simplescreenrecorder, or --peer PROGRAM) runs in turn
+// with ours when it is installed, in a fresh home and again in the same home;
+// its first picture on the screen is set against ours, pair by pair. Without
+// it our own figures are printed alone.
 // Needs the display (DISPLAY); run as root so it gets a network namespace of
 // its own, or make sure nothing else holds port 10086.
 //
-//   bench_startup [rounds] [--vs OTHER_PROGRAM]
+//   bench_startup [rounds] [--vs OTHER_PROGRAM] [--peer PROGRAM | --no-peer]
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -19,6 +24,7 @@
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
@@ -61,16 +67,48 @@ quint32 window_pid(xcb_connection_t* c, xcb_window_t w, xcb_atom_t pid_atom) {
     return pid;
 }
 
-bool is_main_window(xcb_connection_t* c, xcb_window_t w) {
+// Our main window is 990 x 590; the peer's is any top-level window of more than 200 x 100.
+bool is_main_window(xcb_connection_t* c, xcb_window_t w, bool ours) {
     xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
     const bool viewable = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
     free(a);
     if (!viewable)
         return false;
     xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
-    const bool size = g && g->width == 990 && g->height == 590;
+    const bool size = g && (ours ? g->width == 990 && g->height == 590 : g->width > 200 && g->height > 100);
     free(g);
     return size;
+}
+
+// Whether the window's pixels on the screen show a picture: before the first
+// paint a mapped window shows one colour (what lay under it); a painted one
+// shows text, frames and buttons, so many colours on a grid of samples.
+bool shows_picture(xcb_connection_t* c, xcb_window_t w) {
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+    if (!g)
+        return false;
+    const uint16_t width = g->width, height = g->height;
+    free(g);
+    xcb_get_image_reply_t* img = xcb_get_image_reply(
+        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, w, 0, 0, width, height, ~0u), nullptr);
+    if (!img)
+        return false;
+    const int len = xcb_get_image_data_length(img);
+    const uint8_t* data = xcb_get_image_data(img);
+    bool picture = false;
+    if (len >= int(width) * height * 4) {
+        const auto* px = reinterpret_cast<const uint32_t*>(data);
+        std::vector<uint32_t> seen;
+        for (int y = 2; y < height && !picture; y += 7)
+            for (int x = 2; x < width && !picture; x += 5) {
+                const uint32_t v = px[size_t(y) * width + x] & 0xffffff;
+                if (std::find(seen.begin(), seen.end(), v) == seen.end())
+                    seen.push_back(v);
+                picture = seen.size() >= 4;
+            }
+    }
+    free(img);
+    return picture;
 }
 
 struct display {
@@ -103,10 +141,11 @@ qint64 log_line_us(const QByteArray& line) {
 // painted", from the paint's own time stamp); -1 for what did not come (a
 // program that logs no paint is given 3 s after the window showed).
 struct start_times {
-    double mapped = -1, painted = -1;
+    double mapped = -1, painted = -1, on_screen = -1;
 };
 
-start_times time_to_window(const QString& program, const QString& home, const display& d) {
+// ours: the program logs its first paint; for the peer the first picture on the screen stands for it.
+start_times time_to_window(const QString& program, const QString& home, const display& d, bool ours = true) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", home);
@@ -114,6 +153,8 @@ start_times time_to_window(const QString& program, const QString& home, const di
         env.remove(var);
     p.setProcessEnvironment(env);
     p.setProgram(program);
+    if (!ours)
+        p.setStandardErrorFile(QProcess::nullDevice());
     p.setStandardOutputFile(QProcess::nullDevice());
     start_times t;
     QByteArray log;
@@ -124,14 +165,24 @@ start_times time_to_window(const QString& program, const QString& home, const di
     if (!p.waitForStarted(10000))
         return t;
     const quint32 pid = quint32(p.processId());
-    while (clock.elapsed() < 30000 && (t.mapped < 0 || t.painted < 0)) {
+    xcb_window_t window = 0;
+    while (clock.elapsed() < 30000 && (t.mapped < 0 || t.painted < 0 || t.on_screen < 0)) {
         if (t.mapped < 0) {
             for (xcb_window_t w : client_list(d.c, d.root, d.list)) {
-                if (window_pid(d.c, w, d.pid) == pid && is_main_window(d.c, w)) {
+                if (window_pid(d.c, w, d.pid) == pid && is_main_window(d.c, w, ours)) {
                     t.mapped = clock.nsecsElapsed() / 1e6;
+                    window = w;
                     break;
                 }
             }
+        }
+        if (window && t.on_screen < 0 && shows_picture(d.c, window))
+            t.on_screen = clock.nsecsElapsed() / 1e6;
+        if (!ours) {
+            if (t.on_screen >= 0 || (t.mapped >= 0 && clock.elapsed() > t.mapped + 3000))
+                break;
+            QThread::usleep(500);
+            continue;
         }
         // Reads the log as it comes; waits at most 2 ms for it.
         p.waitForReadyRead(2);
@@ -143,7 +194,7 @@ start_times time_to_window(const QString& program, const QString& home, const di
             if (t.painted < 0)
                 break;
         }
-        if (t.mapped >= 0 && t.painted < 0 && clock.elapsed() > t.mapped + 3000)
+        if (t.mapped >= 0 && (t.painted < 0 || t.on_screen < 0) && clock.elapsed() > t.mapped + 3000)
             break;
     }
     p.terminate();
@@ -183,15 +234,38 @@ std::vector<double> painted(const std::vector<start_times>& v) {
     return out;
 }
 
-void report(const char* name, const std::vector<start_times>& runs) {
-    for (const bool paint : {true, false}) {
+std::vector<double> on_screen(const std::vector<start_times>& v) {
+    std::vector<double> out;
+    for (const start_times& t : v)
+        out.push_back(t.on_screen);
+    return out;
+}
+
+void report(const char* name, const std::vector<start_times>& runs, bool ours = true) {
+    if (runs.empty())
+        return;
+    for (const int what : {0, 1, 2}) {
+        if (!ours && what == 0)
+            continue;
         std::vector<double> v;
         for (const start_times& t : runs)
-            v.push_back(paint ? t.painted : t.mapped);
+            v.push_back(what == 0 ? t.painted : what == 1 ? t.on_screen : t.mapped);
         std::sort(v.begin(), v.end());
-        std::printf("  %-12s %-8s runs %zu  min %7.1f ms  median %7.1f ms  max %7.1f ms\n", paint ? name : "",
-                    paint ? "painted" : "mapped", v.size(), v.front(), v[v.size() / 2], v.back());
+        static const char* const names[] = {"painted", "on screen", "mapped"};
+        std::printf("  %-12s %-9s runs %zu  min %7.1f ms  median %7.1f ms  max %7.1f ms\n",
+                    what == (ours ? 0 : 1) ? name : "", names[what], v.size(), v.front(), v[v.size() / 2], v.back());
     }
+}
+
+// The system's load when a figure is taken: the machine is shared.
+double load_now() {
+    double one = -1;
+    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf", &one) != 1)
+            one = -1;
+        std::fclose(f);
+    }
+    return one;
 }
 
 void report_ratio(const char* name, const std::vector<double>& a, const std::vector<double>& b) {
@@ -223,13 +297,22 @@ int main(int argc, char* argv[]) {
     int rounds = 5;
     std::vector<side> sides(1);
     sides[0].program = QCoreApplication::applicationDirPath() + "/Rekora";
+    QString peer = QStandardPaths::findExecutable("simplescreenrecorder");
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--vs" && i + 1 < args.size())
             sides.push_back(side{QDir(args[++i]).absolutePath(), {}, {}, {}});
+        else if (args[i] == "--peer" && i + 1 < args.size())
+            peer = QStandardPaths::findExecutable(args[++i]);
+        else if (args[i] == "--no-peer")
+            peer.clear();
         else
             rounds = std::max(1, args[i].toInt());
     }
+    if (peer.isEmpty())
+        std::printf("no peer recorder installed (simplescreenrecorder): our own figures alone\n");
+    side peer_side{peer, {}, {}, {}};
+    std::vector<double> loads;
     display d;
     d.c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(d.c)) {
@@ -241,13 +324,28 @@ int main(int argc, char* argv[]) {
     d.pid = atom(d.c, "_NET_WM_PID");
 
     for (int round = 0; round < rounds; ++round) {
+        loads.push_back(load_now());
         for (side& s : sides) {
             QTemporaryDir home;
             s.first.push_back(time_to_window(s.program, home.path(), d));
             s.later.push_back(time_to_window(s.program, home.path(), d));
             s.locked.push_back(time_to_window_locked(s.program, home.path(), d));
         }
+        if (!peer.isEmpty()) {
+            QTemporaryDir home;
+            peer_side.first.push_back(time_to_window(peer, home.path(), d, false));
+            peer_side.later.push_back(time_to_window(peer, home.path(), d, false));
+        }
+        const start_times& a = sides[0].later.back();
+        std::printf("round %d  load %5.1f  ours: painted %6.1f ms  on screen %6.1f ms", round + 1, loads.back(),
+                    a.painted, a.on_screen);
+        if (!peer.isEmpty())
+            std::printf("   peer: on screen %6.1f ms", peer_side.later.back().on_screen);
+        std::printf("   (later runs)\n");
+        std::fflush(stdout);
     }
+    std::sort(loads.begin(), loads.end());
+    std::printf("load over the rounds: %.1f to %.1f\n", loads.front(), loads.back());
     for (size_t i = 0; i < sides.size(); ++i) {
         std::printf("%c: %s\n", char('A' + i), qPrintable(sides[i].program));
         report("first run", sides[i].first);
@@ -258,6 +356,14 @@ int main(int argc, char* argv[]) {
         report_ratio("first run", painted(sides[0].first), painted(sides[1].first));
         report_ratio("later run", painted(sides[0].later), painted(sides[1].later));
         report_ratio("locked db", painted(sides[0].locked), painted(sides[1].locked));
+    }
+    if (!peer.isEmpty()) {
+        std::printf("peer: %s\n", qPrintable(peer));
+        report("first run", peer_side.first, false);
+        report("later run", peer_side.later, false);
+        std::printf("ours / peer, first picture on the screen, pair by pair (goal: at most 1.00)\n");
+        report_ratio("first run", on_screen(sides[0].first), on_screen(peer_side.first));
+        report_ratio("later run", on_screen(sides[0].later), on_screen(peer_side.later));
     }
     xcb_disconnect(d.c);
     for (const side& s : sides)
