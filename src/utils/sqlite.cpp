@@ -241,8 +241,23 @@ bool sqlite::connect_db(QString path) {
         QStringList tables;
         while (probe.next())
             tables << probe.value(0).toString();
-        if ((!tables.contains(QStringLiteral("RECORD")) && !create_default_table()) ||
-            (!tables.contains(QStringLiteral("MEDIA")) && !create_media_table())) {
+        const bool has_record = tables.contains(QStringLiteral("RECORD"));
+        const bool has_media = tables.contains(QStringLiteral("MEDIA"));
+        // A new file's tables and index go in as one change: one wait on the
+        // disk at the first start instead of one for each.
+        const bool together = (!has_record || !has_media) && m_db.transaction();
+        bool made = (has_record || create_default_table()) && (has_media || create_media_table());
+        if (together) {
+            if (made && !m_db.commit()) {
+                note_error(m_db.lastError());
+                made = false;
+            }
+            if (!made) {
+                m_db.rollback();
+                m_kinds_indexed.clear();
+            }
+        }
+        if (!made) {
             LOG(INFO) << "database " << path.toStdString() << " cannot be written: " << m_last_error.toStdString();
             return false;
         }
