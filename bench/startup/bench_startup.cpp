@@ -310,7 +310,7 @@ int main(int argc, char* argv[]) {
             rounds = std::max(1, args[i].toInt());
     }
     if (peer.isEmpty())
-        std::printf("no peer recorder installed (simplescreenrecorder): our own figures alone\n");
+        std::printf("no peer recorder (simplescreenrecorder not installed, or --no-peer): our own figures alone\n");
     side peer_side{peer, {}, {}, {}};
     std::vector<double> loads;
     display d;
