@@ -169,32 +169,49 @@ void kill_hard(QProcess* p) {
 QString audio_folder(const rekora_process& run) { return run.home() + "/.config/Rekora/audio"; }
 
 // From the home page: the sound page, then its start hotkey; true once the
-// control bar is up and the sound output has begun.
+// control bar is up and the sound output has begun. As the screen start does:
+// each step waits on what the program reports, with a bound of its own that a
+// loaded machine does not reach, and the step that did not come is named.
 bool start_sound_recording(rekora_process& run, QProcess* p) {
-    QString window;
-    QElapsedTimer t;
-    t.start();
-    while ((window = run.main_window(p->processId())).isEmpty() && t.elapsed() < 30000)
-        QTest::qWait(100);
-    // The hotkeys are registered a moment after the window is set up.
-    while (!run.output(p).contains("registerHotkey: \"F7\"") && t.elapsed() < 30000)
-        QTest::qWait(100);
-    if (window.isEmpty() || !run.output(p).contains("registerHotkey: \"F7\"")) {
-        qWarning("no main window with its hotkeys within 30 s");
+    const qint64 pid = p->processId();
+    QElapsedTimer clock;
+    clock.start();
+    QStringList steps;
+    auto step = [&](const char* what) { steps << QString("%1 at %2 s").arg(what).arg(clock.elapsed() / 1000.0); };
+    auto fail = [&](const char* why) {
+        qWarning("%s (%s)", why, qPrintable(steps.join(", ")));
         return false;
-    }
+    };
+    QString window;
+    if (!rekora_process::wait_until([&] { return !(window = run.main_window(pid)).isEmpty(); }, 60000))
+        return fail("no main window within 60 s");
+    step("main window");
+    // The hotkeys are registered a moment after the window is set up.
+    if (!rekora_process::wait_until([&] { return run.output(p).contains("registerHotkey: \"F7\""); }, 30000))
+        return fail("F7 was not taken within 30 s of the main window showing");
+    step("F7 taken");
     const int shown = run.log().count("] main window page: 4");
     run.click(window, QPoint(641, 135));
-    if (!run.wait_for_log("] main window page: 4", 20000, shown + 1)) {
-        qWarning("the click on the sound card did not open the sound page");
-        return false;
-    }
+    if (!run.wait_for_log("] main window page: 4", 30000, shown + 1))
+        return fail("the click on the sound card did not open the sound page");
+    step("sound page");
     const int started = run.log().count("start audio record");
-    run.xdotool({"key", "F7"});
-    if (!run.wait_for_log("start audio record", 40000, started + 1)) {
-        qWarning("F7 started no sound recording within 40 s");
-        return false;
+    const int heard = run.log().count("] hotkey pressed: hotkey_start_or_stop_record");
+    // Pressed again only when the program shows no sign of the press.
+    bool taken = false;
+    int press = 0;
+    for (; press < 3 && !taken; ++press) {
+        run.xdotool({"key", "F7"});
+        taken = run.wait_for_log("] hotkey pressed: hotkey_start_or_stop_record", 20000, heard + 1);
+        step(taken ? "F7 acted on" : "F7 not acted on");
     }
+    if (!taken)
+        return fail("three presses of F7 did not reach the program");
+    if (!run.wait_for_log("start audio record", 60000, started + 1))
+        return fail("F7 started no sound recording within 60 s of reaching the program");
+    step("recording");
+    if (clock.elapsed() > 20000 || press > 1)
+        qInfo("a slow start of the sound recording: %s", qPrintable(steps.join(", ")));
     return true;
 }
 

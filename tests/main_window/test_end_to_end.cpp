@@ -230,7 +230,10 @@ void EndToEndTest::one_title_bar_with_its_own_buttons() {
     QVERIFY2(glyph(minimise) >= 8, qPrintable(QString::number(glyph(minimise))));
     QVERIFY2(glyph(close) >= 8, qPrintable(QString::number(glyph(close))));
 
-    // Dragged by the bar's empty middle, the window follows the pointer.
+    // Dragged by the bar's empty middle, the window follows the pointer. The
+    // window manager names it active before the program, still busy starting,
+    // has taken the focus; a press before that is the window manager's own.
+    QTRY_COMPARE_WITH_TIMEOUT(xdotool({"getwindowfocus"}), window, 20000);
     xdotool({"mousemove", "--window", window, "500", "18"});
     xdotool({"mousedown", "1"});
     for (int i = 0; i < 10; ++i) {

@@ -92,7 +92,9 @@ private slots:
         config->record_end_open_view = false;
         config->record_is_beep = false;
         config->record_is_cutdown = true;
-        config->record_cutdown_time = 2;
+        // Long enough that a loaded machine finds the countdown's window and
+        // takes the screen while it is still up.
+        config->record_cutdown_time = 5;
         config->video_quality = "1080P";
         config->mouse_is_show = true;
         config->mouse_is_show_area = true;

@@ -68,6 +68,13 @@ class test_webcam_end_to_end : public QObject {
         if (page.isEmpty() || !testkit::window_settled(page))
             return QString();
         xdotool({"windowactivate", "--sync", page});
+        // The window manager names the page active before the program, still
+        // busy starting, takes the focus, and takes a click before that for its own.
+        QElapsedTimer focus;
+        focus.start();
+        while (xdotool({"getwindowfocus"}) != page && focus.elapsed() < 20000) QTest::qWait(100);
+        if (xdotool({"getwindowfocus"}) != page)
+            return QString();
         return page;
     }
     static QString videos() { return testkit::sandboxHome() + "/.config/Rekora/video"; }
