@@ -264,7 +264,7 @@ private slots:
             }
         QCOMPARE(fringe, 0);
         // The screen beneath stays as it was: not black, not darkened.
-        for (const QPoint& p : {m_client.topLeft() + QPoint(50, 50), m_client.topLeft() + QPoint(800, 250),
+        for (const QPoint& p : {m_client.topLeft() + QPoint(50, 50), m_client.topLeft() + QPoint(740, 400),
                                 m_client.topLeft() + QPoint(100, 500)})
             QVERIFY2(near_colour(seen.pixelColor(p), desktop.pixelColor(p), 3),
                      qPrintable(seen.pixelColor(p).name() + " where " + desktop.pixelColor(p).name() + " was"));
@@ -311,7 +311,9 @@ private slots:
         QCOMPARE(frame.size(), QSize(1920, 1080));
         QVERIFY2(count_near(frame, QRect(0, 0, 240, 80), corner_colour, 20) > 240 * 80 * 9 / 10, "the corner");
         QVERIFY2(count_near(frame, mark_box, pen_red, 40) > 50, "the mark in the recording");
-        for (const QPoint& p : {m_client.topLeft() + QPoint(50, 50), m_client.topLeft() + QPoint(800, 250),
+        // Points well clear of the marks: a stroke's edge in the file lies a pixel
+        // or two from where it was dragged, and its colour bleeds into the next.
+        for (const QPoint& p : {m_client.topLeft() + QPoint(50, 50), m_client.topLeft() + QPoint(740, 400),
                                 m_client.topLeft() + QPoint(100, 500)})
             QVERIFY2(near_colour(frame.pixelColor(p), desktop.pixelColor(p), 20),
                      qPrintable(frame.pixelColor(p).name() + " recorded where " + desktop.pixelColor(p).name() +
