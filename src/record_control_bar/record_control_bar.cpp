@@ -394,8 +394,13 @@ void record_control_bar::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void record_control_bar::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        // The bar ends where the pointer let go of it: the hook's moves come over
+        // a socket and one still on its way may have put it back where it was.
+        if (m_dragging && isWindow())
+            on_hook_mouse_event(event->globalPos().x(), event->globalPos().y());
         m_dragging = false;
+    }
     base_wgt::mouseReleaseEvent(event);
     show_output_device_setting(true);
     show_spotlight_settting(true);
