@@ -244,6 +244,20 @@ bool window_is_on_screen(uint32_t window) {
     return attrs.map_state == XCB_MAP_STATE_VIEWABLE && !minimized_locked(x, c, window);
 }
 
+QString window_manager_name() {
+    connection& x = connection::get();
+    std::lock_guard<std::mutex> lock(x.mutex);
+    xcb_connection_t* c = x.conn();
+    if (!c) return QString();
+    const xcb_atom_t check = x.atom("_NET_SUPPORTING_WM_CHECK");
+    auto on_root = property_words(c, x.root(), check, XCB_ATOM_WINDOW);
+    if (on_root.empty()) return QString();
+    // A stale check window left by a window manager that is gone does not name itself.
+    auto on_self = property_words(c, on_root[0], check, XCB_ATOM_WINDOW);
+    if (on_self.empty() || on_self[0] != on_root[0]) return QString();
+    return QString::fromUtf8(property_bytes(c, on_root[0], x.atom("_NET_WM_NAME"), x.atom("UTF8_STRING")));
+}
+
 QList<monitor_info> monitors() {
     connection& x = connection::get();
     std::lock_guard<std::mutex> lock(x.mutex);

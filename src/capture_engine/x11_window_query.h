@@ -50,6 +50,10 @@ bool window_is_minimized(uint32_t window);
 // Mapped and not minimised: what a user sees as "on screen".
 bool window_is_on_screen(uint32_t window);
 
+// The running window manager's own name (_NET_WM_NAME of the
+// _NET_SUPPORTING_WM_CHECK window); empty without an EWMH window manager.
+QString window_manager_name();
+
 // Monitors of the display in RandR order (primary flagged); one entry for the
 // whole root window when RandR offers none.
 QList<monitor_info> monitors();

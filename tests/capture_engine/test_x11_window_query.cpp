@@ -69,6 +69,13 @@ private slots:
         QCOMPARE(x11_query::window_pid(0), -1);
     }
 
+    // The desktop's window manager names itself (jwm as "JWM").
+    void names_the_window_manager() {
+        const QByteArray wm = qgetenv("REKORA_WM");
+        QVERIFY(!wm.isEmpty());
+        QCOMPARE(x11_query::window_manager_name().toLower(), QString::fromLatin1(wm));
+    }
+
     void monitors_cover_the_display() {
         const auto list = x11_query::monitors();
         QVERIFY(!list.isEmpty());

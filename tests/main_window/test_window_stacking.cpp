@@ -95,21 +95,35 @@ bool viewable(unsigned long window) {
     return XGetWindowAttributes(display(), window, &a) && a.map_state == IsViewable;
 }
 
-QList<unsigned long> root_windows(const char* property) {
+// A property of 32-bit words (windows, atoms) of the window.
+QList<unsigned long> words_of(unsigned long window, const char* property, Atom kind) {
     Display* d = display();
     Atom type = 0;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     QList<unsigned long> out;
-    if (XGetWindowProperty(d, DefaultRootWindow(d), XInternAtom(d, property, False), 0, 4096, False, XA_WINDOW, &type,
-                           &format, &count, &after, &data) == Success &&
+    if (XGetWindowProperty(d, window, XInternAtom(d, property, False), 0, 4096, False, kind, &type, &format, &count,
+                           &after, &data) == Success &&
         data) {
         for (unsigned long i = 0; i < count; ++i)
             out << reinterpret_cast<unsigned long*>(data)[i];
         XFree(data);
     }
     return out;
+}
+
+QList<unsigned long> root_windows(const char* property) {
+    return words_of(DefaultRootWindow(display()), property, XA_WINDOW);
+}
+
+// Whether a window is no task of its own: out of the window manager's hands,
+// or (metacity, where the frame's pieces are managed) out of the task bar.
+bool no_task(unsigned long window) {
+    if (!root_windows("_NET_CLIENT_LIST").contains(window))
+        return true;
+    return qgetenv("REKORA_WM") == "metacity" &&
+           words_of(window, "_NET_WM_STATE", XA_ATOM).contains(XInternAtom(display(), "_NET_WM_STATE_SKIP_TASKBAR", False));
 }
 
 unsigned long active_window() { return root_windows("_NET_ACTIVE_WINDOW").value(0); }
@@ -355,10 +369,6 @@ private slots:
         activate_main();
         QList<unsigned long> frame;
         QTRY_COMPARE_WITH_TIMEOUT((frame = frame_windows()).size(), 10, 5000);
-        // metacity stacks every window outside its hands above all the windows
-        // it manages, whoever lowers one: the frame stays above the main window there.
-        if (qgetenv("REKORA_WM") == "metacity")
-            QEXPECT_FAIL("", "metacity raises the frame's pieces over the windows it manages", Abort);
         QTRY_COMPARE_WITH_TIMEOUT(above(frame, id_of(m_main)), 0, 3000);
         // The right edge's middle handle lies under the main window: the screen shows the window.
         const QPoint handle(region.right(), region.center().y());
@@ -420,7 +430,7 @@ private slots:
     void the_move_button_leaves_the_keyboard_where_it_was() {
         const QString button = window_of(move_button_size);
         QVERIFY(!button.isEmpty());
-        QVERIFY(!root_windows("_NET_CLIENT_LIST").contains(id_of(button)));
+        QVERIFY(no_task(id_of(button)));
         m_other.activate();
         QTRY_COMPARE_WITH_TIMEOUT(active_window(), id_of(m_other.window()), 5000);
         const QRect before = window_geometry(button);
@@ -428,7 +438,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window_geometry(button).topLeft() != before.topLeft(), 5000);
         QTest::qWait(300);
         QCOMPARE(active_window(), id_of(m_other.window()));
-        QVERIFY(!root_windows("_NET_CLIENT_LIST").contains(id_of(button)));
+        QVERIFY(no_task(id_of(button)));
     }
 
     // The Task Scheduler's "?" bubble shows beside the icon and leaves the

@@ -13,6 +13,9 @@
 #include <QWindow>
 #include <QX11Info>
 #include <algorithm>
+#include <cstring>
+
+#include "x11_window_query.h"
 
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
@@ -22,6 +25,73 @@ namespace {
 const char* const layer_property = "floating_layer";
 const char* const keyboard_from_property = "floating_keyboard_from";
 const char* const keyboard_held_property = "floating_keyboard_held";
+const char* const bypass_flags_property = "floating_bypass_flags";
+
+// metacity stacks every window outside its hands above all it manages, however
+// one is restacked: there the marks are managed windows while they lie under
+// the program's others (no decoration, no focus, no task of their own), and the
+// window manager is asked to keep them there. Asked once, when a WM answers.
+bool marks_managed() {
+    static int known = -1;
+    if (known < 0) {
+        const QString name = x11_query::window_manager_name();
+        if (name.isEmpty())
+            return false;
+        known = name.compare(QLatin1String("metacity"), Qt::CaseInsensitive) == 0;
+    }
+    return known == 1;
+}
+
+bool is_mark(const QWidget* w) {
+    return w->property(layer_property) == QVariant(int(floating_window::layer_marks));
+}
+
+// A managed mark: a window whose layer is the marks' that the window manager handles.
+bool managed_mark(const QWidget* w) {
+    const Qt::WindowType type = w->windowType();
+    return is_mark(w) && type != Qt::ToolTip && type != Qt::Popup && !(w->windowFlags() & Qt::X11BypassWindowManagerHint);
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+    const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+    free(r);
+    return a;
+}
+
+// Before a managed mark maps: no task bar or pager entry (Qt adds its own
+// states to these), and no transient parent, which would keep it above that window.
+void prepare_managed_mark(QWidget* w) {
+    QWindow* handle = w->windowHandle();
+    xcb_connection_t* c = QX11Info::isPlatformX11() ? QX11Info::connection() : nullptr;
+    if (!handle || !c)
+        return;
+    handle->setTransientParent(nullptr);
+    const xcb_atom_t states[] = {atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), atom(c, "_NET_WM_STATE_SKIP_PAGER")};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(handle->winId()), atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM,
+                        32, 2, states);
+    xcb_flush(c);
+}
+
+// Hands a window of the marks' layer to the window manager, or takes it back
+// out of its hands, showing it again if it was on the screen.
+void set_managed(QWidget* w, bool managed) {
+    const bool shown = w->isVisible();
+    if (managed) {
+        const Qt::WindowFlags kept = w->windowFlags() & (Qt::WindowTransparentForInput | Qt::NoDropShadowWindowHint);
+        w->setProperty(bypass_flags_property, int(w->windowFlags()));
+        w->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | kept);
+    } else {
+        const QVariant flags = w->property(bypass_flags_property);
+        if (!flags.isValid())
+            return;
+        w->setProperty(bypass_flags_property, QVariant());
+        w->setWindowFlags(Qt::WindowFlags(flags.toInt()));
+    }
+    w->setAttribute(Qt::WA_ShowWithoutActivating);
+    if (shown)
+        w->show();
+}
 
 bool bypasses_window_manager(const QWidget* w) {
     const Qt::WindowType type = w->windowType();
@@ -29,8 +99,9 @@ bool bypasses_window_manager(const QWidget* w) {
 }
 
 struct floating {
-    quint32 window;
+    quint32 window;  // the root's child that holds it
     int layer;
+    quint32 client = 0;  // a managed mark's own window
 };
 
 // Watches the root window's children on a connection of its own while any
@@ -65,15 +136,16 @@ public:
         QVector<floating> stacked;  // the floating windows but the marks, bottom to top
         bool floating_ok = true;    // those in the order of their layers above every other window
         int marks = 0;              // marks on the screen
-        QVector<xcb_window_t> marks_too_high;  // marks above one of the program's other windows
+        QVector<floating> marks_too_high;      // marks above one of the program's other windows
         xcb_window_t lowest = XCB_NONE;        // the lowest of the program's other windows
+        xcb_window_t lowest_client = XCB_NONE;  // and the window in it
         bool in_order() const { return floating_ok && marks_too_high.isEmpty(); }
     };
 
     stacking look() {
         stacking out;
         const QVector<floating> ours = program_windows();
-        const QVector<xcb_window_t> managed = managed_windows();
+        const QVector<floating> managed = managed_windows();
         int highest_foreign = -1, lowest_ours = -1;
         const QVector<xcb_window_t> viewable = viewable_children();
         for (int i = 0; i < viewable.size(); ++i) {
@@ -83,12 +155,14 @@ public:
                 ++out.marks;
                 // A window of the program opened after it lies above it.
                 if (out.lowest != XCB_NONE)
-                    out.marks_too_high << w;
+                    out.marks_too_high << *it;
                 continue;
             }
-            const bool program = it != ours.end() || managed.contains(w);
-            if (program && out.lowest == XCB_NONE)
+            auto held = std::find_if(managed.begin(), managed.end(), [&](const floating& f) { return f.window == w; });
+            if ((it != ours.end() || held != managed.end()) && out.lowest == XCB_NONE) {
                 out.lowest = w;
+                out.lowest_client = held != managed.end() ? held->client : w;
+            }
             if (it == ours.end()) {
                 highest_foreign = i;
                 continue;
@@ -111,7 +185,9 @@ protected:
         const QEvent::Type t = event->type();
         if ((t == QEvent::Show || t == QEvent::Hide) && obj->isWidgetType()) {
             auto* w = static_cast<QWidget*>(obj);
-            if (w->isWindow() && bypasses_window_manager(w))
+            if (w->isWindow() && managed_mark(w) && t == QEvent::Show)
+                prepare_managed_mark(w);
+            if (w->isWindow() && (bypasses_window_manager(w) || is_mark(w)))
                 schedule();
         }
         return QObject::eventFilter(obj, event);
@@ -167,10 +243,17 @@ private:
     QVector<floating> program_windows() const {
         QVector<floating> out;
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible() || w->testAttribute(Qt::WA_DontShowOnScreen) || !bypasses_window_manager(w))
+            if (!w->isVisible() || w->testAttribute(Qt::WA_DontShowOnScreen))
                 continue;
             QWindow* handle = w->windowHandle();
             if (!handle || !handle->handle())
+                continue;
+            if (managed_mark(w)) {
+                const quint32 client = quint32(handle->winId());
+                out.append({root_child(client), int(floating_window::layer_marks), client});
+                continue;
+            }
+            if (!bypasses_window_manager(w))
                 continue;
             bool ok = false;
             const int layer = w->property(layer_property).toInt(&ok);
@@ -202,34 +285,54 @@ private:
         return out;
     }
 
-    // The root's children that hold the program's windows the window manager
-    // handles (its frames, or the windows themselves).
-    QVector<xcb_window_t> managed_windows() {
-        QVector<xcb_window_t> out;
+    // The root's child that holds the window: the window manager's frame, or
+    // the window itself (XCB_NONE once it is gone).
+    xcb_window_t root_child(xcb_window_t window) const {
+        for (int depth = 0; depth < 16 && window != XCB_NONE; ++depth) {
+            xcb_query_tree_reply_t* tree = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, window), nullptr);
+            if (!tree)
+                return XCB_NONE;
+            const xcb_window_t parent = tree->parent;
+            free(tree);
+            if (parent == m_root || parent == XCB_NONE)
+                break;
+            window = parent;
+        }
+        return window;
+    }
+
+    // The program's windows the window manager handles but the marks, each
+    // with the root's child that holds it.
+    QVector<floating> managed_windows() const {
+        QVector<floating> out;
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible() || w->testAttribute(Qt::WA_DontShowOnScreen) || bypasses_window_manager(w))
+            if (!w->isVisible() || w->testAttribute(Qt::WA_DontShowOnScreen) || bypasses_window_manager(w) ||
+                is_mark(w))
                 continue;
             QWindow* handle = w->windowHandle();
             if (!handle || !handle->handle())
                 continue;
-            xcb_window_t window = xcb_window_t(handle->winId());
-            for (int depth = 0; depth < 16 && window != XCB_NONE; ++depth) {
-                xcb_query_tree_reply_t* tree =
-                    xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, window), nullptr);
-                if (!tree) {
-                    window = XCB_NONE;
-                    break;
-                }
-                const xcb_window_t parent = tree->parent;
-                free(tree);
-                if (parent == m_root || parent == XCB_NONE)
-                    break;
-                window = parent;
-            }
+            const xcb_window_t client = xcb_window_t(handle->winId());
+            const xcb_window_t window = root_child(client);
             if (window != XCB_NONE)
-                out << window;
+                out.append({window, 0, client});
         }
         return out;
+    }
+
+    // Asks the window manager to put its window right under `sibling`.
+    void restack_below(xcb_window_t window, xcb_window_t sibling) {
+        xcb_client_message_event_t e = {};
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = window;
+        e.type = atom(m_connection, "_NET_RESTACK_WINDOW");
+        e.data.data32[0] = 2;  // from a pager: the user's wish
+        e.data.data32[1] = sibling;
+        e.data.data32[2] = XCB_STACK_MODE_BELOW;
+        xcb_send_event(m_connection, 0, m_root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&e));
     }
 
     void set_watching(bool on) {
@@ -281,9 +384,13 @@ private:
             // Right under the lowest of the program's windows: above what lay
             // under that window, as the mark was when it showed.
             const uint32_t below[] = {now.lowest, XCB_STACK_MODE_BELOW};
-            for (xcb_window_t mark : now.marks_too_high)
-                xcb_configure_window(m_connection, mark, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE,
-                                     below);
+            for (const floating& mark : now.marks_too_high) {
+                if (mark.client)
+                    restack_below(mark.client, now.lowest_client);
+                else
+                    xcb_configure_window(m_connection, mark.window,
+                                         XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, below);
+            }
             xcb_flush(m_connection);
         }
         drain(true);
@@ -401,7 +508,10 @@ void make(QWidget* w, layer l) {
 void set_layer(QWidget* w, layer l) {
     if (w->property(layer_property) == QVariant(int(l)))
         return;
+    const bool was_mark = is_mark(w);
     w->setProperty(layer_property, int(l));
+    if (was_mark != (l == layer_marks) && QGuiApplication::platformName() == QLatin1String("xcb") && marks_managed())
+        set_managed(w, l == layer_marks);
     if (keeper* k = keeper::instance())
         k->restack_soon();
 }

@@ -10,7 +10,9 @@
 // Windows of the program that bypass the window manager without a layer of
 // their own (menus, tooltips) count as the top layer. Marks on the desktop (the
 // recording region's frame) are the exception: they lie under every other
-// window of the program and are never raised above another program's.
+// window of the program and are never raised above another program's; where
+// the window manager keeps every unmanaged window above the managed ones
+// (metacity), they are managed windows while in that layer.
 
 #include <QtGlobal>
 
