@@ -287,3 +287,19 @@ private:
     QMap<QProcess*, QString> m_output;
     QString m_display;
 };
+
+// The settings document in the settings row of a record.db (empty when there is none).
+inline QString stored_setting(const QString& path) {
+    QString text;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "peek");
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec("SELECT SETTING FROM RECORD WHERE USER_ID='admin'") && q.next())
+                text = q.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase("peek");
+    return text;
+}

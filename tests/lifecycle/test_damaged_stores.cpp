@@ -56,21 +56,6 @@ void seed_library(const QString& path, const QJsonObject& settings, int rows) {
     QSqlDatabase::removeDatabase("seed");
 }
 
-QString setting_of(const QString& path) {
-    QString text;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "peek");
-        db.setDatabaseName(path);
-        if (db.open()) {
-            QSqlQuery q(db);
-            if (q.exec("SELECT SETTING FROM RECORD WHERE USER_ID='admin'") && q.next())
-                text = q.value(0).toString();
-        }
-    }
-    QSqlDatabase::removeDatabase("peek");
-    return text;
-}
-
 // Overwrites one leaf page of the library table, in the middle of the file, with garbage.
 void damage_a_page(const QString& path) {
     int page_size = 0, page = 0;
@@ -244,7 +229,7 @@ private slots:
         const QStringList copies = QDir(run.data_dir()).entryList({"record.db.corrupt-*"}, QDir::Files);
         QCOMPARE(copies.size(), 1);
         QVERIFY(bytes_of(run.data_dir() + "/" + copies.first()) == garbage);
-        QVERIFY(!setting_of(run.db_path()).isEmpty());
+        QVERIFY(!stored_setting(run.db_path()).isEmpty());
     }
 
     // Locked at start: the recording goes to the user's folder in the user's
@@ -275,7 +260,7 @@ private slots:
         QVERIFY(run.wait_for_log("kept library change(s) are written"));
         end_cleanly(p);
         QVERIFY(run.library().contains(mine + "/video/" + files.first()));
-        const QJsonObject now = QJsonDocument::fromJson(setting_of(run.db_path()).toUtf8()).object();
+        const QJsonObject now = QJsonDocument::fromJson(stored_setting(run.db_path()).toUtf8()).object();
         QCOMPARE(now.value("record_path").toString(), mine);
         QCOMPARE(now.value("video_format").toString(), QString("MKV"));
     }

@@ -129,21 +129,6 @@ void seed_database(const QString& path, const QString& setting) {
     QSqlDatabase::removeDatabase("seed");
 }
 
-QString stored_setting(const QString& path) {
-    QString text;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "peek");
-        db.setDatabaseName(path);
-        if (db.open()) {
-            QSqlQuery q(db);
-            if (q.exec("SELECT SETTING FROM RECORD WHERE USER_ID='admin'") && q.next())
-                text = q.value(0).toString();
-        }
-    }
-    QSqlDatabase::removeDatabase("peek");
-    return text;
-}
-
 // Ends the program as a session ending would and checks it went through its shutdown.
 void terminate_cleanly(QProcess* p) {
     // A process that already ended has no id: kill(0) would end the test itself.
