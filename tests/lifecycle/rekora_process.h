@@ -173,10 +173,26 @@ public:
     }
 
     // From the home page: the screen page, then its start hotkey; true once the
-    // control bar is up and the engine's output writes the file. Each step waits
-    // on what the program reports, with a bound of its own that a loaded machine
-    // does not reach; the step that did not come is named.
+    // control bar is up and the engine's output writes the file.
     bool start_screen_recording(QProcess* p) {
+        return start_recording(p, {1, QPoint(234, 135), "screen", "start video record", true});
+    }
+    // The same through the sound page; true once the sound output has begun.
+    bool start_sound_recording(QProcess* p) {
+        return start_recording(p, {4, QPoint(641, 135), "sound", "start audio record", false});
+    }
+
+    // A page of the home page and what its start logs.
+    struct recording_page {
+        int number;
+        QPoint card;
+        const char* name;
+        const char* start_line;
+        bool with_bar;  // the control bar shows as well
+    };
+    // Each step waits on what the program reports, with a bound of its own that
+    // a loaded machine does not reach; the step that did not come is named.
+    bool start_recording(QProcess* p, const recording_page& page) {
         const qint64 pid = p->processId();
         QElapsedTimer clock;
         clock.start();
@@ -195,12 +211,13 @@ public:
         if (!wait_until([&] { return output(p).contains("registerHotkey: \"F7\""); }, 30000))
             return fail("F7 was not taken within 30 s of the main window showing");
         step("F7 taken");
-        const int shown = log().count("] main window page: 1");
-        click(window, QPoint(234, 135));
-        if (!wait_for_log("] main window page: 1", 30000, shown + 1))
-            return fail("the click on the screen card did not open the screen page");
-        step("screen page");
-        const int started = log().count("start video record");
+        const QString page_line = QString("] main window page: %1").arg(page.number);
+        const int shown = log().count(page_line);
+        click(window, page.card);
+        if (!wait_for_log(page_line, 30000, shown + 1))
+            return fail(qPrintable(QString("the click on the %1 card did not open its page").arg(page.name)));
+        step("page");
+        const int started = log().count(page.start_line);
         const int heard = log().count(kStartKeyLine);
         // A user presses again when the program shows no sign of the first press
         // (or had its hotkeys resting); once it acts on the key, the start is
@@ -214,15 +231,15 @@ public:
         }
         if (!taken)
             return fail("three presses of F7 did not reach the program");
-        if (!wait_until([&] { return log().count("start video record") > started && !control_bar(pid).isEmpty(); },
+        if (!wait_until([&] { return log().count(page.start_line) > started && (!page.with_bar || !control_bar(pid).isEmpty()); },
                         60000))
             return fail(qPrintable(QString("F7 started no recording within 60 s of reaching the program (control bar "
                                            "%1, %2 recording starts logged)")
                                        .arg(control_bar(pid).isEmpty() ? "absent" : "shown")
-                                       .arg(log().count("start video record") - started)));
+                                       .arg(log().count(page.start_line) - started)));
         step("recording");
         if (clock.elapsed() > 20000 || press > 1)
-            qInfo("a slow start of the recording: %s", qPrintable(steps.join(", ")));
+            qInfo("a slow start of the %s recording: %s", page.name, qPrintable(steps.join(", ")));
         return true;
     }
 

@@ -168,53 +168,6 @@ void kill_hard(QProcess* p) {
 
 QString audio_folder(const rekora_process& run) { return run.home() + "/.config/Rekora/audio"; }
 
-// From the home page: the sound page, then its start hotkey; true once the
-// control bar is up and the sound output has begun. As the screen start does:
-// each step waits on what the program reports, with a bound of its own that a
-// loaded machine does not reach, and the step that did not come is named.
-bool start_sound_recording(rekora_process& run, QProcess* p) {
-    const qint64 pid = p->processId();
-    QElapsedTimer clock;
-    clock.start();
-    QStringList steps;
-    auto step = [&](const char* what) { steps << QString("%1 at %2 s").arg(what).arg(clock.elapsed() / 1000.0); };
-    auto fail = [&](const char* why) {
-        qWarning("%s (%s)", why, qPrintable(steps.join(", ")));
-        return false;
-    };
-    QString window;
-    if (!rekora_process::wait_until([&] { return !(window = run.main_window(pid)).isEmpty(); }, 60000))
-        return fail("no main window within 60 s");
-    step("main window");
-    // The hotkeys are registered a moment after the window is set up.
-    if (!rekora_process::wait_until([&] { return run.output(p).contains("registerHotkey: \"F7\""); }, 30000))
-        return fail("F7 was not taken within 30 s of the main window showing");
-    step("F7 taken");
-    const int shown = run.log().count("] main window page: 4");
-    run.click(window, QPoint(641, 135));
-    if (!run.wait_for_log("] main window page: 4", 30000, shown + 1))
-        return fail("the click on the sound card did not open the sound page");
-    step("sound page");
-    const int started = run.log().count("start audio record");
-    const int heard = run.log().count("] hotkey pressed: hotkey_start_or_stop_record");
-    // Pressed again only when the program shows no sign of the press.
-    bool taken = false;
-    int press = 0;
-    for (; press < 3 && !taken; ++press) {
-        run.xdotool({"key", "F7"});
-        taken = run.wait_for_log("] hotkey pressed: hotkey_start_or_stop_record", 20000, heard + 1);
-        step(taken ? "F7 acted on" : "F7 not acted on");
-    }
-    if (!taken)
-        return fail("three presses of F7 did not reach the program");
-    if (!run.wait_for_log("start audio record", 60000, started + 1))
-        return fail("F7 started no sound recording within 60 s of reaching the program");
-    step("recording");
-    if (clock.elapsed() > 20000 || press > 1)
-        qInfo("a slow start of the sound recording: %s", qPrintable(steps.join(", ")));
-    return true;
-}
-
 // The one file in a folder, once it holds at least `bytes`.
 QString file_with(const QString& folder, qint64 bytes, int timeout_ms = 40000) {
     QElapsedTimer t;
@@ -456,7 +409,7 @@ private slots:
         }
 
         QProcess* sound = run.start(display.name());
-        QVERIFY(start_sound_recording(run, sound));
+        QVERIFY(run.start_sound_recording(sound));
         // Over two seconds of 16-bit stereo at 48 kHz.
         const QString wav = file_with(audio_folder(run), 2 * 4 * 48000 + 4096);
         QVERIFY2(!wav.isEmpty(), qPrintable(QDir(audio_folder(run)).entryList(QDir::Files).join(", ")));
