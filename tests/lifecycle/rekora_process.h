@@ -320,3 +320,13 @@ inline QString stored_setting(const QString& path) {
     QSqlDatabase::removeDatabase("peek");
     return text;
 }
+
+// Ends the program as a session ending would and checks it went through its shutdown.
+inline void terminate_cleanly(QProcess* p) {
+    // A process that already ended has no id: kill(0) would end the test itself.
+    QCOMPARE(p->state(), QProcess::Running);
+    ::kill(static_cast<pid_t>(p->processId()), SIGTERM);
+    QVERIFY2(p->waitForFinished(20000), "the program did not end after SIGTERM");
+    QVERIFY2(p->exitStatus() == QProcess::NormalExit, qPrintable(QString("ended by signal %1").arg(p->exitCode())));
+    QCOMPARE(p->exitCode(), 0);
+}

@@ -85,14 +85,6 @@ QByteArray bytes_of(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void end_cleanly(QProcess* p) {
-    QCOMPARE(p->state(), QProcess::Running);
-    ::kill(static_cast<pid_t>(p->processId()), SIGTERM);
-    QVERIFY2(p->waitForFinished(20000), "the program did not end after SIGTERM");
-    QCOMPARE(p->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(p->exitCode(), 0);
-}
-
 // The notice as it is on the screen: waits until the toast's dark strip is
 // drawn over the main window (a row of it darker than anything the window
 // paints), then keeps the screen under `name` in $REKORA_NOTICE_SHOTS (when
@@ -193,7 +185,7 @@ private slots:
         QVERIFY(record_two_seconds(run, p, run.videos()));
         QTRY_VERIFY_WITH_TIMEOUT(run.library().size() == kept + 1, 20000);
         QVERIFY(!run.log().contains("could not be added to the library"));
-        end_cleanly(p);
+        terminate_cleanly(p);
         const QStringList files = run.recordings();
         QCOMPARE(files.size(), 1);
         QVERIFY(files.first().endsWith(".mkv"));
@@ -202,7 +194,7 @@ private slots:
         // Once: the next start finds a sound file and says nothing of it.
         QProcess* again = run.start(display.name());
         QVERIFY(run.wait_until_up());
-        end_cleanly(again);
+        terminate_cleanly(again);
         QCOMPARE(run.log().count("told: Die Bibliotheksdatei"), 1);
         QCOMPARE(QDir(run.data_dir()).entryList({"record.db.corrupt-*"}).size(), 1);
         QCOMPARE(run.library().size(), kept + 1);
@@ -225,7 +217,7 @@ private slots:
                                  "damaged file is kept as " + run.data_dir() + "/record.db.corrupt-",
                                  60000));
         QVERIFY(notice_on_screen(run, p, "damaged-library-en"));
-        end_cleanly(p);
+        terminate_cleanly(p);
         const QStringList copies = QDir(run.data_dir()).entryList({"record.db.corrupt-*"}, QDir::Files);
         QCOMPARE(copies.size(), 1);
         QVERIFY(bytes_of(run.data_dir() + "/" + copies.first()) == garbage);
@@ -242,7 +234,7 @@ private slots:
         // A run that read them, as every run before the lock did.
         QProcess* first = run.start(display.name());
         QVERIFY(run.wait_until_up());
-        end_cleanly(first);
+        terminate_cleanly(first);
 
         testkit::db_lock lock(run.db_path());
         QVERIFY(lock.ok());
@@ -258,7 +250,7 @@ private slots:
         // Filed once the lock goes, and the stored settings are the user's still.
         lock.release();
         QVERIFY(run.wait_for_log("kept library change(s) are written"));
-        end_cleanly(p);
+        terminate_cleanly(p);
         QVERIFY(run.library().contains(mine + "/video/" + files.first()));
         const QJsonObject now = QJsonDocument::fromJson(stored_setting(run.db_path()).toUtf8()).object();
         QCOMPARE(now.value("record_path").toString(), mine);
@@ -284,7 +276,7 @@ private slots:
         QVERIFY(log.indexOf(told) < log.indexOf("start video record"));
         QCOMPARE(log.count("told: "), 1);
         lock.release();
-        end_cleanly(p);
+        terminate_cleanly(p);
     }
 
     // A garbage record.db.pending and config.ini: each set aside as it was,
@@ -303,7 +295,7 @@ private slots:
         QProcess* p = run.start(display.name());
         QVERIFY(run.wait_for_log("told: Bibliotheksänderungen aus der letzten Sitzung konnten nicht gelesen werden", 60000));
         QVERIFY(notice_on_screen(run, p, "side-files-de"));
-        end_cleanly(p);
+        terminate_cleanly(p);
         const QString log = run.log();
         const QString told = log.mid(log.indexOf("told: "));
         QVERIFY(told.contains("Die Einstellungen der geplanten Aufnahme konnten nicht gelesen werden"));
@@ -322,7 +314,7 @@ private slots:
 
         QProcess* again = run.start(display.name());
         QVERIFY(run.wait_until_up());
-        end_cleanly(again);
+        terminate_cleanly(again);
         QCOMPARE(run.log().count("told: "), 1);
     }
 };

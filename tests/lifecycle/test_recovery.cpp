@@ -147,15 +147,6 @@ QByteArray sha1_of(const QString& path) {
     return hash.result().toHex();
 }
 
-// Ends the program as a session ending would and checks it went through its shutdown.
-void terminate_cleanly(QProcess* p) {
-    QCOMPARE(p->state(), QProcess::Running);
-    ::kill(static_cast<pid_t>(p->processId()), SIGTERM);
-    QVERIFY2(p->waitForFinished(20000), "the program did not end after SIGTERM");
-    QCOMPARE(p->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(p->exitCode(), 0);
-}
-
 // Killed as a crash kills it: no shutdown, nothing finished, the mouse-hook child too.
 void kill_hard(QProcess* p) {
     QCOMPARE(p->state(), QProcess::Running);
