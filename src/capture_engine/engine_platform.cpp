@@ -216,9 +216,7 @@ void translate_output_settings(obs_data_t* settings) {
     }
     QString options = QString::fromUtf8(obs_data_get_string(settings, "video_settings"));
     if (encoder == QLatin1String("libx264")) {
-        // One thread per core wakes a dozen threads a frame for little work:
-        // four cost measurably less CPU, with no frame lagging.
-        if (!options.contains(QLatin1String("threads="))) options = (options + " threads=4").trimmed();
+        // The thread count follows the picture's size, where it is known (the file output).
     } else if (encoder == QLatin1String("libvpx-vp9") && !options.contains(QLatin1String("deadline="))) {
         // The default "good" deadline, and looking ahead, cannot keep up with a live canvas.
         options = (options + " deadline=realtime cpu-used=8 lag-in-frames=0").trimmed();

@@ -3,7 +3,9 @@
 #include <obs-module.h>
 #include <util/platform.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -135,6 +137,18 @@ void apply_options(AVCodecContext* enc, const char* text) {
     av_dict_free(&options);
 }
 
+} // namespace
+
+int x264_threads(int width, int height) {
+    // One thread per core wakes a dozen threads a frame for little work: four
+    // cost measurably less CPU at 1080p with no frame lagging. A larger
+    // picture takes longer a frame, so more frames are kept in flight.
+    const double area = double(width) * height / (1920.0 * 1080.0);
+    return std::clamp(int(std::lround(4.0 * std::sqrt(area))), 4, 8);
+}
+
+namespace {
+
 AVPixelFormat pixel_format(video_format f) {
     switch (f) {
         case VIDEO_FORMAT_NV12: return AV_PIX_FMT_NV12;
@@ -189,7 +203,10 @@ bool open_video(video_file_writer* w, obs_data_t* settings, const video_output_i
     enc->color_range = info->range == VIDEO_RANGE_FULL ? AVCOL_RANGE_JPEG : AVCOL_RANGE_MPEG;
     if (w->fmt->oformat->flags & AVFMT_GLOBALHEADER) enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     // What the engine's file output chose for x264 before the recording's own options.
-    if (std::string(codec->name) == "libx264") av_opt_set(enc->priv_data, "preset", "veryfast", 0);
+    if (std::string(codec->name) == "libx264") {
+        av_opt_set(enc->priv_data, "preset", "veryfast", 0);
+        enc->thread_count = x264_threads(enc->width, enc->height);
+    }
     apply_options(enc, obs_data_get_string(settings, "video_settings"));
     const int ret = avcodec_open2(enc, codec, nullptr);
     if (ret < 0) return fail(w, std::string("cannot open encoder ") + codec->name + ": " + ff::error_text(ret));
