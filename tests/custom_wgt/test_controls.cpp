@@ -1,6 +1,7 @@
 // Widget bases, the dimming mask, buttons, small controls, hints and menus,
 // driven with real events.
 #include <QDateTime>
+#include <utility>
 #include <QGraphicsEffect>
 #include <QLabel>
 #include <QPushButton>
@@ -304,16 +305,20 @@ void TestControls::image_buttons_hover_and_press() {
     mouse::release(&lb, QPoint(3, 3), Qt::RightButton);
     mouse::press(&vb, QPoint(3, 3), Qt::RightButton);
     QCOMPARE(level_click.count() + vertical_click.count(), 0);
-    // The level button clicks on the release over it, as a push button does.
-    mouse::press(&lb, QPoint(3, 3));
-    QCOMPARE(level_click.count(), 0);
-    mouse::release(&lb, QPoint(3, 3));
-    QCOMPARE(level_click.count(), 1);
-    mouse::press(&lb, QPoint(3, 3));
-    mouse::release(&lb, QPoint(-20, 3));
-    QCOMPARE(level_click.count(), 1);
-    mouse::press(&vb, QPoint(3, 3));
-    QCOMPARE(vertical_click.count(), 1);
+    // Both click on the release over them, as a push button does: a tile
+    // that opened its page on the press left the page without its first click.
+    const std::pair<QWidget*, QSignalSpy*> buttons[] = {{&lb, &level_click}, {&vb, &vertical_click}};
+    for (const auto& [button, clicks] : buttons) {
+        mouse::press(button, QPoint(3, 3));
+        QCOMPARE(clicks->count(), 0);
+        mouse::release(button, QPoint(3, 3));
+        QCOMPARE(clicks->count(), 1);
+        mouse::press(button, QPoint(3, 3));
+        mouse::release(button, QPoint(-20, 3));
+        QCOMPARE(clicks->count(), 1);
+        mouse::release(button, QPoint(3, 3));  // a release with no press of its own
+        QCOMPARE(clicks->count(), 1);
+    }
 }
 
 void TestControls::image_btn_strip_frames() {

@@ -110,8 +110,20 @@ void image_btn_vertical::leaveEvent(QEvent* e) {
 
 void image_btn_vertical::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton)
-        emit clicked();
+        m_pressed = true;
     QWidget::mousePressEvent(e);
+}
+
+// On the release, as a push button: a tile that opened its page on the press
+// hid this window with the button still down, and the page lost its first click.
+void image_btn_vertical::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) {
+        const bool click = m_pressed && rect().contains(e->pos());
+        m_pressed = false;
+        if (click)
+            emit clicked();
+    }
+    QWidget::mouseReleaseEvent(e);
 }
 
 void image_btn_vertical::paintEvent(QPaintEvent* e) {

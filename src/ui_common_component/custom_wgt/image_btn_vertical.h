@@ -30,6 +30,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void enterEvent(QEvent* e) override;
     void leaveEvent(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
@@ -56,4 +57,5 @@ private:
     QString m_color_normal;
     QString m_color_hover;
     QString m_color_pressed;
+    bool m_pressed = false;
 };
