@@ -4,7 +4,9 @@
 //      overlay on the screen, seen in the root window's pixels from a thread
 //      of its own (goal: 120 ms in the worst of 10);
 //   2. OK on a 1720 x 880 selection to the PNG written and listed.
-//   bench_screenshot [rounds]
+//   bench_screenshot [rounds] [--busy N]
+// With --busy N, N processes spin meanwhile (the goal holds on a loaded
+// machine too); the machine's load is printed beside the figures.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,16 +14,21 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
+#include <QEventLoop>
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <dlfcn.h>
+#include <memory>
 #include <thread>
 #include <vector>
 
 #include "capture_screen.h"
 #include "record_config.h"
 #include "record_gmain.h"
+#include "testkit/bench_clock.h"
+#include "testkit/tied_process.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -92,7 +99,13 @@ int main(int argc, char* argv[]) {
     for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
         qputenv(var, home.path().toLocal8Bit());
     QApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
+    int rounds = 10, busy = 0;
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--busy" && i + 1 < argc)
+            busy = std::max(0, atoi(argv[++i]));
+        else
+            rounds = std::max(1, atoi(argv[i]));
+    }
     void* xtst = dlopen("libXtst.so.6", RTLD_NOW);
     auto fake_key = xtst ? reinterpret_cast<fake_key_fn>(dlsym(xtst, "XTestFakeKeyEvent")) : nullptr;
     if (!fake_key) {
@@ -106,10 +119,7 @@ int main(int argc, char* argv[]) {
     gmain->change_wgt(home_frame);
     // The main window registers its hotkeys a moment after it is set up; it
     // is out of the way, as a user's would be somewhere.
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 1500)
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    testkit::run_events(1500);
     // XTest types through a keyboard device of its own: the first key from it
     // makes every client load that device's keymap, which a user's keyboard,
     // long in use, never costs. One key of it first, outside the rounds.
@@ -120,17 +130,26 @@ int main(int argc, char* argv[]) {
         fake_key(display, shift, False, 0);
         XCloseDisplay(display);
     }
-    settle.restart();
-    while (settle.elapsed() < 500)
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    testkit::run_events(500);
+
+    std::vector<std::unique_ptr<testkit::tied_process>> load;
+    for (int i = 0; i < busy; ++i) {
+        load.push_back(std::make_unique<testkit::tied_process>());
+        load.back()->start("sh", {"-c", "while :; do :; done"});
+    }
+    const double load_before = testkit::load_now();
 
     std::vector<double> to_overlay, to_file;
     for (int i = 0; i < rounds; ++i) {
         const int files_before = QDir(record_config::instance()->record_path + "/picture").count();
         std::atomic<double> seen{-2};
-        std::thread presser([&] { seen = hotkey_to_overlay(fake_key); });
-        while (seen == -2)
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        // The program's event loop sleeps between events meanwhile, as it does for a user.
+        QEventLoop until_seen;
+        std::thread presser([&] {
+            seen = hotkey_to_overlay(fake_key);
+            QMetaObject::invokeMethod(&until_seen, "quit", Qt::QueuedConnection);
+        });
+        until_seen.exec();
         presser.join();
         to_overlay.push_back(seen);
         capture_screen* overlay = gmain->m_capture_screen;
@@ -149,10 +168,11 @@ int main(int argc, char* argv[]) {
         if (QDir(record_config::instance()->record_path + "/picture").count() <= uint(files_before))
             std::printf("round %d: no picture written (same second as the last one?)\n", i);
         // The main window comes back; picture names change by the second.
-        settle.restart();
-        while (settle.elapsed() < 1000)
-            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        testkit::run_events(1000);
     }
+    const double load_after = testkit::load_now();
+    load.clear();
+    std::printf("%d busy processes, load %.1f to %.1f\n", busy, load_before, load_after);
     std::sort(to_overlay.begin(), to_overlay.end());
     std::printf("hotkey to overlay on the screen: median %.1f ms, spread %.1f-%.1f ms, worst %.1f ms of %d "
                 "(goal 120 ms)\n",

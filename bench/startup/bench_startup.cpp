@@ -36,6 +36,8 @@
 #include <time.h>
 #include <xcb/xcb.h>
 
+#include "testkit/bench_clock.h"
+
 namespace {
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
@@ -257,17 +259,6 @@ void report(const char* name, const std::vector<start_times>& runs, bool ours = 
     }
 }
 
-// The system's load when a figure is taken: the machine is shared.
-double load_now() {
-    double one = -1;
-    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
-        if (std::fscanf(f, "%lf", &one) != 1)
-            one = -1;
-        std::fclose(f);
-    }
-    return one;
-}
-
 void report_ratio(const char* name, const std::vector<double>& a, const std::vector<double>& b) {
     std::vector<double> r;
     for (size_t i = 0; i < a.size() && i < b.size(); ++i)
@@ -324,7 +315,7 @@ int main(int argc, char* argv[]) {
     d.pid = atom(d.c, "_NET_WM_PID");
 
     for (int round = 0; round < rounds; ++round) {
-        loads.push_back(load_now());
+        loads.push_back(testkit::load_now());
         for (side& s : sides) {
             QTemporaryDir home;
             s.first.push_back(time_to_window(s.program, home.path(), d));

@@ -169,6 +169,10 @@ unsigned char* MediaInfoReader::getFirstFrame(int& width, int& height) {
         if (!m_decoder) {
             const AVCodec* codec = avcodec_find_decoder(par->codec_id);
             m_decoder = codec ? avcodec_alloc_context3(codec) : nullptr;
+            // One picture is wanted: a decoder with frame threads gives its first
+            // only after a packet for each thread (and starts them all first).
+            if (m_decoder)
+                m_decoder->thread_count = 1;
             if (!m_decoder || avcodec_parameters_to_context(m_decoder, par) < 0 ||
                 avcodec_open2(m_decoder, codec, nullptr) < 0) {
                 avcodec_free_context(&m_decoder);

@@ -208,6 +208,18 @@ void obs_manage::hold_engine_picture(bool hold) {
     apply_video();
 }
 
+void obs_manage::keep_video_ready(bool ready) {
+    if (ready == m_keep_ready) return;
+    m_keep_ready = ready;
+    if (!ready) {
+        apply_video();
+        return;
+    }
+    QTimer::singleShot(ready_delay_ms, this, [this] {
+        if (m_keep_ready) apply_video();
+    });
+}
+
 int obs_manage::apply_video() {
     if (!m_canvas.base_width || !obs_initialized()) return OBS_VIDEO_FAIL;
     const bool renders = picture_needed();
@@ -216,7 +228,7 @@ int obs_manage::apply_video() {
     // and nothing renders. A recording of any kind needs it: its pause is timed
     // by the engine's video clock.
     const bool first = !m_applied.base_width;  // the engine has no video yet
-    if (first && !renders && !m_feed && !m_record_handle && !m_video_wanted) {
+    if (first && !renders && !m_feed && !m_record_handle && !m_video_wanted && !m_keep_ready) {
         m_renders = false;
         return OBS_VIDEO_SUCCESS;
     }
@@ -224,8 +236,9 @@ int obs_manage::apply_video() {
     if (!renders) {
         ovi.base_width = ovi.output_width = rest_size;
         ovi.base_height = ovi.output_height = rest_size;
-        // The file output times a feed's frames by the engine's own rate.
-        if (!m_feed) {
+        // The file output times a feed's frames (its pause) by the engine's
+        // own rate; a page that records soon keeps it.
+        if (!m_feed && !m_keep_ready) {
             ovi.fps_num = rest_fps;
             ovi.fps_den = 1;
         }

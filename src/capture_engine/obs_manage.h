@@ -133,6 +133,12 @@ public:
     // A recording of the engine's own picture holds it rendering from before
     // its start until after its stop.
     void hold_engine_picture(bool hold);
+    // While a page that starts recordings is open, the engine's video is kept
+    // made (its graphics loaded) and at the recording's frame rate, resting on
+    // its tiny canvas: a recording's start then resets no video, which on a
+    // loaded machine took from 0.1 s to half a second (the first one loads the
+    // graphics). Made a moment after it is asked for, so the page opens first.
+    void keep_video_ready(bool ready);
 
     // Available operations the recording flow does not use.
     void uninit();
@@ -254,5 +260,7 @@ private:
     // second is what a recording's start may wait for the engine to wake.
     static constexpr uint32_t rest_size = 64;
     static constexpr uint32_t rest_fps = 4;
+    bool m_keep_ready = false;
+    static constexpr int ready_delay_ms = 300;
     static constexpr int sound_server_settle_ms = 1000;
 };

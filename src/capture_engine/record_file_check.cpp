@@ -38,6 +38,8 @@ bool open_decoder(reading& r, int index) {
     const AVCodecParameters* par = r.input->streams[index]->codecpar;
     const AVCodec* codec = avcodec_find_decoder(par->codec_id);
     r.decoder = codec ? avcodec_alloc_context3(codec) : nullptr;
+    // One picture is decoded: frame threads would want a packet each before the first.
+    if (r.decoder) r.decoder->thread_count = 1;
     return r.decoder && avcodec_parameters_to_context(r.decoder, par) >= 0 &&
            avcodec_open2(r.decoder, codec, nullptr) >= 0;
 }

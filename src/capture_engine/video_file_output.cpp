@@ -49,6 +49,7 @@ struct video_file_writer {
     uint64_t started_ns = 0;
     bool video_begun = false, audio_begun = false;
     std::atomic<uint64_t> bytes{0};
+    std::atomic<int64_t> frames_taken{0};
     std::atomic<int> write_error{0};
 };
 
@@ -269,6 +270,7 @@ bool open_file(video_file_writer* w, obs_data_t* settings) {
         return fail(w, std::string("cannot write the header: ") + ff::error_text(ret));
     }
     w->frames = 0;
+    w->frames_taken = 0;
     w->bytes = 0;
     w->write_error = 0;
     return true;
@@ -289,10 +291,16 @@ void failure_code_proc(void* data, calldata_t* cd) {
     calldata_set_int(cd, "code", ff::output_code(static_cast<video_file_writer*>(data)->write_error));
 }
 
+// "void frames_taken(out int count)": frames handed to the encoder; any thread.
+void frames_taken_proc(void* data, calldata_t* cd) {
+    calldata_set_int(cd, "count", static_cast<video_file_writer*>(data)->frames_taken);
+}
+
 void* output_create(obs_data_t*, obs_output_t* output) {
     auto* w = new video_file_writer;
     w->output = output;
     proc_handler_add(obs_output_get_proc_handler(output), "void failure_code(out int code)", failure_code_proc, w);
+    proc_handler_add(obs_output_get_proc_handler(output), "void frames_taken(out int count)", frames_taken_proc, w);
     return w;
 }
 
@@ -367,7 +375,10 @@ void output_video(void* data, video_data* frame) {
         f->colorspace = w->venc->colorspace;
         f->pts = w->frames++;
         failed = !copy_planes(w, frame, f) || avcodec_send_frame(w->venc, f) < 0 || !drain_video(w);
-        if (failed) w->open = false;
+        if (failed)
+            w->open = false;
+        else
+            ++w->frames_taken;
     }
     if (failed) signal_failure(w);
 }

@@ -10,7 +10,9 @@
 // lost. Video timestamps count frames and sound timestamps samples, so a pause
 // leaves no gap. Procedure "void failure_code(out int code)": why the file
 // could not be written, as a stop code (OBS_OUTPUT_NO_SPACE for no room), also
-// for a start that failed.
+// for a start that failed. Procedure "void frames_taken(out int count)": the
+// recording's frames handed to its encoder so far (the engine's own frame count
+// also counts the frames from before the start, which the file does not take).
 
 inline constexpr const char* video_file_output_id = "video_file_output";
 

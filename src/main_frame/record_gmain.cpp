@@ -533,10 +533,14 @@ void record_gmain::screenshot(QWidget* window) {
         return;
     // The overlay takes the keyboard; the window that had it gets it back.
     m_active_before_capture = window_place::active_window();
-    // Off the screen before the grab.
+    // The overlay's window is made while the main window leaves the screen;
+    // its picture is taken once that has gone.
+    auto make = [this] { m_capture_screen = new capture_screen(nullptr, false); };
     if (record_config::instance()->screenshot_is_hide && was_visible)
-        window_place::hide_off_screen(target);
-    m_capture_screen = new capture_screen(nullptr);
+        window_place::hide_off_screen(target, make);
+    else
+        make();
+    m_capture_screen->freeze();
     m_capture_screen->show();
     connect(m_capture_screen, &capture_screen::sig_capture_finish, this,
             [this, target, was_visible](QPixmap img, bool pin) { on_capture_finish(img, pin, target, was_visible); });

@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QPropertyAnimation>
 #include <QTemporaryFile>
+#include <QtConcurrent>
 #include <QCursor>
 #include <QTimer>
 #include <QWindow>
@@ -600,17 +601,44 @@ void record_control_bar::flac_reset_encoder() {
     }
 }
 
+QString record_control_bar::cover_path(const QString& path, const QString& record_path) {
+    return record_path + "/cover/" + QFileInfo(path).fileName() + ".png";
+}
+
+namespace {
+bool has_cover(record_frame page) {
+    return page == desktop_frame || page == window_frame || page == webcam_frame;
+}
+}  // namespace
+
+QFuture<QImage> record_control_bar::start_cover(record_frame page, const QString& path, const QString& record_path) {
+    if (!has_cover(page)) {
+        QFutureInterface<QImage> none;
+        none.reportStarted();
+        const QImage no_cover;
+        none.reportFinished(&no_cover);
+        return none.future();
+    }
+    const QString cover = cover_path(path, record_path);
+    return QtConcurrent::run([path, cover] { return cfile::get_background_cover(path, cover); });
+}
+
 QString record_control_bar::media_extend(record_frame page, const QString& path, const QString& record_path) {
+    return media_extend(page, path, record_path, start_cover(page, path, record_path));
+}
+
+QString record_control_bar::media_extend(record_frame page, const QString& path, const QString& record_path,
+                                         QFuture<QImage> cover) {
     QString size;
     int duration = 0;
     cfile::get_media_info(path, size, duration);
     if (duration < 0)
         duration = 0;
     QJsonObject extend;
-    if (page == desktop_frame || page == window_frame || page == webcam_frame) {
-        const QString cover = record_path + "/cover/" + QFileInfo(path).fileName() + ".png";
-        record_file_item::keep_tile_of(cover, cfile::get_background_cover(path, cover));
-        extend.insert("cover", cover);
+    if (has_cover(page)) {
+        const QString file = cover_path(path, record_path);
+        record_file_item::keep_tile_of(file, cover.result());
+        extend.insert("cover", file);
         extend.insert("duration", duration);
         extend.insert("size", size);
         extend.insert("type", 0);
@@ -671,10 +699,13 @@ QString record_control_bar::stop_notice(record_failure failure, const QString& p
 void record_control_bar::save_db_logic() {
     // Only what plays reaches the library; a file that does not read is kept for the user.
     QString reason;
+    const QString record_path = record_config::instance()->record_path;
+    // The cover is made while the file is checked: both only read the finished file.
+    QFuture<QImage> cover = start_cover(m_page, m_record_path, record_path);
     const bool plays = record_file_check::reads(m_record_path, &reason);
     bool filed = false;
     if (plays) {
-        const QString extend = media_extend(m_page, m_record_path, record_config::instance()->record_path);
+        const QString extend = media_extend(m_page, m_record_path, record_path, cover);
         filed = sqlite::instance()->insert_media(m_record_path, extend);
         if (!filed)
             LOG(INFO) << "library row not written for " << m_record_path.toStdString();
@@ -683,6 +714,9 @@ void record_control_bar::save_db_logic() {
                   << reason.toStdString() << ")";
         // The user is told now; the next start does not try it again.
         recording_journal::end(m_record_path);
+        // Nor is the cover made meanwhile kept for it.
+        if (!cover.result().isNull())
+            QFile::remove(cover_path(m_record_path, record_path));
     }
     const QString notice = stop_notice(m_failure, m_record_path, QFileInfo::exists(m_record_path), plays, filed);
     if (notice.isEmpty())

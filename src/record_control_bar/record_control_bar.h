@@ -4,6 +4,8 @@
 // counts the running seconds, applies the automatic stop, answers the
 // recording hotkeys while shown, and ends the recording with its stop sequence.
 
+#include <QFuture>
+#include <QImage>
 #include <QPointer>
 #include <QString>
 
@@ -57,6 +59,14 @@ public:
     static QString flac_temp_template(const QString& recording);
     // The library document of a finished recording on a page.
     static QString media_extend(record_frame page, const QString& path, const QString& record_path);
+    // The same with the cover begun by start_cover for the same recording, awaited here.
+    static QString media_extend(record_frame page, const QString& path, const QString& record_path,
+                                QFuture<QImage> cover);
+    // Makes the cover of a finished video recording on a thread of the pool
+    // (its picture; null when none was saved), so the stop checks the file
+    // meanwhile; a finished future of a null picture for a sound recording.
+    static QFuture<QImage> start_cover(record_frame page, const QString& path, const QString& record_path);
+    static QString cover_path(const QString& path, const QString& record_path);
     // What the user is told once a recording into path has stopped: why its
     // output gave up, if it did, and what became of the file (still there,
     // plays, filed). Empty when all went well.

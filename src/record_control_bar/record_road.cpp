@@ -18,6 +18,11 @@ public:
         if (obs_manage* engine = obs_manage::unless_deferred())
             engine->close_monitor();
     }
+    void keep_engine_ready(bool ready) override {
+        // Nothing to let go of before the engine has started.
+        if (obs_manage* engine = ready ? obs_manage::instance() : obs_manage::unless_deferred())
+            engine->keep_video_ready(ready);
+    }
     void close_camera() override { obs_manage::instance()->close_camera(); }
     void open_audio_3a(bool mic, bool speaker) override { obs_manage::instance()->open_audio_3a(mic, speaker); }
     void start_record(video_quality level, int kbps, const QString& path) override {

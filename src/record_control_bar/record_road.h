@@ -32,6 +32,8 @@ public:
     // Engine: the screen item over region; origin_mode 0 makes region's corner the output's origin.
     virtual void open_monitor(int origin_mode, int screen_index, QRect region) = 0;
     virtual void close_monitor() = 0;
+    // While the page is open the engine stays ready to record at once (see obs_manage::keep_video_ready).
+    virtual void keep_engine_ready(bool ready) = 0;
     virtual void close_camera() = 0;
     // Gain and noise filters on the open sound sources, as the settings say.
     virtual void open_audio_3a(bool microphone_on, bool system_sound_on) = 0;

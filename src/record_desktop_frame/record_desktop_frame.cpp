@@ -236,8 +236,10 @@ void record_desktop_frame::reset_logic(bool home) {
     if (home) {
         m_webcam_preview->delete_hint();
         record_road::current()->close_monitor();
+        record_road::current()->keep_engine_ready(false);
         ui->sound_box->open_sound(false);
     } else {
+        record_road::current()->keep_engine_ready(true);
         ui->webcam_box->reset_camera_list();
         ui->mic_box->reset_microphone_list();
         ui->desktop_box->switch_btn_state(true);

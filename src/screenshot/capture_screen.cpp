@@ -1,6 +1,7 @@
 #include "capture_screen.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QFontMetrics>
 #include <QGraphicsScene>
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 #include <QScreen>
 
 #include <QX11Info>
+#include <atomic>
 #include <cstring>
 #include <sys/ipc.h>
 #include <sys/mman.h>
@@ -31,8 +33,54 @@ capture_screen::grab_source& grab_source_slot() {
 // The rectangle of the root window (device pixels) through shared memory: the
 // X server writes the picture straight into the program's memory instead of
 // sending 8 MB of a full-HD screen down the socket, and the picture keeps that
-// memory until it is released. Null where that cannot be.
-void release_shm(void* mem) { shmdt(mem); }
+// memory until it is released. The segment stays attached to the server for
+// the next screenshot, its pages already mapped, unless a picture still holds
+// it. Null where that cannot be.
+struct shm_segment {
+    void* mem = nullptr;
+    size_t bytes = 0;
+    xcb_shm_seg_t seg = 0;
+};
+
+// A picture holds the kept segment; its last copy may go on any thread.
+std::atomic<bool> kept_busy{false};
+
+shm_segment& kept_segment() {
+    static shm_segment kept;
+    return kept;
+}
+
+void drop_segment(xcb_connection_t* c, shm_segment& s) {
+    if (!s.mem)
+        return;
+    xcb_shm_detach(c, s.seg);
+    xcb_flush(c);
+    shmdt(s.mem);
+    s = shm_segment();
+}
+
+bool make_segment(xcb_connection_t* c, size_t bytes, shm_segment& s) {
+    const int shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+    if (shmid < 0)
+        return false;
+    void* mem = shmat(shmid, nullptr, 0);
+    // Gone once both sides let go of it, whatever happens next.
+    shmctl(shmid, IPC_RMID, nullptr);
+    if (mem == reinterpret_cast<void*>(-1))
+        return false;
+    s.mem = mem;
+    s.bytes = bytes;
+    s.seg = xcb_generate_id(c);
+    xcb_shm_attach(c, s.seg, uint32_t(shmid), 0);
+    return true;
+}
+
+void release_kept(void*) { kept_busy = false; }
+
+void release_shm(void* mem) {
+    // A segment of one picture: the server let go of it after the grab.
+    shmdt(mem);
+}
 
 QImage shm_grab(const QRect& r) {
     xcb_connection_t* c = QX11Info::isPlatformX11() ? QX11Info::connection() : nullptr;
@@ -40,40 +88,56 @@ QImage shm_grab(const QRect& r) {
     if (!c || r.isEmpty() || xcb_setup_roots_iterator(xcb_get_setup(c)).data->root_depth != 24)
         return QImage();
     const size_t bytes = size_t(r.width()) * size_t(r.height()) * 4;
-    const int shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-    if (shmid < 0)
-        return QImage();
-    void* mem = shmat(shmid, nullptr, 0);
-    // Gone once both sides let go of it, whatever happens next.
-    shmctl(shmid, IPC_RMID, nullptr);
-    if (mem == reinterpret_cast<void*>(-1))
-        return QImage();
-    const xcb_shm_seg_t seg = xcb_generate_id(c);
-    xcb_shm_attach(c, seg, uint32_t(shmid), 0);
+    shm_segment& kept = kept_segment();
+    shm_segment once;
+    shm_segment* use = &kept;
+    bool fresh = false;
+    if (kept_busy) {
+        // The last picture still holds it (its overlay not yet gone).
+        if (!make_segment(c, bytes, once))
+            return QImage();
+        use = &once;
+        fresh = true;
+    } else if (kept.bytes != bytes) {
+        drop_segment(c, kept);
+        if (!make_segment(c, bytes, kept))
+            return QImage();
+        fresh = true;
+    }
     const xcb_shm_get_image_cookie_t cookie =
         xcb_shm_get_image(c, QX11Info::appRootWindow(), int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()),
-                          uint16_t(r.height()), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, seg, 0);
+                          uint16_t(r.height()), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, use->seg, 0);
     xcb_flush(c);
 #ifdef MADV_POPULATE_WRITE
     // While the server copies the screen, this side maps the pages it will
     // read, instead of taking a page fault on each of them afterwards.
-    madvise(mem, bytes, MADV_POPULATE_WRITE);
+    if (fresh)
+        madvise(use->mem, bytes, MADV_POPULATE_WRITE);
 #endif
     xcb_shm_get_image_reply_t* reply = xcb_shm_get_image_reply(c, cookie, nullptr);
-    xcb_shm_detach(c, seg);
-    xcb_flush(c);
     const bool ok = reply != nullptr;
     free(reply);
+    if (use == &once) {
+        xcb_shm_detach(c, once.seg);
+        xcb_flush(c);
+    }
     if (!ok) {
-        shmdt(mem);
+        if (use == &once)
+            shmdt(once.mem);
+        else
+            drop_segment(c, kept);
         return QImage();
     }
     // The server leaves the fourth byte 0; Format_RGB32 wants it 0xFF.
-    quint32* pixel = static_cast<quint32*>(mem);
+    quint32* pixel = static_cast<quint32*>(use->mem);
     for (quint32* end = pixel + size_t(r.width()) * size_t(r.height()); pixel != end; ++pixel)
         *pixel |= 0xFF000000u;
-    return QImage(static_cast<uchar*>(mem), r.width(), r.height(), r.width() * 4, QImage::Format_RGB32, release_shm,
-                  mem);
+    if (use == &once)
+        return QImage(static_cast<uchar*>(once.mem), r.width(), r.height(), r.width() * 4, QImage::Format_RGB32,
+                      release_shm, once.mem);
+    kept_busy = true;
+    return QImage(static_cast<uchar*>(kept.mem), r.width(), r.height(), r.width() * 4, QImage::Format_RGB32,
+                  release_kept, nullptr);
 }
 
 QPixmap grab_primary_screen() {
@@ -103,14 +167,42 @@ QString button_style(const char* normal, const char* hover, const char* pressed)
 
 void capture_screen::set_grab_source(grab_source source) { grab_source_slot() = std::move(source); }
 
-capture_screen::capture_screen(QWidget* parent) : QWidget(parent) {
+capture_screen::capture_screen(QWidget* parent, bool freeze_now) : QWidget(parent) {
     initWindow();
     m_capture_state = 0;
     m_stretch_state = NotSelect;
     initStretchRect();
-    loadBackgroundPixmap();
     connect(m_ok_btn, &QPushButton::clicked, this, &capture_screen::onOK);
     connect(m_cancel_btn, &QPushButton::clicked, this, &capture_screen::onCancel);
+    if (freeze_now) {
+        freeze();
+        return;
+    }
+    // What show() would make, made now: the window with its properties and
+    // the full-screen buffer it is painted in, its pages touched once (the
+    // first paint into fresh pages cost more than the painting itself). The
+    // first paint covers it all before anything of it reaches the screen.
+    if (isWindow()) {
+        winId();
+        if (QBackingStore* store = backingStore()) {
+            store->resize(size());
+            const QRegion all(QRect(QPoint(0, 0), size()));
+            store->beginPaint(all);
+            if (QPaintDevice* device = store->paintDevice())
+                QPainter(device).fillRect(all.boundingRect(), Qt::black);
+            store->endPaint();
+        }
+    }
+}
+
+void capture_screen::freeze() {
+    if (m_frozen)
+        return;
+    m_frozen = true;
+    loadBackgroundPixmap();
+    // The picture covers the window: what lies under it is never seen, so Qt need not fill it first.
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 !m_load_pixmap.isNull() && QRect(QPoint(0, 0), m_load_pixmap.size() / devicePixelRatioF()).contains(rect()));
 }
 
 capture_screen::~capture_screen() { release_tools(); }

@@ -33,7 +33,13 @@ public:
         BottomCenterRect,
     };
 
-    explicit capture_screen(QWidget* parent = nullptr);
+    // With freeze_now false the window is made (its native window and the
+    // backing store of its size too) but the picture waits for freeze(),
+    // which comes before show(): the making is done while the windows that
+    // must not be in the picture leave the screen.
+    explicit capture_screen(QWidget* parent = nullptr, bool freeze_now = true);
+    // Takes the frozen picture (once; the constructor did when freeze_now).
+    void freeze();
     ~capture_screen() override;
 
     // Where the frozen picture comes from; tests hand in a picture of their own.
@@ -121,4 +127,5 @@ private:
     shape_ctrl_panel* m_shape_panel = nullptr;
     YImageDrawer* m_drawer = nullptr;
     bool m_finished = false;
+    bool m_frozen = false;
 };

@@ -108,11 +108,18 @@ bool cfile::read_first_frame(const QString& path, QImage& frame) {
     int width = 0;
     int height = 0;
     const unsigned char* rgba = reader.getFirstFrame(width, height);
+    // A video frame is opaque: without the alpha its PNG is smaller and quicker to write.
     if (rgba && width > 0 && height > 0)
-        frame = QImage(rgba, width, height, width * 4, QImage::Format_RGBA8888).copy();
+        frame = QImage(rgba, width, height, width * 4, QImage::Format_RGBA8888).convertToFormat(QImage::Format_RGB32);
     reader.closeFileStream();
     return !frame.isNull();
 }
+
+namespace {
+// Qt's PNG quality 80 is zlib's level 1 with its filters: a third quicker than
+// the default for a screen's frame, some tenth larger.
+constexpr int cover_png_quality = 80;
+}  // namespace
 
 QImage cfile::get_background_cover(const QString& media_path, const QString& image_path) {
     if (!QFile::exists(media_path))
@@ -122,7 +129,8 @@ QImage cfile::get_background_cover(const QString& media_path, const QString& ima
         return QImage();
     // As a screenshot is: whole or not at all, so a full disk leaves no torn cover for the library row.
     write_failure why = write_failure::none;
-    if (!disk_write::save_picture(frame, image_path, &why)) {
+    // Written at a lighter compression: the stop files the recording once its cover is there.
+    if (!disk_write::save_picture(frame, image_path, &why, cover_png_quality)) {
         LOG(INFO) << "cover not saved (" << int(why) << "): " << image_path.toStdString();
         return QImage();
     }

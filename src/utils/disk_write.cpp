@@ -70,7 +70,7 @@ write_failure disk_write::of_folder(const QString& path) {
     return write_failure::none;
 }
 
-bool disk_write::save_picture(const QImage& image, const QString& path, write_failure* why) {
+bool disk_write::save_picture(const QImage& image, const QString& path, write_failure* why, int quality) {
     auto failed = [why](write_failure reason) {
         if (why) *why = reason;
         return false;
@@ -80,7 +80,7 @@ bool disk_write::save_picture(const QImage& image, const QString& path, write_fa
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
-        if (image.isNull() || !image.save(&buffer, format.isEmpty() ? nullptr : format.constData()))
+        if (image.isNull() || !image.save(&buffer, format.isEmpty() ? nullptr : format.constData(), quality))
             return failed(write_failure::other);
     }
     const QFileInfo info(path);

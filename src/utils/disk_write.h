@@ -25,7 +25,9 @@ public:
     // The picture in the format of the path's suffix, written beside it under
     // a hidden name and renamed over it once it is all on disk. False, with the
     // reason, when it could not be written; nothing is left behind then.
-    static bool save_picture(const QImage& image, const QString& path, write_failure* why = nullptr);
+    // `quality` as QImageWriter takes it (-1: the format's default).
+    static bool save_picture(const QImage& image, const QString& path, write_failure* why = nullptr,
+                             int quality = -1);
     // What the user is told of a screenshot that could not be saved at path
     // (its picture is on the clipboard).
     static QString picture_failure_text(write_failure why, const QString& path);

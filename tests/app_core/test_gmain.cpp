@@ -119,6 +119,7 @@ private slots:
 
     void screenshot_ok();
     void screenshot_cancel();
+    void screenshot_once_while_the_window_leaves();
     void screenshot_pin();
     void screenshot_save_fails();
     void screenshot_minimised_window();
@@ -365,6 +366,25 @@ void GmainTest::screenshot_cancel() {
     QVERIFY(!gm->m_capture_screen);
     QCOMPARE(pictures(), before);
     QCOMPARE(media_paths().size(), rows);
+}
+
+// The hotkey again while the window leaves the screen (events flow meanwhile)
+// finds the overlay begun: one overlay, which the cancel closes.
+void GmainTest::screenshot_once_while_the_window_leaves() {
+    QWidget window;
+    window.show();
+    QTimer::singleShot(0, gm, [this, &window] { gm->screenshot(&window); });
+    gm->screenshot(&window);
+    QVERIFY(gm->m_capture_screen);
+    QPointer<capture_screen> overlay = gm->m_capture_screen;
+    emit overlay->sig_capture_finish(QPixmap(), false);
+    QVERIFY(!gm->m_capture_screen);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    int overlays = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        overlays += qobject_cast<capture_screen*>(w) != nullptr;
+    QCOMPARE(overlays, 0);
+    QVERIFY(window.isVisible());
 }
 
 void GmainTest::screenshot_pin() {

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <functional>
 #include <malloc.h>
 #include <memory>
 #include <mutex>
@@ -159,6 +160,24 @@ class test_capture_engine : public QObject {
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTest::qWait(300);
+    }
+
+    // Records 1 s, pauses 1.5 s, records 1 s more (`recording` runs once it
+    // records): the file is 2 s long, its picture without a gap.
+    void record_with_a_pause(const QString& file, video_quality level, const std::function<void()>& recording = {}) {
+        m->start_record(level, 128, file);
+        QTRY_VERIFY_WITH_TIMEOUT(m->is_recording(), 5000);
+        if (recording)
+            recording();
+        QTest::qWait(1000);
+        m->pause_record(true);
+        QTest::qWait(1500);
+        m->pause_record(false);
+        QTest::qWait(1000);
+        m->stop_record();
+        const QJsonObject info = probe(file);
+        QVERIFY2(std::abs(duration(info) - 2.0) <= 0.4, qPrintable(QString::number(duration(info))));
+        QVERIFY2(largest_video_gap(file) < 0.2, qPrintable(QString::number(largest_video_gap(file))));
     }
 
 private slots:
@@ -559,18 +578,7 @@ private slots:
 
     void pause_leaves_no_gap() {
         m->open_monitor(0, 0, QRect(0, 0, 640, 360));
-        const QString file = path("paused.mp4");
-        m->start_record(quality_720p, 128, file);
-        QTRY_VERIFY_WITH_TIMEOUT(m->is_recording(), 5000);
-        QTest::qWait(1000);
-        m->pause_record(true);
-        QTest::qWait(1500);
-        m->pause_record(false);
-        QTest::qWait(1000);
-        m->stop_record();
-        const QJsonObject info = probe(file);
-        QVERIFY2(std::abs(duration(info) - 2.0) <= 0.4, qPrintable(QString::number(duration(info))));
-        QVERIFY2(largest_video_gap(file) < 0.2, qPrintable(QString::number(largest_video_gap(file))));
+        record_with_a_pause(path("paused.mp4"), quality_720p);
     }
 
     void video_formats_and_levels_data() {
@@ -1122,6 +1130,41 @@ private slots:
         QVERIFY(obs_get_video_info(&engine));
         QVERIFY(engine.base_width < 128);
         QCOMPARE(stream(probe(file), "video").value("width").toInt(), 1280);
+        m->close_monitor();
+    }
+
+    // While a page that records is open the engine is kept ready: its video
+    // made and resting, but at the recording's frame rate, so a recording of
+    // the screen through the feed starts and stops on that same video (the
+    // reset it made before took up to half a second on a loaded machine), and
+    // its pause is still timed on the recording's own frames. Once the page
+    // closes the engine rests at its few frames a second again.
+    void a_page_keeps_the_engine_ready_to_record() {
+        m->open_monitor(0, 0, QRect(0, 0, 640, 360));
+        obs_video_info engine = {}, asked = {};
+        QVERIFY(m->get_obs_video_info(asked));
+        QVERIFY(obs_get_video_info(&engine));
+        QVERIFY(engine.fps_num < 10);
+        m->keep_video_ready(true);
+        QTRY_VERIFY_WITH_TIMEOUT(obs_get_video_info(&engine) && engine.fps_num == asked.fps_num, 5000);
+        QVERIFY(engine.base_width < 128);
+        QVERIFY(!m->engine_renders());
+        bool fed = false;
+        obs_video_info recording = {};
+        record_with_a_pause(path("ready.mp4"), quality_360p, [&] {
+            fed = m->current_screen_feed() != nullptr;
+            obs_get_video_info(&recording);
+        });
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(fed);
+        QCOMPARE(recording.fps_num, asked.fps_num);
+        QVERIFY(recording.base_width < 128);
+        QVERIFY(obs_get_video_info(&engine));
+        QCOMPARE(engine.fps_num, asked.fps_num);
+        m->keep_video_ready(false);
+        QVERIFY(obs_get_video_info(&engine));
+        QVERIFY(engine.fps_num < 10);
         m->close_monitor();
     }
 

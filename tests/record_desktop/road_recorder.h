@@ -60,6 +60,10 @@ public:
         calls << "close_monitor()";
         if (m_engine) m_engine->close_monitor();
     }
+    void keep_engine_ready(bool ready) override {
+        calls << QStringLiteral("keep_engine_ready(%1)").arg(ready);
+        if (m_engine) m_engine->keep_engine_ready(ready);
+    }
     void close_camera() override {
         calls << "close_camera()";
         if (m_engine) m_engine->close_camera();

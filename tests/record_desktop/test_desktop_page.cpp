@@ -292,6 +292,14 @@ private slots:
         QVERIFY(f.page->is_visible_dotted());
     }
 
+    // Opened, the page keeps the engine ready to record at once; left for home, no longer.
+    void opening_keeps_the_engine_ready() {
+        page_fixture f;
+        f.page->reset_logic(false);
+        QVERIFY(f.road.calls.contains("keep_engine_ready(1)"));
+        QVERIFY(!f.road.calls.contains("keep_engine_ready(0)"));
+    }
+
     void leaving_for_home_closes_the_screen() {
         page_fixture f;
         QSignalSpy ready(f.page, &record_desktop_frame::sig_is_enable_record);
@@ -299,7 +307,7 @@ private slots:
         // One report, when the reset is done.
         QCOMPARE(ready.count(), 1);
         QCOMPARE(ready.first().first().toBool(), true);
-        QCOMPARE(f.road.calls, QStringList({"close_monitor()"}));
+        QCOMPARE(f.road.calls, QStringList({"close_monitor()", "keep_engine_ready(0)"}));
         QVERIFY(!f.page->is_visible_dotted());
         QVERIFY(!f.card<record_sound_box>("sound_box")->is_open());
     }

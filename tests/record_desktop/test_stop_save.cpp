@@ -6,10 +6,12 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 #include "cjson.h"
@@ -101,12 +103,22 @@ private slots:
         QTest::addColumn<int>("keep_bytes");
         QTest::newRow("gone") << "gone.mp4" << -1;
         QTest::newRow("cut short after the stop") << "cut.mp4" << 3000;
+        // Its first picture still decodes, so a cover is begun before the end is found missing.
+        QTest::newRow("its start plays, its end is cut") << "cut.mkv" << 30000;
     }
     void an_unreadable_recording_is_not_filed() {
         QFETCH(QString, name);
         QFETCH(int, keep_bytes);
         const QString path = m_dir.filePath("rec/video/" + name);
-        if (keep_bytes >= 0) {
+        if (name.endsWith(".mkv")) {
+            // Matroska names its length at the front: the cut file claims the whole.
+            QCOMPARE(QProcess::execute("ffmpeg", {"-nostdin", "-loglevel", "error", "-y", "-i", m_video, "-c", "copy",
+                                                  path}),
+                     0);
+            QVERIFY(QFileInfo(path).size() > 2 * keep_bytes);
+            QFile cut(path);
+            QVERIFY(cut.resize(keep_bytes));
+        } else if (keep_bytes >= 0) {
             QVERIFY(QFile::copy(m_video, path));
             QFile cut(path);
             QVERIFY(cut.resize(keep_bytes));
@@ -120,6 +132,9 @@ private slots:
         QCOMPARE(reported.count(), 1);
         QVERIFY(row_of(path).isEmpty());
         QCOMPARE(QFileInfo(path).exists() ? QFileInfo(path).size() : -1, qint64(keep_bytes));
+        // Nor is a cover kept for it, once what the stop began on other threads is done.
+        QThreadPool::globalInstance()->waitForDone();
+        QVERIFY(!QFile::exists(record_control_bar::cover_path(path, record_config::instance()->record_path)));
         bool told = false;
         for (QWidget* w : QApplication::topLevelWidgets())
             for (QLabel* label : w->findChildren<QLabel*>())

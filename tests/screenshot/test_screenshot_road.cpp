@@ -289,6 +289,34 @@ private slots:
         QCOMPARE(m_program.state(), QProcess::Running);
     }
 
+    // Each screenshot freezes the screen of its own moment, also when the
+    // one before left its picture's memory to be used again: a square shown
+    // after the first overlay closed is in the second, and gone from the third.
+    void each_screenshot_freezes_its_own_moment() {
+        const QPoint inside(1750, 950);  // clear of the main window, which shows again after each
+        open_overlay();
+        xdotool({"key", "Escape"});
+        QTRY_VERIFY_WITH_TIMEOUT(!dimmed_at(screen_now(), away), 5000);
+        QWidget square;
+        square.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        square.setGeometry(QRect(inside - QPoint(100, 100), QSize(200, 200)));
+        square.setStyleSheet("background: #f0f0f0");
+        square.setAutoFillBackground(true);
+        square.show();
+        QTRY_COMPARE_WITH_TIMEOUT(screen_now().pixelColor(inside), QColor("#f0f0f0"), 5000);
+        open_overlay();
+        const QColor frozen = screen_now().pixelColor(inside);
+        QVERIFY2(qAbs(frozen.red() - 0xf0 * 135 / 255) <= 2, qPrintable(frozen.name()));
+        xdotool({"key", "Escape"});
+        QTRY_VERIFY_WITH_TIMEOUT(!dimmed_at(screen_now(), away), 5000);
+        square.hide();
+        QTRY_COMPARE_WITH_TIMEOUT(screen_now().pixelColor(inside), pattern_colour(inside.x(), inside.y()), 5000);
+        open_overlay();
+        QVERIFY(dimmed_at(screen_now(), inside));
+        xdotool({"key", "Escape"});
+        QTRY_VERIFY_WITH_TIMEOUT(!dimmed_at(screen_now(), away), 5000);
+    }
+
     void ok_on_a_folder_that_refuses_keeps_the_picture_data() {
         QTest::addColumn<bool>("read_only");
         QTest::newRow("full disk") << false;

@@ -205,13 +205,18 @@ void keep(QWidget* window) {
         window->installEventFilter(new place_keeper(window));
 }
 
-void hide_off_screen(QWidget* window) {
+void hide_off_screen(QWidget* window, const std::function<void()>& meanwhile) {
     xcb_connection_t* c = QX11Info::isPlatformX11() ? QX11Info::connection() : nullptr;
     const xcb_window_t top =
         c && window->windowHandle() ? top_level_of(c, xcb_window_t(window->windowHandle()->winId())) : XCB_NONE;
     window->hide();
     QElapsedTimer since;
     since.start();
+    if (meanwhile) {
+        if (c)
+            xcb_flush(c);
+        meanwhile();
+    }
     // The window manager takes its frame off once it has seen the window go
     // (a moment later under some, seconds on a loaded machine, or never where
     // it is broken: bounded).

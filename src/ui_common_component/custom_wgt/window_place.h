@@ -4,6 +4,8 @@
 // place the program never set is placed anew by the window manager each time
 // it maps, somewhere else under most of them.
 
+#include <functional>
+
 class QWidget;
 
 namespace window_place {
@@ -17,7 +19,8 @@ void keep(QWidget* window);
 // Hides `window` and returns once it has left the screen (the window manager's
 // frame gone, then about a frame's time for what it covered to be drawn
 // again), processing events meanwhile: for a grab of the screen without it.
-void hide_off_screen(QWidget* window);
+// `meanwhile` runs once the window is asked to go, before the wait.
+void hide_off_screen(QWidget* window, const std::function<void()>& meanwhile = {});
 
 // The window the window manager calls active (_NET_ACTIVE_WINDOW), 0 if none.
 unsigned int active_window();
