@@ -4,6 +4,7 @@
 // release notes that must not reach out.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,6 +28,14 @@ using namespace upgradetest;
 using Response = testkit::LoopbackHttpServer::Response;
 
 namespace {
+
+// The kernel's ceiling for one TCP socket's buffer ("min default max").
+qint64 largest_socket_buffer(const char* name) {
+    QFile f(QStringLiteral("/proc/sys/net/ipv4/") + QLatin1String(name));
+    if (!f.open(QIODevice::ReadOnly)) return 6 * 1024 * 1024;
+    const QList<QByteArray> values = f.readAll().simplified().split(' ');
+    return values.size() == 3 ? values.last().toLongLong() : 6 * 1024 * 1024;
+}
 
 Response outcome(const QString& kind) {
     if (kind == "fail") {
@@ -343,9 +352,12 @@ private slots:
             StdUpgradeMgr::getInstance()->checkForUpdates();
         QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
         QVERIFY(server.waitForStreamEnd());
-        // The limit, what the network stack reads ahead and the sockets' buffers; far below the body.
+        // The limit, what the network stack reads ahead and what the kernel may
+        // hold for a reader that reads no more (its largest receive and send
+        // buffers: 36 MB here, where reading on took 56 MB to the whole body).
         const qint64 taken = server.streamedBytes();
-        QVERIFY2(taken < 16 * 1024 * 1024, qPrintable(QString("%1 bytes taken").arg(taken)));
+        const qint64 bound = 320 * 1024 + largest_socket_buffer("tcp_rmem") + largest_socket_buffer("tcp_wmem");
+        QVERIFY2(taken < bound, qPrintable(QString("%1 bytes taken, %2 at most").arg(taken).arg(bound)));
         QCOMPARE(watcher.seen, silent ? QStringList() : QStringList({"UpgradeChecking", "UpgradeNetFailDlg"}));
         QCOMPARE(server.requestCount(), 1);
     }
