@@ -15,8 +15,9 @@ namespace window_place {
 void keep(QWidget* window);
 
 // Hides `window` and returns once it has left the screen (the window manager's
-// frame gone, then about a frame's time for what it covered to be drawn
-// again), processing events meanwhile: for a grab of the screen without it.
+// frame gone, the screen where it was drawn again, as a compositing window
+// manager does late, then about a frame's time for what it covered to be
+// drawn again), processing events meanwhile: for a grab of the screen without it.
 void hide_off_screen(QWidget* window);
 
 // The window the window manager calls active (_NET_ACTIVE_WINDOW), 0 if none.
