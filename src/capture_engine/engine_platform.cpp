@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "audio_file_output.h"
+#include "mac_system_device_manage.h"
 #include "video_file_output.h"
 #include "x11_window_query.h"
 
@@ -96,6 +97,18 @@ int load_modules(const QString& app_dir) {
     register_video_file_output();
     LOG(INFO) << "engine modules loaded: " << loaded;
     return loaded;
+}
+
+bool sound_device_items(const char* type, QList<QPair<QString, QString>>& items) {
+    const bool inputs = is(type, "coreaudio_input_capture");
+    if (!inputs && !is(type, "coreaudio_output_capture")) return false;
+    QList<QPair<QString, QString>> devices;
+    if (!mac_system_device_manage::instance()->list_sound_devices(inputs, devices)) return false;
+    items.clear();
+    // The module puts its "Default" entry first, once there is a device at all.
+    if (!devices.isEmpty()) items << qMakePair(QStringLiteral("Default"), QStringLiteral("default"));
+    items << devices;
+    return true;
 }
 
 const char* source_type(const char* type) {

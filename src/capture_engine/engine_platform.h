@@ -3,6 +3,8 @@
 // stand for the ones the wrapper names, and how their settings translate.
 // Everything OS-specific about the engine sits behind these functions.
 
+#include <QList>
+#include <QPair>
 #include <QPoint>
 #include <QString>
 
@@ -28,6 +30,12 @@ bool module_denied(const char* module_name);
 // plug-in folder (<app>/../obs-plugins) one by one, skipping the denied ones,
 // and registers the program's own output types. Returns how many loaded.
 int load_modules(const QString& app_dir);
+
+// The engine's list of devices for a sound source type the wrapper names
+// (name and identifier, in its order), as its PulseAudio module makes it,
+// asked of PulseAudio without starting the engine; false when PulseAudio does
+// not answer.
+bool sound_device_items(const char* type, QList<QPair<QString, QString>>& items);
 
 // Source type that stands for a type the wrapper names ("display_capture"…).
 const char* source_type(const char* type);

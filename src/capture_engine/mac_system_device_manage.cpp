@@ -51,7 +51,7 @@ struct pulse_glue {
     static void change_sink_info(pa_context*, const pa_sink_info* info, int eol, void* client) {
         auto* self = static_cast<mac_system_device_manage*>(client);
         if (eol || !info || !self->m_listening) return;
-        const QString name = QString::fromUtf8(info->description ? info->description : info->name);
+        const QString name = QString::fromUtf8(info->description);
         std::printf("默认输出设备已更改，设备ID：%u，设备名称：%s\n", info->index, name.toUtf8().constData());
         std::fflush(stdout);
         emit self->sig_output_device_change(name, int(info->index));
@@ -349,6 +349,45 @@ void mac_system_device_manage::register_linsten_cb(std::function<void(QString, i
     pa_threaded_mainloop_lock(m_loop);
     m_cb = std::move(cb);
     pa_threaded_mainloop_unlock(m_loop);
+}
+
+bool mac_system_device_manage::list_sound_devices(bool inputs, QList<QPair<QString, QString>>& devices) {
+    struct listing {
+        pa_threaded_mainloop* loop;
+        QList<QPair<QString, QString>> found;
+    } q{m_loop, {}};
+    const bool ok = run([&](pa_context* c) {
+        if (inputs)
+            return pa_context_get_source_info_list(
+                c,
+                [](pa_context*, const pa_source_info* info, int eol, void* ud) {
+                    auto* q = static_cast<listing*>(ud);
+                    if (eol) {
+                        pa_threaded_mainloop_signal(q->loop, 0);
+                        return;
+                    }
+                    if (info && info->monitor_of_sink == PA_INVALID_INDEX)
+                        q->found << qMakePair(QString::fromUtf8(info->description),
+                                              QString::fromUtf8(info->name));
+                },
+                &q);
+        return pa_context_get_sink_info_list(
+            c,
+            [](pa_context*, const pa_sink_info* info, int eol, void* ud) {
+                auto* q = static_cast<listing*>(ud);
+                if (eol) {
+                    pa_threaded_mainloop_signal(q->loop, 0);
+                    return;
+                }
+                if (info && info->monitor_source_name)
+                    q->found << qMakePair(QString::fromUtf8(info->description),
+                                          QString::fromUtf8(info->monitor_source_name));
+            },
+            &q);
+    });
+    if (!ok) return false;
+    devices = q.found;
+    return true;
 }
 
 bool mac_system_device_manage::has_output_loopback() {

@@ -4,9 +4,11 @@
 // PulseAudio sinks (identifier: sink index, name: its description) and changes
 // come from PulseAudio's subscription, on PulseAudio's own thread.
 
+#include <QList>
 #include <QMap>
 #include <QMutex>
 #include <QObject>
+#include <QPair>
 #include <QString>
 
 #include <functional>
@@ -27,6 +29,12 @@ public:
     void get_current_output_device(QString& name, int& id);
     bool set_current_output_device(unsigned id);
     void register_linsten_cb(std::function<void(QString, int)> cb);
+
+    // The sound devices in PulseAudio's order, each its description and the
+    // identifier the engine's sound sources take: the inputs that are no
+    // monitor of an output (the source's name), or the outputs (the name of
+    // their monitor). False when PulseAudio does not answer.
+    bool list_sound_devices(bool inputs, QList<QPair<QString, QString>>& devices);
 
     // System sound is recorded from the monitor of the default output, so the
     // loopback is there whenever PulseAudio offers that monitor.

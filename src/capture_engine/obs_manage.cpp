@@ -396,6 +396,23 @@ void obs_manage::enum_camera_list(QList<stCameraInfo_>& list) {
     }
 }
 
+namespace {
+
+// One item of the engine's device list by the program's rules: the engine's
+// "Default" entry is named "Default Device"; the inputs leave out the
+// loopback, and system sound comes only through it.
+void add_listed_device(const char* type, const char* raw_name, const char* id, QMap<QString, QString>& name_to_id) {
+    QString name = QString::fromUtf8(raw_name);
+    if (name == "Default" || name == "default") name = "Default Device";
+    const bool is_input = std::strcmp(type, k_mic_type) == 0;
+    const bool loopback = engine_platform::is_loopback_device(type, raw_name, id);
+    if (is_input && loopback) return;
+    if (is_input || loopback) name_to_id.insert(name, QString::fromUtf8(id));
+    LOG(INFO) << "dev_name:" << name.toStdString() << " id:" << id;
+}
+
+}  // namespace
+
 void obs_manage::enum_audio_device_list(QString source_type, QMap<QString, QString>& name_to_id) {
     const QByteArray type = source_type.toUtf8();
     const bool is_input = source_type == k_mic_type;
@@ -405,17 +422,9 @@ void obs_manage::enum_audio_device_list(QString source_type, QMap<QString, QStri
         if (std::strcmp(obs_property_name(p), "device_id") != 0) continue;
         const size_t count = obs_property_list_item_count(p);
         LOG(INFO) << (is_input ? "microphone count:" : "speaker count:") << count;
-        for (size_t i = 0; i < count; ++i) {
-            const char* raw_name = obs_property_list_item_name(p, i);
-            const char* id = obs_property_list_item_string(p, i);
-            QString name = QString::fromUtf8(raw_name);
-            if (name == "Default" || name == "default") name = "Default Device";
-            const bool loopback = engine_platform::is_loopback_device(type.constData(), raw_name, id);
-            if (is_input && loopback) continue;
-            // System sound comes only through the loopback device.
-            if (is_input || loopback) name_to_id.insert(name, QString::fromUtf8(id));
-            LOG(INFO) << "dev_name:" << name.toStdString() << " id:" << id;
-        }
+        for (size_t i = 0; i < count; ++i)
+            add_listed_device(type.constData(), obs_property_list_item_name(p, i), obs_property_list_item_string(p, i),
+                              name_to_id);
         LOG(INFO) << std::string(32, '-');
     }
     obs_properties_destroy(props);
@@ -427,13 +436,25 @@ void obs_manage::enum_audio_devices(QString source_type, QMap<QString, QString>&
         engine->enum_audio_device_list(source_type, name_to_id);
         return;
     }
-    // Before a start left for later, the core alone answers, once per kind:
-    // the start-up's windows ask several times, each a round trip to the sound server.
+    // Before a start left for later, PulseAudio answers what the engine would,
+    // once per kind: the start-up's windows ask several times, and the engine
+    // (its core and modules, a tenth of a second) stays after the first
+    // picture. Only where PulseAudio does not answer does the core start for it.
     static QMap<QString, QMap<QString, QString>> start_up_lists;
     if (!start_up_lists.contains(source_type)) {
-        if (!engine->start_core()) return;
+        const QByteArray type = source_type.toUtf8();
         QMap<QString, QString> found;
-        engine->enum_audio_device_list(source_type, found);
+        QList<QPair<QString, QString>> items;
+        if (engine_platform::sound_device_items(type.constData(), items)) {
+            LOG(INFO) << (source_type == k_mic_type ? "microphones" : "system sound devices")
+                      << " before the engine starts: " << items.size();
+            for (const auto& item : items)
+                add_listed_device(type.constData(), item.first.toUtf8().constData(), item.second.toUtf8().constData(),
+                                  found);
+        } else {
+            if (!engine->start_core()) return;
+            engine->enum_audio_device_list(source_type, found);
+        }
         start_up_lists.insert(source_type, found);
     }
     const QMap<QString, QString>& found = start_up_lists[source_type];

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -33,6 +34,7 @@
 #include <util/platform.h>
 
 #include "device_config.h"
+#include "engine_platform.h"
 #include "engine_probe.h"
 #include "obs_manage.h"
 #include "obs_record_handle.h"
@@ -311,6 +313,75 @@ private slots:
         QCOMPARE(windows.window_map.value("engine list probe"), QString::number(visible.winId()));
         QVERIFY(!windows.window_map.contains("Rekora settings"));
         QCOMPARE(windows.handle_map.value("engine list probe"), nullptr);
+    }
+
+    // The sound device lists the start-up's windows get before the engine
+    // starts, asked of PulseAudio, are the engine's own item for item, in its
+    // order, whatever devices PulseAudio has.
+    void device_lists_before_the_engine_starts_data() {
+        QTest::addColumn<bool>("without_rig_microphone");
+        QTest::addColumn<QStringList>("modules");
+        QTest::newRow("the rig's devices") << false << QStringList();
+        QTest::newRow("no microphone") << true << QStringList();
+        QTest::newRow("a second microphone and output")
+            << false
+            << QStringList{"module-null-sink sink_name=second_out sink_properties=device.description=Headphones",
+                           "module-remap-source master=second_out.monitor source_name=second_mic "
+                           "source_properties=device.description=Second"};
+        QTest::newRow("two microphones of one name")
+            << false
+            << QStringList{"module-remap-source master=virt.monitor source_name=twin_mic "
+                           "source_properties=device.description=EngineTestMic"};
+        QTest::newRow("a microphone named Default")
+            << false
+            << QStringList{"module-remap-source master=virt.monitor source_name=named_default "
+                           "source_properties=device.description=Default"};
+    }
+    void device_lists_before_the_engine_starts() {
+        QFETCH(bool, without_rig_microphone);
+        QFETCH(QStringList, modules);
+        // pactl's answer (a loaded module's number), or empty when it failed.
+        const auto pactl = [](const QStringList& args) {
+            QProcess p;
+            p.start("pactl", args);
+            const bool ok = p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+            const QString out = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+            return ok ? (out.isEmpty() ? QStringLiteral("done") : out) : QString();
+        };
+        QStringList loaded;
+        auto unload = qScopeGuard([&] {
+            for (const QString& module : loaded) pactl({"unload-module", module});
+            if (without_rig_microphone)
+                m_mic_module = pactl({"load-module", "module-remap-source", "master=virt.monitor",
+                                      "source_name=engine_test_mic",
+                                      "source_properties=device.description=EngineTestMic"});
+        });
+        if (without_rig_microphone) QVERIFY(!pactl({"unload-module", m_mic_module}).isEmpty());
+        for (const QString& module : modules) {
+            const QString id = pactl(QStringList{"load-module"} + module.split(' '));
+            QVERIFY2(!id.isEmpty(), qPrintable(module));
+            loaded << id;
+        }
+        // The engine's own list, as its sound source's properties carry it.
+        const auto engine_items = [](const char* type) {
+            QList<QPair<QString, QString>> items;
+            obs_properties_t* props = obs_get_source_properties(engine_platform::source_type(type));
+            if (obs_property_t* p = props ? obs_properties_get(props, "device_id") : nullptr)
+                for (size_t i = 0; i < obs_property_list_item_count(p); ++i)
+                    items << qMakePair(QString::fromUtf8(obs_property_list_item_name(p, i)),
+                                       QString::fromUtf8(obs_property_list_item_string(p, i)));
+            obs_properties_destroy(props);
+            return items;
+        };
+        for (const char* type : {"coreaudio_input_capture", "coreaudio_output_capture"}) {
+            QList<QPair<QString, QString>> asked;
+            QVERIFY(engine_platform::sound_device_items(type, asked));
+            const QList<QPair<QString, QString>> engine = engine_items(type);
+            QVERIFY2(asked == engine, qPrintable(QString("%1: asked %2 items, the engine has %3")
+                                                     .arg(type)
+                                                     .arg(asked.size())
+                                                     .arg(engine.size())));
+        }
     }
 
     void output_settings_data() {

@@ -5,7 +5,8 @@
 // The screen page's region frame marks the region on the desktop, under the
 // program's windows; its move button, the Task Scheduler's "?" bubble and the
 // screenshot overlay leave the keyboard where it was; the home page's
-// Screenshot tile acts on the release; the overlay shows one cursor; the
+// Screenshot tile acts on the release; a screenshot waits for the screen drawn
+// without the main window; the overlay shows one cursor; the
 // collapsed control bar forgets the tooltip of the button that slid away; a
 // window hidden while the window manager is slow to map it stays hidden.
 // Runs in a network namespace of its own (the program takes the mouse-event port).
@@ -156,18 +157,25 @@ void set_full_screen(unsigned long window, bool on) {
     XFlush(d);
 }
 
-// The desktop's window manager: a process beside this test, started by the
-// same desktop script.
-qint64 window_manager() {
+// A process of the desktop beside this test, started by the same desktop
+// script, by its name; 0 when there is none.
+qint64 desktop_process(const QStringList& names) {
     for (qint64 pid : testkit::children_of(getppid())) {
         QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
         if (!comm.open(QIODevice::ReadOnly))
             continue;
-        const QString name = QString::fromLatin1(comm.readAll()).trimmed();
-        if (name == "jwm" || name == "openbox" || name == "metacity")
+        if (names.contains(QString::fromLatin1(comm.readAll()).trimmed()))
             return pid;
     }
     return 0;
+}
+
+qint64 window_manager() { return desktop_process({"jwm", "openbox", "metacity"}); }
+
+// What draws the screen from the windows' pictures: xcompmgr, or metacity,
+// which always does; 0 where the X server draws it itself.
+qint64 compositor() {
+    return desktop_process({qgetenv("REKORA_WM") == "metacity" ? "metacity" : "xcompmgr"});
 }
 
 // Share of the rectangle's pixels (every 8th) above that grey level.
@@ -304,6 +312,33 @@ private slots:
         QVERIFY2(opened.isEmpty(), qPrintable("opened: " + opened.join(' ')));
         close_overlay();
         QTRY_COMPARE_WITH_TIMEOUT(active_window(), id_of(m_main), 5000);
+    }
+
+    // The screen drawn late after the main window went (what draws it held
+    // up, as on a loaded machine): the screenshot waits for the screen without
+    // the main window, and its frozen picture shows the desktop there.
+    void screenshot_waits_for_the_screen_drawn_without_the_main_window() {
+        const qint64 painter = compositor();
+        if (painter <= 0)
+            QSKIP("the X server draws this desktop's screen itself, at once");
+        activate_main();
+        ::kill(pid_t(painter), SIGSTOP);
+        auto resume = qScopeGuard([painter] { ::kill(pid_t(painter), SIGCONT); });
+        xdotool({"key", "ctrl+q"});
+        QTRY_VERIFY_WITH_TIMEOUT(!viewable(id_of(m_main)), 5000);
+        // Held up until the overlay opens, or a second at most.
+        QTest::qWaitFor([&] { return !overlay().isEmpty(); }, 1000);
+        resume.dismiss();
+        ::kill(pid_t(painter), SIGCONT);
+        QTRY_VERIFY_WITH_TIMEOUT(!overlay().isEmpty(), 5000);
+        const QRect main_area = QRect(main_place, main_size) & QRect(0, 0, 1920, 1080);
+        QImage frozen;
+        const bool gone =
+            wait_for_screen([&](const QImage& i) { return lit_share(i, main_area, 110) < 0.2; }, 3000, &frozen);
+        testkit::keep_screen("screenshot_after_a_late_screen");
+        close_overlay();
+        QVERIFY2(gone,
+                 qPrintable(QString("%1 of the main window's place lit").arg(lit_share(frozen, main_area, 110))));
     }
 
     // Over the overlay the pointer is the arrow, as over the main window: the

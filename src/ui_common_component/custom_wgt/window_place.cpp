@@ -8,12 +8,16 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QPoint>
+#include <QRect>
+#include <QRegion>
+#include <QVector>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QX11Info>
 
+#include <cstring>
 #include <functional>
 #include <glog/logging.h>
 #include <xcb/xcb.h>
@@ -35,6 +39,109 @@ xcb_window_t top_level_of(xcb_connection_t* c, xcb_window_t window) {
     }
     return XCB_NONE;
 }
+
+// A few rows of the screen's pixels over a window's place, where no other
+// window lies above it: enough to see the screen drawn again without it.
+class screen_sample {
+public:
+    static screen_sample of(xcb_connection_t* c, xcb_window_t top) {
+        screen_sample s;
+        s.m_root = QX11Info::appRootWindow();
+        xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, top), nullptr);
+        xcb_get_geometry_reply_t* r = xcb_get_geometry_reply(c, xcb_get_geometry(c, s.m_root), nullptr);
+        if (g && r) {
+            const int border = g->border_width * 2;
+            s.m_area = QRect(g->x, g->y, g->width + border, g->height + border) & QRect(0, 0, r->width, r->height);
+        }
+        free(g);
+        free(r);
+        if (s.m_area.isEmpty())
+            return screen_sample();
+        // The rows, spread over the window's height.
+        const int rows = qMin(16, s.m_area.height());
+        for (int i = 0; i < rows; ++i)
+            s.m_ys << s.m_area.top() + (2 * i + 1) * s.m_area.height() / (2 * rows);
+        s.m_visible = QRegion(s.m_area) - above(c, top);
+        if (s.m_visible.isEmpty() || !s.read(c, &s.m_rows))
+            return screen_sample();
+        return s;
+    }
+
+    bool empty() const { return m_rows.isEmpty(); }
+
+    // Whether the screen now differs from the sample where the window showed.
+    bool changed(xcb_connection_t* c) const {
+        QVector<QByteArray> now;
+        if (!read(c, &now))
+            return true;  // no picture to wait on
+        for (int i = 0; i < m_ys.size(); ++i) {
+            const QByteArray& a = m_rows[i];
+            const QByteArray& b = now[i];
+            const int bytes = a.size() / m_area.width();
+            if (b.size() != a.size() || bytes <= 0)
+                return true;
+            for (int x = 0; x < m_area.width(); x += 2)
+                if (m_visible.contains(QPoint(m_area.left() + x, m_ys[i])) &&
+                    std::memcmp(a.constData() + x * bytes, b.constData() + x * bytes, size_t(bytes)) != 0)
+                    return true;
+        }
+        return false;
+    }
+
+private:
+    // The part of the screen that windows stacked above `top` cover.
+    static QRegion above(xcb_connection_t* c, xcb_window_t top) {
+        QRegion covered;
+        xcb_query_tree_reply_t* tree =
+            xcb_query_tree_reply(c, xcb_query_tree(c, QX11Info::appRootWindow()), nullptr);
+        if (!tree)
+            return covered;
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        const int count = xcb_query_tree_children_length(tree);
+        int at = 0;
+        while (at < count && children[at] != top)
+            ++at;
+        QVector<xcb_get_window_attributes_cookie_t> attributes;
+        QVector<xcb_get_geometry_cookie_t> geometries;
+        for (int i = at + 1; i < count; ++i) {
+            attributes << xcb_get_window_attributes(c, children[i]);
+            geometries << xcb_get_geometry(c, children[i]);
+        }
+        for (int i = 0; i < attributes.size(); ++i) {
+            xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(c, attributes[i], nullptr);
+            xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, geometries[i], nullptr);
+            if (a && g && a->map_state == XCB_MAP_STATE_VIEWABLE && a->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT)
+                covered += QRect(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
+            free(a);
+            free(g);
+        }
+        free(tree);
+        return covered;
+    }
+
+    bool read(xcb_connection_t* c, QVector<QByteArray>* out) const {
+        QVector<xcb_get_image_cookie_t> asked;
+        for (int y : m_ys)
+            asked << xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, int16_t(m_area.left()), int16_t(y),
+                                   uint16_t(m_area.width()), 1, ~0u);
+        bool ok = true;
+        out->clear();
+        for (const xcb_get_image_cookie_t& cookie : asked) {
+            xcb_get_image_reply_t* r = xcb_get_image_reply(c, cookie, nullptr);
+            ok = ok && r;
+            if (r)
+                *out << QByteArray(reinterpret_cast<const char*>(xcb_get_image_data(r)), xcb_get_image_data_length(r));
+            free(r);
+        }
+        return ok;
+    }
+
+    xcb_window_t m_root = XCB_NONE;
+    QRect m_area;
+    QVector<int> m_ys;
+    QRegion m_visible;
+    QVector<QByteArray> m_rows;
+};
 
 void process_events_until(const QElapsedTimer& since, qint64 ms, const std::function<bool()>& done) {
     while (since.elapsed() < ms && !done()) {
@@ -209,6 +316,12 @@ void hide_off_screen(QWidget* window, const std::function<void()>& meanwhile) {
     xcb_connection_t* c = QX11Info::isPlatformX11() ? QX11Info::connection() : nullptr;
     const xcb_window_t top =
         c && window->windowHandle() ? top_level_of(c, xcb_window_t(window->windowHandle()->winId())) : XCB_NONE;
+    // What the screen shows where the window is, before it goes: a window that
+    // is not on the screen (hidden again before the window manager mapped it)
+    // leaves nothing to wait for.
+    screen_sample shown;
+    if (top != XCB_NONE && floating_window::viewable(c, top))
+        shown = screen_sample::of(c, top);
     window->hide();
     QElapsedTimer since;
     since.start();
@@ -225,7 +338,19 @@ void hide_off_screen(QWidget* window, const std::function<void()>& meanwhile) {
         // Asked on Qt's own connection, after the requests that hid the window.
         process_events_until(since, 2000, [&] { return !floating_window::viewable(c, top); });
     }
-    // Then the windows it covered (or the compositor) draw that part again.
+    // Gone from the X server is not gone from the screen: a compositing window
+    // manager (metacity always is one) shows the window until it has drawn the
+    // screen again, which a loaded machine can put off for a long while. The
+    // grab waits until the screen where the window was has changed (bounded,
+    // for a window over an identical picture).
+    if (!shown.empty()) {
+        QElapsedTimer redrawn;
+        redrawn.start();
+        process_events_until(redrawn, 2000, [&] { return shown.changed(c); });
+        if (redrawn.elapsed() >= 2000)
+            LOG(INFO) << "the screen still showed the hidden window after 2 s; the screenshot takes it as it is";
+    }
+    // Then the windows it covered draw that part again.
     const qint64 drawn = since.elapsed() + 20;
     process_events_until(since, drawn, [] { return false; });
 }

@@ -17,8 +17,9 @@ namespace window_place {
 void keep(QWidget* window);
 
 // Hides `window` and returns once it has left the screen (the window manager's
-// frame gone, then about a frame's time for what it covered to be drawn
-// again), processing events meanwhile: for a grab of the screen without it.
+// frame gone, the screen where it was drawn again, as a compositing window
+// manager does late, then about a frame's time for what it covered to be
+// drawn again), processing events meanwhile: for a grab of the screen without it.
 // `meanwhile` runs once the window is asked to go, before the wait.
 void hide_off_screen(QWidget* window, const std::function<void()>& meanwhile = {});
 
