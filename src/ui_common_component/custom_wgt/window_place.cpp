@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QImage>
+#include <QScreen>
 #include <QPoint>
 #include <QThread>
 #include <QTimer>
@@ -104,6 +106,71 @@ public:
         return false;
     }
 };
+
+// A few rows across a window as it paints itself, and where they lie on the screen.
+struct screen_rows {
+    QPoint at;  // the client area's corner on the screen
+    QList<int> ys;
+    QList<QImage> own;
+};
+
+// The row of the screen's pixels (the root window's) from `at`, `width` long; null off the screen.
+QImage screen_row(xcb_connection_t* c, QPoint at, int width) {
+    xcb_get_image_reply_t* r = xcb_get_image_reply(
+        c,
+        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, QX11Info::appRootWindow(), int16_t(at.x()), int16_t(at.y()),
+                      uint16_t(width), 1, ~0u),
+        nullptr);
+    QImage row;
+    if (r && r->depth >= 24 && xcb_get_image_data_length(r) >= width * 4)
+        row = QImage(xcb_get_image_data(r), width, 1, QImage::Format_RGB32).copy();
+    free(r);
+    return row;
+}
+
+// Share of the pixels of `a` within a few levels of `b`'s.
+double alike(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.isNull())
+        return 0;
+    int same = 0;
+    for (int x = 0; x < a.width(); ++x) {
+        const QRgb p = a.pixel(x, 0), q = b.pixel(x, 0);
+        same += qAbs(qRed(p) - qRed(q)) <= 8 && qAbs(qGreen(p) - qGreen(q)) <= 8 && qAbs(qBlue(p) - qBlue(q)) <= 8;
+    }
+    return double(same) / a.width();
+}
+
+// Whether the screen shows the rows as the window paints them.
+bool rows_match(xcb_connection_t* c, const screen_rows& rows) {
+    double share = 0;
+    for (int i = 0; i < rows.ys.size(); ++i)
+        share += alike(screen_row(c, rows.at + QPoint(0, rows.ys[i]), rows.own[i].width()), rows.own[i]);
+    return share >= 0.8 * rows.ys.size();
+}
+
+// The window's rows, when the screen shows them now (not covered, not
+// translucent); empty otherwise. Only the part on the screen is looked at.
+screen_rows rows_shown(xcb_connection_t* c, QWidget* window) {
+    screen_rows rows;
+    QPoint at;
+    const QScreen* screen = window->screen();
+    if (!screen || window->devicePixelRatioF() != 1 || !client_on_screen(window, &at))
+        return rows;
+    const QRect visible = QRect(at, window->size()) & screen->geometry();
+    if (visible.width() < 16 || visible.height() < 16)
+        return rows;
+    rows.at = visible.topLeft();
+    for (int k = 1; k <= 4; ++k) {
+        const int y = visible.height() * k / 5;
+        rows.ys << y;
+        rows.own << window->grab(QRect(visible.topLeft() - at + QPoint(0, y), QSize(visible.width(), 1)))
+                        .toImage()
+                        .convertToFormat(QImage::Format_RGB32);
+    }
+    if (!rows_match(c, rows))
+        rows.own.clear();
+    return rows;
+}
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
@@ -209,6 +276,7 @@ void hide_off_screen(QWidget* window, const std::function<void()>& meanwhile) {
     xcb_connection_t* c = QX11Info::isPlatformX11() ? QX11Info::connection() : nullptr;
     const xcb_window_t top =
         c && window->windowHandle() ? top_level_of(c, xcb_window_t(window->windowHandle()->winId())) : XCB_NONE;
+    const screen_rows shown = top != XCB_NONE ? rows_shown(c, window) : screen_rows();
     window->hide();
     QElapsedTimer since;
     since.start();
@@ -225,7 +293,23 @@ void hide_off_screen(QWidget* window, const std::function<void()>& meanwhile) {
         // Asked on Qt's own connection, after the requests that hid the window.
         process_events_until(since, 2000, [&] { return !floating_window::viewable(c, top); });
     }
-    // Then the windows it covered (or the compositor) draw that part again.
+    // Then the windows it covered, or the compositor, draw that part again: a
+    // compositor on a loaded machine takes its time (hundreds of ms), and a
+    // grab before it shows the window that has gone. Watched where the screen
+    // showed the window, bounded.
+    if (!shown.own.isEmpty()) {
+        const qint64 until = since.elapsed() + 2000;
+        QElapsedTimer look;
+        look.start();
+        process_events_until(since, until, [&] {
+            if (look.elapsed() < 10)
+                return false;
+            look.restart();
+            return !rows_match(c, shown);
+        });
+        if (since.elapsed() >= until)
+            LOG(INFO) << "the screen still showed the hidden window after " << since.elapsed() << " ms";
+    }
     const qint64 drawn = since.elapsed() + 20;
     process_events_until(since, drawn, [] { return false; });
 }

@@ -17,8 +17,9 @@ namespace window_place {
 void keep(QWidget* window);
 
 // Hides `window` and returns once it has left the screen (the window manager's
-// frame gone, then about a frame's time for what it covered to be drawn
-// again), processing events meanwhile: for a grab of the screen without it.
+// frame gone, then, where the screen showed the window, the screen showing
+// something else there: a compositor on a loaded machine draws late; each
+// bounded), processing events meanwhile: for a grab of the screen without it.
 // `meanwhile` runs once the window is asked to go, before the wait.
 void hide_off_screen(QWidget* window, const std::function<void()>& meanwhile = {});
 
