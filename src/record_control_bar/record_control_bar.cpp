@@ -95,6 +95,7 @@ record_control_bar::record_control_bar(bool, QWidget* parent) : base_wgt(parent)
     QTimer::singleShot(2000, this, [this]() {
         ui->btn_pause->setEnabled(true);
         ui->btn_stop->setEnabled(true);
+        LOG(INFO) << "control bar: pause and stop take clicks";
     });
 }
 

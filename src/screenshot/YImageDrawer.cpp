@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QSet>
 #include <QWindow>
+#include <glog/logging.h>
 
 #include "YGraphicsArrowItem.h"
 #include "YGraphicsChangeItem.h"
@@ -238,6 +239,8 @@ void YImageDrawer::setDarwShapeOption(shape_option option, QColor color, int siz
         m_draw_size = size;
         m_draw_color = color;
     }
+    // Once the layer takes the mouse for it (or lets it through).
+    LOG(INFO) << "drawing layer: option " << int(option) << " picked";
 }
 
 void YImageDrawer::close_whiteboard() {

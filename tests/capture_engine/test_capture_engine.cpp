@@ -135,9 +135,14 @@ class test_capture_engine : public QObject {
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
     // Records for about `seconds` once the engine reports the output active;
-    // returns the time that was recorded.
-    double record(const QString& file, video_quality level, double seconds, bool audio_only = false) {
-        QElapsedTimer clock;
+    // returns the time that was recorded as the test saw it (the start's return
+    // to the stop's call). *most, when given: the engine's whole span, from the
+    // start's call to the stop's return; the output begins inside the start (a
+    // loaded disk makes the start's own bookkeeping slow) and ends inside the stop.
+    double record(const QString& file, video_quality level, double seconds, bool audio_only = false,
+                  double* most = nullptr) {
+        QElapsedTimer whole, clock;
+        whole.start();
         if (audio_only)
             m->start_audio_record(file, 48000, 128);
         else
@@ -149,7 +154,55 @@ class test_capture_engine : public QObject {
         QTest::qWait(int(seconds * 1000));
         const double recorded = clock.elapsed() / 1000.0;
         m->stop_record();
+        if (most)
+            *most = whole.elapsed() / 1000.0;
         return recorded;
+    }
+    // Whether a file of `duration` holds what was recorded: at least what the
+    // test saw recording, at most the engine's whole span, each give or take
+    // `tolerance` (a frame, the encoder's start).
+    static bool lasts_as_recorded(double duration, double recorded, double most, double tolerance, QString* why) {
+        *why = QString("file %1 s, recorded %2 s (at most %3 s)").arg(duration).arg(recorded).arg(most);
+        return duration >= recorded - tolerance && duration <= most + tolerance;
+    }
+
+    // Waits until the sound source of that output channel (1 the system
+    // sound, 3 the microphone) delivers the tone: PulseAudio's sources start
+    // delivering about two seconds after they open, later on a loaded machine.
+    static void on_sound(void* param, obs_source_t*, const audio_data* audio, bool) {
+        const auto* samples = reinterpret_cast<const float*>(audio->data[0]);
+        for (uint32_t i = 0; samples && i < audio->frames; ++i)
+            if (std::fabs(samples[i]) > 0.01f) {  // above -40 dBFS
+                static_cast<std::atomic<bool>*>(param)->store(true);
+                return;
+            }
+    }
+    static bool sound_heard(int channel) {
+        obs_source_t* source = obs_get_output_source(uint32_t(channel));
+        if (!source)
+            return false;
+        std::atomic<bool> heard{false};
+        obs_source_add_audio_capture_callback(source, on_sound, &heard);
+        QElapsedTimer clock;
+        clock.start();
+        while (!heard && clock.elapsed() < 30000)
+            QTest::qWait(20);
+        obs_source_remove_audio_capture_callback(source, on_sound, &heard);
+        obs_source_release(source);
+        return heard;
+    }
+    // The sound sources as the pages open them: the system sound and a
+    // microphone that hears the tone, both delivering it.
+    static bool sound_sources_open() {
+        for (int channel : {1, 3}) {
+            obs_source_t* source = obs_get_output_source(uint32_t(channel));
+            if (!source && channel == 1)
+                obs_manage::instance()->change_speaker("default");
+            else if (!source)
+                obs_manage::instance()->change_microphone("engine_test_mic");
+            obs_source_release(source);
+        }
+        return sound_heard(1) && sound_heard(3);
     }
 
     void show_colour_window(QWidget& w, const QRect& geometry, const QColor& colour) {
@@ -498,14 +551,15 @@ private slots:
         obs_source_release(speaker);
         record_config::instance()->is_open_agc = false;
         record_config::instance()->is_open_ans = false;
-        // PulseAudio sources deliver sound about two seconds after they open.
-        QTest::qWait(2200);
+        QVERIFY2(sound_heard(1) && sound_heard(3), "the sound sources deliver no sound");
     }
 
     void records_screen_and_sound_into_mp4() {
+        QVERIFY2(sound_sources_open(), "the sound sources deliver no sound");
         m->open_monitor(0, 0, QRect(0, 0, 1920, 1080));
         const QString file = path("screen.mp4");
-        const double recorded = record(file, quality_1080p, 3.0);
+        double most = 0;
+        const double recorded = record(file, quality_1080p, 3.0, false, &most);
         QVERIFY(recorded > 0);
         QVERIFY(!m->is_recording());
         // The stopped output is released, not left with the engine.
@@ -516,8 +570,8 @@ private slots:
         QCOMPARE(stream(info, "video").value("width").toInt(), 1920);
         QCOMPARE(stream(info, "video").value("height").toInt(), 1080);
         QCOMPARE(stream(info, "audio").value("codec_name").toString(), QString("aac"));
-        QVERIFY2(std::abs(duration(info) - recorded) <= 0.3,
-                 qPrintable(QString("file %1 s, recorded %2 s").arg(duration(info)).arg(recorded)));
+        QString why;
+        QVERIFY2(lasts_as_recorded(duration(info), recorded, most, 0.3, &why), qPrintable(why));
         const double loudness = mean_volume(file);
         QVERIFY2(loudness > -40, qPrintable(QString("mean volume %1 dB").arg(loudness)));
     }
@@ -555,7 +609,7 @@ private slots:
         m->set_speaker_volume(speaker ? 4096 : 0);
         const bool alone = microphone != speaker;
         if (alone)
-            QTest::qWait(2200);  // a source opened now delivers about two seconds later
+            QVERIFY2(sound_heard(microphone ? 3 : 1), "the source opened now delivers no sound");
         auto level = [&](const QString& name) {
             const QString file = path(QString("%1-%2.mp3").arg(name, QTest::currentDataTag()).replace(' ', '-'));
             return record(file, quality_720p, 2.0, true) > 0 ? engine_probe::mean_volume(file, 0.5, 1.2) : -999.0;
@@ -677,7 +731,8 @@ private slots:
         m->open_monitor(0, 0, QRect(300, 200, 640, 360));
         record_config::instance()->video_format = format;
         const QString file = path("region." + format.toLower());
-        const double recorded = record(file, video_quality(level), 1.5);
+        double most = 0;
+        const double recorded = record(file, video_quality(level), 1.5, false, &most);
         record_config::instance()->video_format = "MP4";
         QVERIFY(recorded > 0);
         const QJsonObject info = probe(file);
@@ -696,8 +751,7 @@ private slots:
         QVERIFY(!stream(info, "audio").isEmpty());
         QString why;
         QVERIFY2(record_file_check::reads(file, &why), qPrintable(why));
-        QVERIFY2(std::abs(duration(info) - recorded) <= 0.35,
-                 qPrintable(QString("file %1 s, recorded %2 s").arg(duration(info)).arg(recorded)));
+        QVERIFY2(lasts_as_recorded(duration(info), recorded, most, 0.35, &why), qPrintable(why));
         const QImage frame = frame_at(file, 0.8);
         QVERIFY2(!frame.isNull(), qPrintable(QJsonDocument(info).toJson()));
         QVERIFY(near_colour(frame.pixel(320, 180), Qt::red));
@@ -1022,18 +1076,19 @@ private slots:
     void audio_formats() {
         QFETCH(QString, format);
         QFETCH(QString, codec);
+        QVERIFY2(sound_sources_open(), "the sound sources deliver no sound");
         m->close_monitor();
         record_config::instance()->audio_format = format;
         const QString file = path("sound." + format.toLower());
-        const double recorded = record(file, quality_1080p, 1.5, true);
+        double most = 0;
+        const double recorded = record(file, quality_1080p, 1.5, true, &most);
         QVERIFY(recorded > 0);
         const QJsonObject info = probe(file);
         QVERIFY(stream(info, "video").isEmpty());
         QCOMPARE(stream(info, "audio").value("codec_name").toString(), codec);
-        QVERIFY2(std::abs(duration(info) - recorded) <= 0.3,
-                 qPrintable(QString("file %1 s, recorded %2 s").arg(duration(info)).arg(recorded)));
-        QVERIFY2(mean_volume(file) > -40, qPrintable(QString::number(mean_volume(file))));
         QString why;
+        QVERIFY2(lasts_as_recorded(duration(info), recorded, most, 0.3, &why), qPrintable(why));
+        QVERIFY2(mean_volume(file) > -40, qPrintable(QString::number(mean_volume(file))));
         QVERIFY2(record_file_check::reads(file, &why), qPrintable(why));
     }
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -304,6 +305,35 @@ private:
     QMap<QProcess*, QString> m_output;
     QString m_display;
 };
+
+// A record.db as the program keeps it: the settings row with that settings
+// document and scheduled task, and `rows` library rows.
+inline void seed_record_db(const QString& path, const QString& setting, const QString& timer_task = QString(),
+                           int rows = 0) {
+    QDir().mkpath(QFileInfo(path).path());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "seed");
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("CREATE TABLE RECORD (USER_ID TEXT PRIMARY KEY NOT NULL, SETTING TEXT, RESERVED TEXT, "
+                       "TIMER_TASK TEXT, VERSION TEXT, EXTEND TEXT)"));
+        QVERIFY(q.exec("CREATE TABLE MEDIA (ID INTEGER PRIMARY KEY AUTOINCREMENT, PATH TEXT, EXTEND TEXT)"));
+        QVERIFY(q.prepare("INSERT INTO RECORD VALUES ('admin', ?, '', ?, '', '')"));
+        q.addBindValue(setting);
+        q.addBindValue(timer_task.isNull() ? QString("") : timer_task);
+        QVERIFY(q.exec());
+        db.transaction();
+        for (int i = 1; i <= rows; ++i) {
+            q.prepare("INSERT INTO MEDIA (PATH, EXTEND) VALUES (?, ?)");
+            q.addBindValue(QString("/home/u/Videos/Recording %1.mkv").arg(i));
+            q.addBindValue(QString(R"({"type": 0, "size": "31.4 MB", "duration": "00:02:%1"})").arg(i % 60));
+            QVERIFY(q.exec());
+        }
+        db.commit();
+    }
+    QSqlDatabase::removeDatabase("seed");
+}
 
 // The settings document in the settings row of a record.db (empty when there is none).
 inline QString stored_setting(const QString& path) {

@@ -14,6 +14,7 @@
 #include "rekora_process.h"
 #include "testkit/db_lock.h"
 #include "testkit/sandbox.h"
+#include "testkit/tied_process.h"
 
 namespace {
 
@@ -30,30 +31,9 @@ QJsonObject user_settings(const QString& record_path) {
                        {"hotkeys", QJsonObject{{"hotkey_start_or_stop_record", "F7"}, {"hotkey_pause", "F8"}}}};
 }
 
-// A library file as the program keeps it: the settings row and `rows` library rows.
+// A library file as the program keeps it: the user's settings and `rows` library rows.
 void seed_library(const QString& path, const QJsonObject& settings, int rows) {
-    QDir().mkpath(QFileInfo(path).path());
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "seed");
-        db.setDatabaseName(path);
-        QVERIFY(db.open());
-        QSqlQuery q(db);
-        QVERIFY(q.exec("CREATE TABLE RECORD (USER_ID TEXT PRIMARY KEY NOT NULL, SETTING TEXT, RESERVED TEXT, "
-                       "TIMER_TASK TEXT, VERSION TEXT, EXTEND TEXT)"));
-        QVERIFY(q.exec("CREATE TABLE MEDIA (ID INTEGER PRIMARY KEY AUTOINCREMENT, PATH TEXT, EXTEND TEXT)"));
-        QVERIFY(q.prepare("INSERT INTO RECORD VALUES ('admin', ?, '', '', '', '')"));
-        q.addBindValue(QString::fromUtf8(QJsonDocument(settings).toJson()));
-        QVERIFY(q.exec());
-        db.transaction();
-        for (int i = 1; i <= rows; ++i) {
-            q.prepare("INSERT INTO MEDIA (PATH, EXTEND) VALUES (?, ?)");
-            q.addBindValue(QString("/home/u/Videos/Recording %1.mkv").arg(i));
-            q.addBindValue(QString(R"({"type": 0, "size": "31.4 MB", "duration": "00:02:%1"})").arg(i % 60));
-            QVERIFY(q.exec());
-        }
-        db.commit();
-    }
-    QSqlDatabase::removeDatabase("seed");
+    seed_record_db(path, QString::fromUtf8(QJsonDocument(settings).toJson()), QString(), rows);
 }
 
 // Overwrites one leaf page of the library table, in the middle of the file, with garbage.
@@ -107,7 +87,8 @@ bool notice_on_screen(const rekora_process& run, QProcess* p, const QString& nam
                 v[kv[0]] = kv[1].toInt();
         }
         const QRect at(v["X"], v["Y"], v["WIDTH"], v["HEIGHT"]);
-        QProcess::execute("import", {"-display", run.display(), "-window", "root", png});
+        QFile::remove(png);
+        testkit::run_tied("import", {"-display", run.display(), "-window", "root", png}, 20000);
         const QImage screen(png);
         int strip_rows = 0;
         for (int y = at.top(); y <= at.bottom(); ++y) {

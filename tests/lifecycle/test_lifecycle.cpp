@@ -16,6 +16,7 @@
 #include "rekora_process.h"
 #include "testkit/db_lock.h"
 #include "testkit/sandbox.h"
+#include "testkit/tied_process.h"
 #include "testkit/xdo.h"
 
 namespace {
@@ -54,14 +55,19 @@ bool shows_on_screen(const rekora_process& run, const QString& window) {
         return false;  // import would wait for a click to pick one
     const QRect at = testkit::window_geometry(window);
     const QString root_png = run.home() + "/root.png", window_png = run.home() + "/window.png";
+    // Bounded and tied to the test: an X server that stopped answering holds neither.
     auto grab_window = [&] {
-        QProcess::execute("import", {"-window", window, window_png});
+        QFile::remove(window_png);
+        testkit::run_tied("import", {"-window", window, window_png}, 20000);
         return QImage(window_png).convertToFormat(QImage::Format_RGB32);
     };
     const QImage before = grab_window();
-    QProcess::execute("import", {"-window", "root", "-crop",
-                                 QString("%1x%2+%3+%4").arg(at.width()).arg(at.height()).arg(at.x()).arg(at.y()),
-                                 "+repage", root_png});
+    QFile::remove(root_png);
+    testkit::run_tied("import",
+                      {"-window", "root", "-crop",
+                       QString("%1x%2+%3+%4").arg(at.width()).arg(at.height()).arg(at.x()).arg(at.y()), "+repage",
+                       root_png},
+                      20000);
     const QImage screen = QImage(root_png).convertToFormat(QImage::Format_RGB32);
     const QImage after = grab_window();
     auto matches = [&](const QImage& own) {
@@ -110,24 +116,8 @@ void check_filed(const rekora_process& run, double seconds) {
     QVERIFY(QDir(run.data_dir() + "/recordings-in-progress").entryList(QDir::Files).isEmpty());
 }
 
-// Writes the settings row the way the program keeps it.
-void seed_database(const QString& path, const QString& setting) {
-    QDir().mkpath(QFileInfo(path).path());
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "seed");
-        db.setDatabaseName(path);
-        QVERIFY(db.open());
-        QSqlQuery q(db);
-        QVERIFY(q.exec("CREATE TABLE RECORD (USER_ID TEXT PRIMARY KEY NOT NULL, SETTING TEXT, RESERVED TEXT, "
-                       "TIMER_TASK TEXT, VERSION TEXT, EXTEND TEXT)"));
-        QVERIFY(q.exec("CREATE TABLE MEDIA (ID INTEGER PRIMARY KEY AUTOINCREMENT, PATH TEXT, EXTEND TEXT)"));
-        QVERIFY(q.prepare("INSERT INTO RECORD VALUES ('admin', :s, '', :t, '', '')"));
-        q.bindValue(":s", setting);
-        q.bindValue(":t", QString("{\"is_auto_stop\": true, \"record_duration\": 90, \"record_is_one_time\": false}"));
-        QVERIFY(q.exec());
-    }
-    QSqlDatabase::removeDatabase("seed");
-}
+// The scheduled task a user left: stop after 90 s, every time.
+const char* const kTimerTask = "{\"is_auto_stop\": true, \"record_duration\": 90, \"record_is_one_time\": false}";
 
 }  // namespace
 
@@ -203,7 +193,7 @@ private slots:
         QVERIFY(!display.name().isEmpty());
         rekora_process run;
         const QJsonObject stored = user_settings(run.home() + "/.config/Rekora");
-        seed_database(run.db_path(), QString::fromUtf8(QJsonDocument(stored).toJson()));
+        seed_record_db(run.db_path(), QString::fromUtf8(QJsonDocument(stored).toJson()), kTimerTask);
         testkit::db_lock lock(run.db_path());
         QVERIFY(lock.ok());
         QProcess* p = run.start(display.name());
@@ -247,7 +237,7 @@ private slots:
     void unreadable_settings_row_is_kept() {
         rekora_process run;
         const QString cut = QString(kUserSettings).left(30);
-        seed_database(run.db_path(), cut);
+        seed_record_db(run.db_path(), cut, kTimerTask);
         QProcess* p = run.start();
         QVERIFY(run.wait_until_up());
         terminate_cleanly(p);
@@ -385,7 +375,7 @@ private slots:
         gone.close();
         QJsonObject settings = user_settings(run.home() + "/drive/Rekora");
         settings.insert("record_is_cutdown", false);
-        seed_database(run.db_path(), QString::fromUtf8(QJsonDocument(settings).toJson()));
+        seed_record_db(run.db_path(), QString::fromUtf8(QJsonDocument(settings).toJson()), kTimerTask);
         QProcess* p = recording_three_seconds(display, run);
         QVERIFY(p);
         run.xdotool({"key", "F7"});

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QtTest>
 
 #include <signal.h>
@@ -158,13 +159,11 @@ void set_full_screen(unsigned long window, bool on) {
 }
 
 // A process of the desktop beside this test, started by the same desktop
-// script, by its name; 0 when there is none.
+// script, with one of those names; 0 when there is none.
 qint64 desktop_process(const QStringList& names) {
     for (qint64 pid : testkit::children_of(getppid())) {
         QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
-        if (!comm.open(QIODevice::ReadOnly))
-            continue;
-        if (names.contains(QString::fromLatin1(comm.readAll()).trimmed()))
+        if (comm.open(QIODevice::ReadOnly) && names.contains(QString::fromLatin1(comm.readAll()).trimmed()))
             return pid;
     }
     return 0;
@@ -172,11 +171,20 @@ qint64 desktop_process(const QStringList& names) {
 
 qint64 window_manager() { return desktop_process({"jwm", "openbox", "metacity"}); }
 
-// What draws the screen from the windows' pictures: xcompmgr, or metacity,
-// which always does; 0 where the X server draws it itself.
+// What draws the screen where a compositing manager does: xcompmgr, or
+// metacity, which composites by itself; 0 where the X server draws it.
 qint64 compositor() {
-    return desktop_process({qgetenv("REKORA_WM") == "metacity" ? "metacity" : "xcompmgr"});
+    if (const qint64 xcompmgr = desktop_process({"xcompmgr"}))
+        return xcompmgr;
+    return qgetenv("REKORA_WM") == "metacity" ? desktop_process({"metacity"}) : 0;
 }
+
+// What a loaded machine may take for a step the program must make: a bound
+// only for a program that never makes it.
+constexpr int step_ms = 30000;
+
+// The control bar's pause and stop buttons take clicks from now on.
+const QRegularExpression bar_ready("\\] control bar: pause and stop take clicks$");
 
 // Share of the rectangle's pixels (every 8th) above that grey level.
 double lit_share(const QImage& image, const QRect& r, int level = 40) {
@@ -228,16 +236,42 @@ class test_window_stacking : public QObject {
         QTest::qWait(150);
         xdotool({"click", "1"});
     }
+    // The window manager names the main window active before the program has
+    // taken the keyboard: keys and clicks wait for both.
     void activate_main() {
-        xdotool({"windowactivate", "--sync", m_main});
-        QTRY_COMPARE_WITH_TIMEOUT(active_window(), id_of(m_main), 5000);
-        QTest::qWait(200);
+        xdotool({"windowactivate", m_main});
+        QTRY_COMPARE_WITH_TIMEOUT(active_window(), id_of(m_main), step_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(xdotool({"getwindowfocus"}), m_main, step_ms);
     }
     QString overlay() const { return window_of(QSize(1920, 1080)); }
+    // The screenshot overlay on the screen, holding the keyboard as the program
+    // logs it: keys reach it from now on.
+    bool overlay_takes_keys(QString* shown = nullptr) const {
+        QString w;
+        const bool up = QTest::qWaitFor(
+            [&] {
+                return !(w = overlay()).isEmpty() &&
+                       !testkit::logged_at(program_rig::program::logs(), m_program.pid,
+                                          QRegularExpression("\\] keyboard held for window " + w + "$"))
+                            .isEmpty();
+            },
+            step_ms);
+        if (shown)
+            *shown = w;
+        return up;
+    }
     void close_overlay() {
+        QVERIFY2(overlay_takes_keys(), "no overlay with the keyboard");
         xdotool({"key", "Escape"});
-        QTRY_VERIFY_WITH_TIMEOUT(overlay().isEmpty(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(viewable(id_of(m_main)), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(overlay().isEmpty(), step_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(viewable(id_of(m_main)), step_ms);
+    }
+    // The start and stop key, pressed again when the program shows no sign of it.
+    bool press_start_key() const {
+        return testkit::press_hotkey(program_rig::program::logs(), m_program.pid, "F7", "hotkey_start_or_stop_record");
+    }
+    bool press_screenshot_key() const {
+        return testkit::press_hotkey(program_rig::program::logs(), m_program.pid, "ctrl+q", "hotkey_screenshot");
     }
     // The screen card's size fields: the region as the test wants it.
     void type_region() {
@@ -248,8 +282,8 @@ class test_window_stacking : public QObject {
             xdotool({"type", QString::number(field.second)});
             xdotool({"key", "Return"});
         }
-        QTRY_COMPARE_WITH_TIMEOUT(windows_of(handle_size).size(), 8, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!window_of(move_button_size).isEmpty(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(windows_of(handle_size).size(), 8, step_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(!window_of(move_button_size).isEmpty(), step_ms);
     }
 
 private slots:
@@ -263,12 +297,32 @@ private slots:
             config->video_quality = "720P";
             config->language = testkit::test_language(config->language);
         }));
-        QTRY_VERIFY_WITH_TIMEOUT(testkit::key_grabbed(XK_q, ControlMask), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(!(m_main = window_of(main_size)).isEmpty(), 10000);
+        // Asked of its log: a grab of the test's own would make the program's fail.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            testkit::hotkey_taken(program_rig::program::logs(), m_program.pid, "hotkey_screenshot"), step_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(!(m_main = window_of(main_size)).isEmpty(), step_ms);
         xdotool({"windowmove", "--sync", m_main, QString::number(main_place.x()), QString::number(main_place.y())});
         QVERIFY(testkit::window_settled(m_main));
         QVERIFY(m_other.start(testkit::band_picture(), other_place, testkit::sandboxHome()));
-        QTRY_VERIFY_WITH_TIMEOUT(!m_other.client().isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_other.client().isEmpty(), step_ms);
+    }
+
+    // A case that failed half-way leaves the next one the program at rest: no
+    // overlay open, no recording running.
+    void cleanup() {
+        if (!QTest::currentTestFailed())
+            return;
+        if (!overlay().isEmpty()) {
+            overlay_takes_keys();
+            xdotool({"key", "Escape"});
+            QTRY_VERIFY2_WITH_TIMEOUT(overlay().isEmpty(), "the overlay left open", step_ms);
+        }
+        const auto bar = [&] { return window_of(QSize(570, 70)) + window_of(QSize(100, 70)); };
+        if (!bar().isEmpty()) {
+            press_start_key();
+            QTRY_VERIFY2_WITH_TIMEOUT(bar().isEmpty(), "the recording left running", step_ms);
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(viewable(id_of(m_main)), "the main window left hidden", step_ms);
     }
 
     void cleanupTestCase() {
@@ -279,8 +333,18 @@ private slots:
     // The home page's Screenshot tile: the press leaves everything as it is,
     // the release opens the overlay over a screen without the main window and
     // without anything the release could have opened; Escape closes it and the
-    // main window has the keyboard again.
+    // main window has the keyboard again. Also where the compositing manager
+    // is slow to draw the screen without the window (as on a loaded machine).
+    void screenshot_tile_acts_on_its_release_data() {
+        QTest::addColumn<int>("compositor_held_ms");
+        QTest::newRow("as it comes") << 0;
+        QTest::newRow("the compositor held up") << 600;
+    }
     void screenshot_tile_acts_on_its_release() {
+        QFETCH(int, compositor_held_ms);
+        const qint64 drawer = compositor_held_ms ? compositor() : 0;
+        if (compositor_held_ms && !drawer)
+            QSKIP("the X server draws this desktop itself");
         activate_main();
         const QList<unsigned long> before = stacking();
         const QPoint tile = window_geometry(m_main).topLeft() + QPoint(224, 297);
@@ -290,16 +354,24 @@ private slots:
         QTest::qWait(600);
         QVERIFY2(overlay().isEmpty(), "the overlay opened on the press");
         QVERIFY(viewable(id_of(m_main)));
+        auto resume = qScopeGuard([drawer] {
+            if (drawer)
+                ::kill(pid_t(drawer), SIGCONT);
+        });
+        if (drawer) {
+            ::kill(pid_t(drawer), SIGSTOP);
+            QTimer::singleShot(compositor_held_ms, [drawer] { ::kill(pid_t(drawer), SIGCONT); });
+        }
         xdotool({"mouseup", "1"});
-        QTRY_VERIFY_WITH_TIMEOUT(!overlay().isEmpty(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!viewable(id_of(m_main)), 5000);
-        QTest::qWait(500);
+        QTRY_VERIFY_WITH_TIMEOUT(!overlay().isEmpty(), step_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(!viewable(id_of(m_main)), step_ms);
+        QVERIFY2(overlay_takes_keys(), "the overlay without the keyboard");
         // The frozen screen, dimmed, shows the desktop where the main window was,
         // not its light page (which the overlay dims to a grey level of 135).
         const QRect main_area = QRect(main_place, main_size) & QRect(0, 0, 1920, 1080);
         QImage frozen;
         const bool gone =
-            wait_for_screen([&](const QImage& i) { return lit_share(i, main_area, 110) < 0.2; }, 3000, &frozen);
+            wait_for_screen([&](const QImage& i) { return lit_share(i, main_area, 110) < 0.2; }, step_ms, &frozen);
         testkit::keep_screen("screenshot_tile_overlay");
         QVERIFY2(gone,
                  qPrintable(QString("%1 of the main window's place lit").arg(lit_share(frozen, main_area, 110))));
@@ -311,7 +383,7 @@ private slots:
                 opened << QString::number(w, 16);
         QVERIFY2(opened.isEmpty(), qPrintable("opened: " + opened.join(' ')));
         close_overlay();
-        QTRY_COMPARE_WITH_TIMEOUT(active_window(), id_of(m_main), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(active_window(), id_of(m_main), step_ms);
     }
 
     // The screen drawn late after the main window went (what draws it held
@@ -353,15 +425,15 @@ private slots:
         testkit::move_to(pad.geometry().center());
         xdotool({"mousemove_relative", "1", "1"});
         QImage arrow;
-        QTRY_VERIFY_WITH_TIMEOUT(!(arrow = cursor_image()).isNull() && arrow.size() != QSize(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(arrow = cursor_image()).isNull() && arrow.size() != QSize(), step_ms);
         pad.hide();
         activate_main();
-        xdotool({"key", "ctrl+q"});
-        QTRY_VERIFY_WITH_TIMEOUT(!overlay().isEmpty(), 5000);
+        QVERIFY(press_screenshot_key());
+        QTRY_VERIFY_WITH_TIMEOUT(!overlay().isEmpty(), step_ms);
         testkit::move_to(QPoint(400, 400));
         xdotool({"mousemove_relative", "5", "5"});
         QImage over;
-        const bool same = QTest::qWaitFor([&] { return (over = cursor_image()) == arrow; }, 3000);
+        const bool same = QTest::qWaitFor([&] { return (over = cursor_image()) == arrow; }, step_ms);
         close_overlay();
         QVERIFY2(same, qPrintable(QString("a %1 x %2 cursor over the overlay, not the %3 x %4 arrow")
                                       .arg(over.width())
@@ -380,16 +452,14 @@ private slots:
         QFETCH(bool, other_active);
         if (other_active) {
             m_other.activate();
-            QTRY_COMPARE_WITH_TIMEOUT(active_window(), id_of(m_other.window()), 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(active_window(), id_of(m_other.window()), step_ms);
         } else {
             activate_main();
         }
         const unsigned long had = active_window();
-        xdotool({"key", "ctrl+q"});
-        QTRY_VERIFY_WITH_TIMEOUT(!overlay().isEmpty(), 5000);
-        QTest::qWait(500);
+        QVERIFY(press_screenshot_key());
         close_overlay();
-        QTRY_COMPARE_WITH_TIMEOUT(active_window(), had, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(active_window(), had, step_ms);
         QTest::qWait(500);  // and it stays there
         QCOMPARE(active_window(), had);
     }
@@ -399,37 +469,35 @@ private slots:
     void the_region_frame_lies_under_the_programs_windows() {
         activate_main();
         click_in_main(QPoint(234, 135));  // the Screen tile
-        QTRY_COMPARE_WITH_TIMEOUT(windows_of(handle_size).size(), 8, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(windows_of(handle_size).size(), 8, step_ms);
         type_region();
         activate_main();
         QList<unsigned long> frame;
-        QTRY_COMPARE_WITH_TIMEOUT((frame = frame_windows()).size(), 10, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(above(frame, id_of(m_main)), 0, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT((frame = frame_windows()).size(), 10, step_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(above(frame, id_of(m_main)), 0, step_ms);
         // The right edge's middle handle lies under the main window: the screen shows the window.
         const QPoint handle(region.right(), region.center().y());
         QVERIFY(QRect(main_place, main_size).contains(handle));
         QImage seen;
         QVERIFY2(wait_for_screen([&](const QImage& s) { return !near_colour(s.pixelColor(handle), frame_orange, 30); },
-                                 3000, &seen),
+                                 step_ms, &seen),
                  qPrintable(seen.pixelColor(handle).name()));
 
         // The screenshot overlay, opened after it, covers it.
-        xdotool({"key", "ctrl+q"});
+        QVERIFY(press_screenshot_key());
         QString shown;
-        QTRY_VERIFY_WITH_TIMEOUT(!(shown = overlay()).isEmpty(), 5000);
-        QTest::qWait(500);
-        QCOMPARE(above(frame_windows(), id_of(shown)), 0);
+        QVERIFY2(overlay_takes_keys(&shown), "no overlay with the keyboard");
+        QTRY_COMPARE_WITH_TIMEOUT(above(frame_windows(), id_of(shown)), 0, step_ms);
         close_overlay();
 
         // So does the picture pinned from the overlay, over the frame's right edge.
-        xdotool({"key", "ctrl+q"});
-        QTRY_VERIFY_WITH_TIMEOUT(!overlay().isEmpty(), 5000);
-        QTest::qWait(500);
+        QVERIFY(press_screenshot_key());
+        QVERIFY2(overlay_takes_keys(), "no overlay with the keyboard");
         const QRect selection(650, 150, 300, 300);
         testkit::drag_through({selection.topLeft(), selection.center(), selection.bottomRight()});
         const QPoint bar(selection.right() + 40, selection.top() + 10);
         QVERIFY(wait_for_screen([&](const QImage& i) { return near_colour(i.pixelColor(bar + QPoint(20, 6)), QColor("#333333"), 2); },
-                                5000));
+                                step_ms));
         const QStringList before_pin = program_windows();
         testkit::click_at(bar + QPoint(20, 16 + 40 * 9 + 12));  // the pin tool
         QString pin;
@@ -440,24 +508,22 @@ private slots:
                         pin = w;
                 return !pin.isEmpty() && overlay().isEmpty();
             }(),
-            5000);
-        QTest::qWait(500);
-        QCOMPARE(above(frame_windows(), id_of(pin)), 0);
+            step_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(above(frame_windows(), id_of(pin)), 0, step_ms);
         xdotool({"mousemove", QString::number(selection.center().x()), QString::number(selection.center().y()),
                  "click", "--repeat", "2", "--delay", "80", "1"});
-        QTRY_VERIFY_WITH_TIMEOUT(!viewable(id_of(pin)), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(viewable(id_of(m_main)), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!viewable(id_of(pin)), step_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(viewable(id_of(m_main)), step_ms);
 
         // The Task Scheduler dialog, opened from the page, lies above it too.
         activate_main();
         click_in_main(QPoint(219, 475));
         QString dialog;
-        QTRY_VERIFY_WITH_TIMEOUT(!(dialog = window_of(QSize(600, 582))).isEmpty(), 5000);
-        QTest::qWait(500);
-        QCOMPARE(above(frame_windows(), id_of(dialog)), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!(dialog = window_of(QSize(600, 582))).isEmpty(), step_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(above(frame_windows(), id_of(dialog)), 0, step_ms);
         const QRect d = window_geometry(dialog);
         testkit::click_at(d.topLeft() + QPoint(231, 517));  // Cancel
-        QTRY_VERIFY_WITH_TIMEOUT(window_of(QSize(600, 582)).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(window_of(QSize(600, 582)).isEmpty(), step_ms);
     }
 
     // The frame's move button drags the region without taking the keyboard
@@ -467,10 +533,10 @@ private slots:
         QVERIFY(!button.isEmpty());
         QVERIFY(no_task(id_of(button)));
         m_other.activate();
-        QTRY_COMPARE_WITH_TIMEOUT(active_window(), id_of(m_other.window()), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(active_window(), id_of(m_other.window()), step_ms);
         const QRect before = window_geometry(button);
         testkit::drag_through({before.center(), before.center() + QPoint(30, 20), before.center() + QPoint(60, 40)});
-        QTRY_VERIFY_WITH_TIMEOUT(window_geometry(button).topLeft() != before.topLeft(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(window_geometry(button).topLeft() != before.topLeft(), step_ms);
         QTest::qWait(300);
         QCOMPARE(active_window(), id_of(m_other.window()));
         QVERIFY(no_task(id_of(button)));
@@ -482,8 +548,8 @@ private slots:
         activate_main();
         click_in_main(QPoint(219, 475));
         QString dialog;
-        QTRY_VERIFY_WITH_TIMEOUT(!(dialog = window_of(QSize(600, 582))).isEmpty(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(active_window() != 0 && active_window() != id_of(m_other.window()), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(dialog = window_of(QSize(600, 582))).isEmpty(), step_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(active_window() != 0 && active_window() != id_of(m_other.window()), step_ms);
         QTest::qWait(500);
         const unsigned long had = active_window();
         const QStringList shown_before = program_windows();
@@ -498,57 +564,83 @@ private slots:
                         bubble = w;
                 return !bubble.isEmpty();
             }(),
-            5000);
+            step_ms);
         QTest::qWait(500);
         QCOMPARE(active_window(), had);
         QVERIFY(!root_windows("_NET_CLIENT_LIST").contains(id_of(bubble)));
         testkit::click_at(d.topLeft() + QPoint(231, 517));  // Cancel
-        QTRY_VERIFY_WITH_TIMEOUT(window_of(QSize(600, 582)).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(window_of(QSize(600, 582)).isEmpty(), step_ms);
     }
 
     // The collapsed control bar, expanded under a pointer that then stands
-    // still, leaves no tooltip where the collapsed pause button was.
+    // still, leaves no tooltip where the collapsed pause button was. (The
+    // button that slides under the pointer shows its own: the pause button's
+    // is told by its window, found first on the expanded bar.)
     void the_expanded_control_bar_forgets_the_tooltip_of_the_button_that_slid_away() {
         activate_main();
-        xdotool({"key", "F7"});
+        const int ready = testkit::logged_at(program_rig::program::logs(), m_program.pid, bar_ready).size();
+        QVERIFY(press_start_key());
         QString bar;
         QTRY_VERIFY_WITH_TIMEOUT(!(bar = window_of(QSize(570, 70))).isEmpty(), testkit::recording_start_ms);
-        QTest::qWait(2500);  // its buttons rest for 2 s
+        // Its pause and stop buttons rest for a moment after the start.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            testkit::logged_at(program_rig::program::logs(), m_program.pid, bar_ready).size() > ready, step_ms);
+        QVERIFY(testkit::window_settled(bar));
         // While recording, the region's line lies above everything, the bar too.
         const QList<unsigned long> line = frame_windows();
         QCOMPARE(line.size(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(above(line, id_of(bar)), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(above(line, id_of(bar)), 1, step_ms);
         QCOMPARE(above(line, id_of(m_other.window())), 1);
-        // Dragged by its panel against the screen's right edge, it collapses there.
+        // The pause button's tooltip window, shown by the expanded bar.
         const QRect placed = window_geometry(bar);
+        const QStringList without_tip = program_windows();
+        testkit::move_to(placed.topLeft() + QPoint(15 + 16 + 16, 15 + 4 + 16));
+        QString tip;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (const QString& w : program_windows())
+                    if (!without_tip.contains(w) && window_geometry(w).height() < 40)
+                        tip = w;
+                return !tip.isEmpty();
+            }(),
+            step_ms);
+        testkit::move_to(QPoint(1000, 300));
+        QTRY_VERIFY_WITH_TIMEOUT(!viewable(id_of(tip)), step_ms);
+        // From now on each showing of it is an event on the test's connection.
+        XSelectInput(display(), id_of(tip), StructureNotifyMask);
+        XSync(display(), False);
+        // Whether it was mapped since the last forget (the test library asks more than once).
+        bool tip_shown = false;
+        const auto tip_mapped = [&] {
+            XSync(display(), False);
+            XEvent e;
+            while (XCheckTypedWindowEvent(display(), id_of(tip), MapNotify, &e))
+                tip_shown = true;
+            return tip_shown;
+        };
+        // Dragged by its panel against the screen's right edge, it collapses there.
         const QPoint grip = placed.topLeft() + QPoint(15 + 170, 15 + 2);
         QList<QPoint> drag;
         for (int step = 0; step <= 10; ++step)
             drag << grip + QPoint(step * 110, 0);
         testkit::drag_through(drag);
-        QTRY_COMPARE_WITH_TIMEOUT(window_geometry(bar).width(), 100, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(window_geometry(bar).left(), 1920 - 90, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(window_geometry(bar).width(), 100, step_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(window_geometry(bar).left(), 1920 - 90, step_ms);
         testkit::move_to(QPoint(1000, 300));
-        QTest::qWait(500);
-        const QStringList shown_before = program_windows();
+        QVERIFY(testkit::window_settled(bar));
+        tip_mapped();  // what the drag showed of it is not what is looked for
+        tip_shown = false;
         // Onto the collapsed pause button: the bar expands, the button's tooltip shows.
         const QRect collapsed = window_geometry(bar);
         testkit::move_to(collapsed.topLeft() + QPoint(15 + 1 + 16, 15 + 4 + 16));
-        QString tip;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                for (const QString& w : program_windows())
-                    if (!shown_before.contains(w) && window_geometry(w).height() < 40)
-                        tip = w;
-                return !tip.isEmpty();
-            }(),
-            3000);
-        QTRY_COMPARE_WITH_TIMEOUT(window_geometry(bar).width(), 570, 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(tip_mapped(), "the collapsed pause button showed no tooltip", step_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(window_geometry(bar).width(), 570, step_ms);
         QVERIFY(testkit::window_settled(bar));
-        QTRY_VERIFY_WITH_TIMEOUT(!viewable(id_of(tip)), 2000);
-        xdotool({"key", "F7"});
-        QTRY_VERIFY_WITH_TIMEOUT(window_of(QSize(570, 70)).isEmpty(), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(viewable(id_of(m_main)), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(!viewable(id_of(tip)), "the pause button's tooltip stayed", step_ms);
+        XSelectInput(display(), id_of(tip), NoEventMask);
+        QVERIFY(press_start_key());
+        QTRY_VERIFY_WITH_TIMEOUT(window_of(QSize(570, 70)).isEmpty(), step_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(viewable(id_of(m_main)), step_ms);
     }
 
     // The webcam overlay over the screen page stays above another program's
@@ -564,21 +656,21 @@ private slots:
         overlay.show();
         QVERIFY(QTest::qWaitForWindowExposed(&overlay));
         set_full_screen(id_of(m_other.window()), true);
-        QTRY_COMPARE_WITH_TIMEOUT(window_geometry(m_other.window()).size(), QSize(1920, 1080), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(window_geometry(m_other.window()).size(), QSize(1920, 1080), step_ms);
         xdotool({"windowactivate", "--sync", QString::number(stand_in.winId())});
         QTest::qWait(300);
         const unsigned long overlay_window = overlay.winId();
-        QTRY_VERIFY_WITH_TIMEOUT(above({overlay_window}, id_of(m_other.window())) == 1, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(above({overlay_window}, id_of(m_other.window())) == 1, step_ms);
         const QPoint middle = overlay.geometry().center();
         const QColor shown = screen_image().pixelColor(middle);
         stand_in.hide();
         m_other.activate();  // as the window manager hands it the keyboard
-        QTRY_COMPARE_WITH_TIMEOUT(active_window(), id_of(m_other.window()), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(active_window(), id_of(m_other.window()), step_ms);
         QTest::qWait(500);
         QCOMPARE(above({overlay_window}, id_of(m_other.window())), 1);
-        QVERIFY(wait_for_screen([&](const QImage& s) { return near_colour(s.pixelColor(middle), shown, 3); }, 3000));
+        QVERIFY(wait_for_screen([&](const QImage& s) { return near_colour(s.pixelColor(middle), shown, 3); }, step_ms));
         set_full_screen(id_of(m_other.window()), false);
-        QTRY_VERIFY_WITH_TIMEOUT(window_geometry(m_other.window()).width() < 1920, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(window_geometry(m_other.window()).width() < 1920, step_ms);
     }
 
     // The main window shown again (a screenshot ends) and hidden again at once
@@ -592,17 +684,16 @@ private slots:
         QVERIFY(wm > 0);
         for (int round = 0; round < 4; ++round) {
             activate_main();
-            xdotool({"key", "ctrl+q"});
-            QTRY_VERIFY_WITH_TIMEOUT(!overlay().isEmpty(), 5000);
-            QTest::qWait(300);
+            QVERIFY(press_screenshot_key());
+            QVERIFY2(overlay_takes_keys(), qPrintable(QString("round %1: no overlay with the keyboard").arg(round)));
             ::kill(pid_t(wm), SIGSTOP);
             auto resume = qScopeGuard([wm] { ::kill(pid_t(wm), SIGCONT); });
             // The first overlay closes (the main window is asked back), the
             // second opens (it is hidden again): in this order, one client's events.
             xdotool({"key", "Escape"});
-            QTRY_VERIFY_WITH_TIMEOUT(overlay().isEmpty(), 5000);
-            xdotool({"key", "ctrl+q"});
-            QTRY_VERIFY_WITH_TIMEOUT(!overlay().isEmpty(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(overlay().isEmpty(), step_ms);
+            QVERIFY(press_screenshot_key());
+            QTRY_VERIFY_WITH_TIMEOUT(!overlay().isEmpty(), step_ms);
             resume.dismiss();
             ::kill(pid_t(wm), SIGCONT);
             // A round trip through the window manager that leaves the keyboard with the overlay.
@@ -612,13 +703,14 @@ private slots:
                          qPrintable(QString("round %1: the hidden main window on the screen").arg(round)));
                 QTest::qWait(50);
             }
+            QVERIFY2(overlay_takes_keys(), qPrintable(QString("round %1: the second overlay without the keyboard").arg(round)));
             xdotool({"key", "Escape"});
-            QTRY_VERIFY_WITH_TIMEOUT(overlay().isEmpty(), 5000);
-            QTRY_VERIFY_WITH_TIMEOUT(viewable(id_of(m_main)), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(overlay().isEmpty(), step_ms);
+            QTRY_VERIFY_WITH_TIMEOUT(viewable(id_of(m_main)), step_ms);
             activate_main();
             const QRect place = window_geometry(m_main) & QRect(0, 0, 1920, 1080);
             QImage seen;
-            QVERIFY2(wait_for_screen([&](const QImage& s) { return lit_share(s, place) > 0.9; }, 5000, &seen),
+            QVERIFY2(wait_for_screen([&](const QImage& s) { return lit_share(s, place) > 0.9; }, step_ms, &seen),
                      qPrintable(QString("round %1: the main window shows %2 of its page")
                                     .arg(round)
                                     .arg(lit_share(seen, place))));

@@ -21,7 +21,9 @@
 #include "record_desktop/recording_rig.h"
 #include "sqlite.h"
 #include "testkit/desktop.h"
+#include "testkit/program_log.h"
 #include "testkit/sandbox.h"
+#include "testkit/tied_process.h"
 #include "testkit/xdo.h"
 
 namespace {
@@ -41,6 +43,10 @@ const QPoint other_place(200, 300);  // the other program's frame, under the con
 const QPoint bar_place(675, 810);    // the control bar, centred 200 px above the bottom
 // The spotlight's radius over the whole screen at the size popup's first ratio (50 / 99 / 2).
 const int spotlight_radius = int(1080.0f * float(50.0 / 99.0 * 0.5));
+
+// What a loaded machine may take for a step the program must make: a bound
+// only for a program that never makes it.
+constexpr int step_ms = 30000;
 
 // A control-bar button (its x inside the bar's panel) on the screen.
 QPoint bar_button(int x) { return bar_place + QPoint(15 + x + 16, 15 + 4 + 16); }
@@ -65,7 +71,7 @@ bool same_region(const QImage& a, const QImage& b, const QRect& region) { return
 class test_recording_desktop : public QObject {
     Q_OBJECT
     QString m_videos;
-    QProcess m_program;
+    testkit::tied_process m_program;  // never runs on after the test
     testkit::other_program m_other;
     QRect m_client;
     corner_patch m_corner;
@@ -77,7 +83,31 @@ class test_recording_desktop : public QObject {
                 return w;
         return QString();
     }
+    QStringList visible_windows() const {
+        return xdotool({"search", "--onlyvisible", "--pid", QString::number(m_program.processId())})
+            .split('\n', Qt::SkipEmptyParts);
+    }
+    // Whether a tooltip of the program's (a low window) shows that was not among `shown`.
+    bool tooltip_shows(const QStringList& shown) const {
+        return QTest::qWaitFor(
+            [&] {
+                for (const QString& w : visible_windows())
+                    if (!shown.contains(w) && testkit::window_geometry(w).height() < 40)
+                        return true;
+                return false;
+            },
+            step_ms);
+    }
     QStringList videos() const { return QDir(m_videos).entryList(QDir::Files, QDir::Name); }
+    static QString logs() { return testkit::sandboxHome() + "/.local/share/Rekora/logs"; }
+    // How often the program has logged that line so far.
+    int logged(const QString& line) const {
+        return testkit::logged_at(logs(), m_program.processId(), QRegularExpression(QRegularExpression::escape(line)))
+            .size();
+    }
+    bool logged_again(const QString& line, int before) const {
+        return QTest::qWaitFor([&] { return logged(line) > before; }, step_ms);
+    }
 
 private slots:
     void initTestCase() {
@@ -108,10 +138,12 @@ private slots:
         m_program.setProcessChannelMode(QProcess::ForwardedChannels);
         m_program.start(testkit::appDir() + "/Rekora", QStringList());
         QVERIFY(m_program.waitForStarted(10000));
-        QTRY_VERIFY_WITH_TIMEOUT(!window_of(QSize(990, 590)).isEmpty(), 20000);
-        QTest::qWait(1000);  // the hotkeys are registered 300 ms after the window is set up
+        QTRY_VERIFY_WITH_TIMEOUT(!window_of(QSize(990, 590)).isEmpty(), step_ms);
+        // The hotkeys are registered a moment after the window is set up.
+        QTRY_VERIFY_WITH_TIMEOUT(testkit::hotkey_taken(logs(), m_program.processId(), "hotkey_start_or_stop_record"),
+                                 step_ms);
         QVERIFY(m_other.start(testkit::band_picture(), other_place, testkit::sandboxHome()));
-        QTRY_VERIFY_WITH_TIMEOUT(!(m_client = m_other.client()).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(m_client = m_other.client()).isEmpty(), step_ms);
     }
 
     void cleanupTestCase() {
@@ -129,44 +161,63 @@ private slots:
         // The main window where the user wants it, then its screen page.
         const QString main = window_of(QSize(990, 590));
         xdotool({"windowmove", "--sync", main, "900", "60"});
-        xdotool({"windowactivate", "--sync", main});
-        QTest::qWait(300);
+        QVERIFY(testkit::window_settled(main));
+        xdotool({"windowactivate", main});
+        // Clicked once it has the keyboard: before, the window manager keeps the click.
+        QTRY_COMPARE_WITH_TIMEOUT(xdotool({"getwindowfocus"}), main, step_ms);
+        const int pages = logged("] main window page: 1");
         xdotool({"mousemove", "--window", main, "234", "135", "click", "1"});
-        QTest::qWait(1500);
+        QVERIFY2(logged_again("] main window page: 1", pages), "the Screen tile opened no screen page");
         const QRect main_place = testkit::window_geometry(main);
-        m_other.activate();
+        QVERIFY(m_other.activate());
         const QImage desktop = screen_image();
         const QStringList before = videos();
-        xdotool({"key", "F7"});
+        const int bar_ready = logged("] control bar: pause and stop take clicks");
+        testkit::map_watch maps;
+        QVERIFY(testkit::press_hotkey(logs(), m_program.processId(), "F7", "hotkey_start_or_stop_record"));
 
-        // The countdown: centred, its corners showing what lies beneath.
-        QString countdown;
-        QTRY_VERIFY_WITH_TIMEOUT(!(countdown = window_of(QSize(365, 365))).isEmpty(), 10000);
-        QCOMPARE(testkit::window_geometry(countdown).topLeft(), QPoint(960 - 182, 540 - 182));
+        // The countdown: centred, its corners showing what lies beneath. Its
+        // window is known by the X server's report of its mapping (a loaded
+        // test may look after it has gone), and looked for on the screen while
+        // it is up.
+        QRect placed;
+        const QString countdown = QString::number(maps.wait_for(QSize(365, 365), step_ms, &placed));
+        QVERIFY2(countdown != "0", "no countdown window");
+        QCOMPARE(placed.topLeft(), QPoint(960 - 182, 540 - 182));
         QImage seen;
-        QVERIFY(wait_for_screen([&](const QImage& i) { return i.pixelColor(960, 540) != desktop.pixelColor(960, 540); },
-                                3000, &seen));
+        bool countdown_up = true;
+        QVERIFY2(wait_for_screen(
+                     [&](const QImage& i) {
+                         if (i.pixelColor(960, 540) != desktop.pixelColor(960, 540))
+                             return true;
+                         return !(countdown_up = testkit::window_viewable(countdown));
+                     },
+                     step_ms, &seen) &&
+                     countdown_up,
+                 "the countdown did not show on the screen while its window was up");
         testkit::keep_screen("countdown");
         for (const QPoint& corner : {QPoint(960 - 178, 540 - 178), QPoint(960 + 178, 540 + 178)})
             QCOMPARE(seen.pixelColor(corner), desktop.pixelColor(corner));
 
         // The control bar, then the recording runs.
-        QTRY_VERIFY_WITH_TIMEOUT(!window_of(QSize(570, 70)).isEmpty(), 30000);
-        QTest::qWait(2500);  // its buttons rest for 2 s
+        QTRY_VERIFY_WITH_TIMEOUT(!window_of(QSize(570, 70)).isEmpty(), step_ms);
+        QVERIFY2(logged_again("] control bar: pause and stop take clicks", bar_ready), "the bar's buttons rest on");
         const QPoint panel = bar_place + QPoint(15 + 170, 15 + 2);  // white, between the time and a separator
-        QVERIFY(wait_for_screen([&](const QImage& i) { return near_colour(i.pixelColor(panel), Qt::white, 2); }, 3000));
+        QVERIFY(wait_for_screen([&](const QImage& i) { return near_colour(i.pixelColor(panel), Qt::white, 2); }, step_ms));
         // Nothing black in the corner of the screen.
         QCOMPARE(testkit::black_pixels(screen_image(), QRect(0, 0, 240, 80)), 0);
 
         // Hovering its buttons (a tooltip each) leaves the bar above the other program.
         for (int x : {16, 64, 300, 396}) {
+            const QStringList without_tip = visible_windows();
             move_to(bar_button(x));
-            QTest::qWait(400);
+            QVERIFY2(tooltip_shows(without_tip), qPrintable(QString("no tooltip over the button at %1").arg(x)));
             testkit::keep_screen(QString("control_bar_tip_%1").arg(x));
         }
         move_to(m_client.topLeft() + QPoint(450, 300));
-        QTest::qWait(500);
-        QVERIFY2(near_colour(screen_image().pixelColor(panel), Qt::white, 2), "the control bar under another window");
+        // (Whatever a tooltip's showing restacked, the program puts back.)
+        QVERIFY2(wait_for_screen([&](const QImage& i) { return near_colour(i.pixelColor(panel), Qt::white, 2); }, step_ms),
+                 "the control bar under another window");
 
         // The cursor highlight: a circle around the pointer that leaves its target in sight.
         const QPoint pointer = m_client.topLeft() + QPoint(300, 250);  // the blue band
@@ -182,7 +233,7 @@ private slots:
                      [&](const QImage& i) {
                          return count_near(i, QRect(pointer - QPoint(21, 21), QSize(43, 43)), shown, 12) > 20;
                      },
-                     5000, &seen),
+                     step_ms, &seen),
                  "the highlight follows the pointer");
         testkit::keep_screen("highlight");
         QVERIFY2(!near_colour(seen.pixelColor(pointer), highlight, 20), "the pointer's target hidden by the highlight");
@@ -190,10 +241,19 @@ private slots:
             QCOMPARE(seen.pixelColor(pointer), blue_band);
 
         // The spotlight leaves the screen visible away from the pointer.
+        const auto shaded = [&](const QImage& i, QPoint p) {
+            const QColor c = i.pixelColor(p), d = desktop.pixelColor(p);
+            return c.red() <= d.red() / 2 + 4 && c.green() <= d.green() / 2 + 4 && c.blue() <= d.blue() / 2 + 4;
+        };
+        const int ring = spotlight_radius + 5;
         click_at(bar_button(444));
-        QTest::qWait(800);
+        // Judged once it shows: the shade just beyond its circle (as far as
+        // where the pointer jumps to below), up and left of the pointer.
+        const int diagonal = qRound(ring / M_SQRT2);
+        const QPoint beyond = bar_button(444) - QPoint(diagonal, diagonal);
+        QVERIFY2(wait_for_screen([&](const QImage& i) { return shaded(i, beyond); }, step_ms, &seen),
+                 "no spotlight around the pointer");
         const QPoint far = m_client.topLeft() + QPoint(850, 50);  // the red band
-        seen = screen_image();
         testkit::keep_screen("spotlight");
         // Its clear circle around the pointer, which has not moved since the
         // click: just above the control bar the screen is as it was, and
@@ -211,15 +271,10 @@ private slots:
         // The pointer jumps (a warp the mouse hook does not report) and stays:
         // the clear circle goes with it, shade all round it.
         const QPoint jumped(650, 560);  // on the other program, the circle's ring too
-        const int ring = spotlight_radius + 5;
         const QList<QPoint> around{jumped - QPoint(ring, 0), jumped + QPoint(ring, 0), jumped + QPoint(0, ring)};
-        for (const QPoint& p : around)
+        for (const QPoint& p : around + QList<QPoint>{beyond})
             QVERIFY2(qMax(desktop.pixelColor(p).red(), qMax(desktop.pixelColor(p).green(), desktop.pixelColor(p).blue())) > 80,
                      "a shade would not show there");
-        const auto shaded = [&](const QImage& i, QPoint p) {
-            const QColor c = i.pixelColor(p), d = desktop.pixelColor(p);
-            return c.red() <= d.red() / 2 + 4 && c.green() <= d.green() / 2 + 4 && c.blue() <= d.blue() / 2 + 4;
-        };
         move_to(jumped);
         QVERIFY2(wait_for_screen(
                      [&](const QImage& i) {
@@ -228,30 +283,36 @@ private slots:
                                  return false;
                          return near_colour(i.pixelColor(jumped), desktop.pixelColor(jumped), 3);
                      },
-                     3000, &seen),
+                     step_ms, &seen),
                  "the spotlight stays where the pointer jumped from");
         testkit::keep_screen("spotlight_after_jump");
         click_at(bar_button(444));
-        QVERIFY(wait_for_screen([&](const QImage& i) { return near_colour(i.pixelColor(far), red_band, 2); }, 3000));
+        QVERIFY(wait_for_screen([&](const QImage& i) { return near_colour(i.pixelColor(far), red_band, 2); }, step_ms));
 
         // Annotate: the drawing bar at the right edge, the screen as it was.
         click_at(bar_button(396));
         QRect drawing_bar;
         QString drawing_window;
-        QTRY_VERIFY_WITH_TIMEOUT(!(drawing_window = window_of(QSize(40, 593))).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(drawing_window = window_of(QSize(40, 593))).isEmpty(), step_ms);
         drawing_bar = testkit::window_geometry(drawing_window);
         const QPoint pen = drawing_bar.topLeft() + QPoint(20, 16 + 40 + 12);
         const QPoint rectangle = drawing_bar.topLeft() + QPoint(20, 16 + 5 * 40 + 12);
         QVERIFY(wait_for_screen(
             [&](const QImage& i) { return near_colour(i.pixelColor(drawing_bar.topLeft() + QPoint(20, 6)), bar_panel, 2); },
-            3000));
+            step_ms));
+        // The stroke waits until the layer takes the mouse for the pen: its
+        // catcher (a window of its own) mapped, the tool logged.
+        testkit::map_watch catcher;
+        int picked = logged("] drawing layer: option ");
         click_at(pen);
-        QTest::qWait(300);
+        QVERIFY2(catcher.wait_for([](const QRect& r) { return r.width() > 1000; }, step_ms),
+                 "the layer did not take the mouse for the pen");
+        QVERIFY2(logged_again("] drawing layer: option ", picked), "the pen was not picked");
         const QList<QPoint> mark{m_client.topLeft() + QPoint(150, 200), m_client.topLeft() + QPoint(300, 260),
                                  m_client.topLeft() + QPoint(450, 320), m_client.topLeft() + QPoint(600, 380)};
         testkit::drag_through(mark);
         const QRect mark_box = QRect(mark.first(), mark.last()).adjusted(-5, -5, 5, 5);
-        QVERIFY2(wait_for_screen([&](const QImage& i) { return count_near(i, mark_box, pen_red, 30) > 100; }, 3000, &seen),
+        QVERIFY2(wait_for_screen([&](const QImage& i) { return count_near(i, mark_box, pen_red, 30) > 100; }, step_ms, &seen),
                  "the mark on the screen");
         // Its edge blends into the blue band or stops: no pixel darker than
         // both, as a half-transparent edge is where nothing composites it.
@@ -273,40 +334,47 @@ private slots:
         testkit::keep_screen("drawing_mark");
 
         // The drawing bar's own tools still take the mouse: a rectangle.
+        const QStringList without_tip = visible_windows();
         move_to(rectangle + QPoint(0, 40));  // a tooltip on the next tool first
-        QTest::qWait(400);
+        QVERIFY2(tooltip_shows(without_tip), "no tooltip over the drawing bar's tool");
         testkit::keep_screen("drawing_bar_tip");
+        picked = logged("] drawing layer: option ");
         click_at(rectangle);
-        QTest::qWait(300);
+        QVERIFY2(logged_again("] drawing layer: option ", picked), "the rectangle was not picked");
         const QRect box(m_client.topLeft() + QPoint(650, 180), QSize(150, 100));
         testkit::drag_through({box.topLeft(), box.center(), box.bottomRight()});
         QVERIFY2(wait_for_screen([&](const QImage& i) { return near_colour(i.pixelColor(box.left(), box.center().y()), pen_red, 30); },
-                                 3000),
+                                 step_ms),
                  "a rectangle after the drawing bar's tool was clicked");
-        QVERIFY(near_colour(screen_image().pixelColor(panel), Qt::white, 2));
+        QVERIFY(wait_for_screen([&](const QImage& i) { return near_colour(i.pixelColor(panel), Qt::white, 2); }, step_ms));
 
         // Stop with the mouse, the pen still picked.
         click_at(bar_button(64));
-        QTRY_VERIFY_WITH_TIMEOUT(window_of(QSize(570, 70)).isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(window_of(QSize(570, 70)).isEmpty(), step_ms);
         QStringList added = videos();
         for (const QString& name : before)
             added.removeAll(name);
         QCOMPARE(added.size(), 1);
         const QString path = m_videos + "/" + added.first();
-        QTRY_VERIFY_WITH_TIMEOUT(!recording_rig::row_of(path).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!recording_rig::row_of(path).isEmpty(), step_ms);
 
         // The main window comes back where it was.
         QString back;
-        QTRY_VERIFY_WITH_TIMEOUT(!(back = window_of(QSize(990, 590))).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(back = window_of(QSize(990, 590))).isEmpty(), step_ms);
         QCOMPARE(testkit::window_geometry(back).topLeft(), main_place.topLeft());
 
-        // The recording's last second: the desktop with the marks, its corner uncovered.
+        // The recording's last picture: the desktop with the marks, its corner
+        // uncovered. (However soon after the marks the stop came: the last
+        // picture, not one a set time before the file's end; on a starved
+        // machine the picture may end before the sound.)
         const double seconds = engine_probe::duration(engine_probe::probe(path));
+        const double picture_ends =
+            engine_probe::stream(engine_probe::probe(path), "video").value("duration").toString().toDouble();
         QVERIFY(seconds > 3);
         const QString frame_file = testkit::sandboxHome() + "/last.png";
         QVERIFY(QProcess::execute(testkit::appDir() + "/ffmpeg",
-                                  {"-nostdin", "-v", "error", "-y", "-ss", QString::number(seconds - 0.7), "-i", path,
-                                   "-frames:v", "1", "-update", "1", frame_file}) == 0);
+                                  {"-nostdin", "-v", "error", "-y", "-ss", QString::number(qMax(0.0, picture_ends - 1)),
+                                   "-i", path, "-map", "0:v:0", "-update", "1", frame_file}) == 0);
         const QImage frame = QImage(frame_file).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(frame.size(), QSize(1920, 1080));
         QVERIFY2(count_near(frame, QRect(0, 0, 240, 80), corner_colour, 20) > 240 * 80 * 9 / 10, "the corner");

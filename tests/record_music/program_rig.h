@@ -18,6 +18,7 @@
 #include "sqlite.h"
 #include "testkit/program_log.h"
 #include "testkit/sandbox.h"
+#include "testkit/tied_process.h"
 #include "testkit/xdo.h"
 
 namespace program_rig {
@@ -28,7 +29,8 @@ using testkit::xdotool;
 
 class program {
 public:
-    QProcess process;
+    // Tied: it never runs on after the test, however the test ends.
+    testkit::tied_process process;
     qint64 pid = 0;
 
     // The program's mapped windows of that size.

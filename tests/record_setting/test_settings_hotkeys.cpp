@@ -26,6 +26,18 @@ namespace {
 
 void press(const QString& keys) { QCOMPARE(QProcess::execute("xdotool", {"key", keys}), 0); }
 
+// A settings dialog shown on the screen with the keyboard; null when it did not
+// get there. Never deleted: its destructor reaches for the application singleton.
+record_setting* active_dialog() {
+    auto* dialog = new record_setting;
+    dialog->show_wgt();
+    dialog->show();
+    if (!QTest::qWaitForWindowExposed(dialog))
+        return nullptr;
+    dialog->activateWindow();
+    return QTest::qWaitForWindowActive(dialog) ? dialog : nullptr;
+}
+
 }  // namespace
 
 class test_settings_hotkeys : public QObject {
@@ -36,13 +48,8 @@ private slots:
         record_config::instance()->read_db_settting();
         record_config::instance()->video_quality = "360P";
         qApp->installEventFilter(global_filter::instance());
-        // Never deleted: its destructor reaches for the application singleton.
-        auto* dialog = new record_setting;
-        dialog->show_wgt();
-        dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog));
-        dialog->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        record_setting* dialog = active_dialog();
+        QVERIFY2(dialog, "the settings dialog did not come up with the keyboard");
 
         auto* field = dialog->findChild<hotkey_edit*>("edit_start");
         auto* tip = dialog->findChild<QLabel*>("lab_record_tip");
@@ -82,12 +89,8 @@ private slots:
     // A clicked field shows on the screen that it takes the keys; hovering the
     // Hotkeys block's "?" shows its tip without taking the keyboard away.
     void the_field_being_edited_shows_it_and_the_tip_leaves_the_focus() {
-        auto* dialog = new record_setting;
-        dialog->show_wgt();
-        dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog));
-        dialog->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        record_setting* dialog = active_dialog();
+        QVERIFY2(dialog, "the settings dialog did not come up with the keyboard");
         QTest::mouseClick(dialog->findChild<QPushButton*>("btn_hotkeys"), Qt::LeftButton);
         auto* field = dialog->findChild<hotkey_edit*>("edit_webcam");
         const auto frame_is_accent = [field] {
@@ -120,13 +123,8 @@ private slots:
         QVERIFY(sqlite::instance()->connect_db(testkit::sandboxHome() + "/record.db"));
         record_config::instance()->read_db_settting();
         hotkey_mng::instance()->blockSignals(true);
-        // Never deleted: its destructor reaches for the application singleton.
-        auto* dialog = new record_setting;
-        dialog->show_wgt();
-        dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog));
-        dialog->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        record_setting* dialog = active_dialog();
+        QVERIFY2(dialog, "the settings dialog did not come up with the keyboard");
         auto* area = dialog->findChild<QScrollArea*>("scrollArea");
         auto* page = dialog->findChild<QWidget*>("scroll_wgt");
         const auto top_value = [&](const char* heading) {

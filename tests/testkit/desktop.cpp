@@ -11,6 +11,9 @@
 #include <QPainter>
 
 #include <X11/Xlib.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 #include <sched.h>
 #include <sys/prctl.h>
 
@@ -59,6 +62,57 @@ bool wait_for_screen(const std::function<bool(const QImage&)>& holds, int timeou
         if (deadline.hasExpired())
             return false;
         QTest::qWait(50);
+    }
+}
+
+bool window_viewable(const QString& window) {
+    // Through xcb: a window gone meanwhile is an answer, not a fatal error.
+    static xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (!c || xcb_connection_has_error(c) || window.isEmpty())
+        return false;
+    xcb_get_window_attributes_reply_t* a =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, xcb_window_t(window.toULong())), nullptr);
+    const bool viewable = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(a);
+    return viewable;
+}
+
+map_watch::map_watch() : m_connection(xcb_connect(nullptr, nullptr)) {
+    if (xcb_connection_has_error(m_connection))
+        return;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    // Checked, so that once it returns the server reports every map to this connection.
+    std::free(xcb_request_check(m_connection,
+                                xcb_change_window_attributes_checked(m_connection, root, XCB_CW_EVENT_MASK, &mask)));
+}
+
+map_watch::~map_watch() { xcb_disconnect(m_connection); }
+
+unsigned long map_watch::wait_for(const std::function<bool(const QRect&)>& holds, int timeout_ms, QRect* geometry) {
+    QDeadlineTimer deadline(timeout_ms);
+    for (;;) {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(m_connection)) {
+            if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+                const xcb_window_t w = reinterpret_cast<xcb_map_notify_event_t*>(e)->window;
+                // Asked at once: the place it was mapped at.
+                if (xcb_get_geometry_reply_t* g =
+                        xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, w), nullptr)) {
+                    m_mapped << qMakePair((unsigned long)w, QRect(g->x, g->y, g->width, g->height));
+                    std::free(g);
+                }
+            }
+            std::free(e);
+        }
+        for (const auto& mapped : qAsConst(m_mapped))
+            if (holds(mapped.second)) {
+                if (geometry)
+                    *geometry = mapped.second;
+                return mapped.first;
+            }
+        if (deadline.hasExpired() || xcb_connection_has_error(m_connection))
+            return 0;
+        QTest::qWait(20);
     }
 }
 
@@ -160,10 +214,28 @@ bool other_program::start(const QImage& picture, QPoint place, const QString& fo
     return !m_window.isEmpty();
 }
 
-void other_program::activate() {
-    xdotool({"windowactivate", "--sync", m_window});
+bool other_program::activate() {
+    xdotool({"windowactivate", m_window});
     xdotool({"windowraise", m_window});
-    QTest::qWait(300);  // the window manager's restacking and focus colours
+    // Waited on, however long a loaded machine takes: the window manager names
+    // it active, it has the keyboard, and the screen has settled on it (a
+    // compositor draws an inactive window dimmed).
+    QDeadlineTimer deadline(30000);
+    while (xdotool({"getactivewindow"}) != m_window || xdotool({"getwindowfocus"}) != m_window) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(50);
+    }
+    const QRect area = client() & QRect(QPoint(0, 0), screen_image().size());
+    QImage before = screen_image().copy(area);
+    for (QDeadlineTimer settle(5000); !settle.hasExpired();) {
+        QTest::qWait(100);
+        const QImage now = screen_image().copy(area);
+        if (now == before)
+            return true;
+        before = now;
+    }
+    return true;
 }
 
 void other_program::move_frame(QPoint place) {

@@ -13,6 +13,7 @@
 #include <functional>
 
 class QWidget;
+typedef struct xcb_connection_t xcb_connection_t;
 
 namespace testkit {
 
@@ -33,6 +34,31 @@ int test_language(int fallback);
 // Waits up to timeout_ms, looking at the screen every 50 ms, until `holds`
 // is true of it; the last picture looked at goes to *last.
 bool wait_for_screen(const std::function<bool(const QImage&)>& holds, int timeout_ms, QImage* last = nullptr);
+
+// Whether the window (an X window id, as xdotool prints it) is mapped and all
+// its ancestors too: on the screen unless covered.
+bool window_viewable(const QString& window);
+
+// The windows mapped on the screen from its making on, as the X server reports
+// them on a connection of its own: queued, so none is missed however briefly it
+// shows or however slow the test is to look.
+class map_watch {
+public:
+    map_watch();
+    ~map_watch();
+    map_watch(const map_watch&) = delete;
+    map_watch& operator=(const map_watch&) = delete;
+    // The first window mapped since whose place then (given to *geometry)
+    // holds, waiting up to timeout_ms; 0 when none.
+    unsigned long wait_for(const std::function<bool(const QRect&)>& holds, int timeout_ms, QRect* geometry = nullptr);
+    unsigned long wait_for(QSize size, int timeout_ms, QRect* geometry = nullptr) {
+        return wait_for([size](const QRect& r) { return r.size() == size; }, timeout_ms, geometry);
+    }
+
+private:
+    xcb_connection_t* m_connection = nullptr;
+    QList<QPair<unsigned long, QRect>> m_mapped;
+};
 
 // Whether another client holds a passive grab of that key (an X keysym) with
 // those modifiers on the root window: a program's global hotkey.
@@ -69,8 +95,9 @@ public:
     ~other_program();
     // Shows `picture` with its window's frame at `place`; false when it did not map.
     bool start(const QImage& picture, QPoint place, const QString& folder);
-    // Gives it the keyboard and raises it, through the window manager.
-    void activate();
+    // Gives it the keyboard and raises it, through the window manager; false
+    // when it did not get the keyboard.
+    bool activate();
     // Moves its frame's corner to `place`, as start() placed it.
     void move_frame(QPoint place);
     // Its client area on the screen (the picture's pixels).

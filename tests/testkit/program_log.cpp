@@ -1,6 +1,10 @@
 #include "testkit/program_log.h"
 
+#include "testkit/xdo.h"
+
+#include <QDeadlineTimer>
 #include <QDirIterator>
+#include <QTest>
 #include <QFile>
 #include <QTime>
 
@@ -35,6 +39,22 @@ bool hotkey_taken(const QString& logs_dir, qint64 pid, const QString& event) {
     return !logged_at(logs_dir, pid,
                       QRegularExpression("hotkey taken: .* for " + QRegularExpression::escape(event) + "$"))
                 .isEmpty();
+}
+
+bool press_hotkey(const QString& logs_dir, qint64 pid, const QString& key, const QString& event, int presses,
+                  int wait_ms) {
+    const QRegularExpression acted("\\] hotkey pressed: " + QRegularExpression::escape(event) + "$");
+    for (int press = 0; press < presses; ++press) {
+        const int before = logged_at(logs_dir, pid, acted).size();
+        xdotool({"key", key});
+        QDeadlineTimer deadline(wait_ms);
+        while (!deadline.hasExpired()) {
+            if (logged_at(logs_dir, pid, acted).size() > before)
+                return true;
+            QTest::qWait(100);
+        }
+    }
+    return false;
 }
 
 recording_clock::recording_clock(const QString& logs_dir, qint64 pid)

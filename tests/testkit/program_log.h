@@ -18,6 +18,13 @@ QList<double> logged_at(const QString& logs_dir, qint64 pid, const QRegularExpre
 // registers, would make the program's grab fail.
 bool hotkey_taken(const QString& logs_dir, qint64 pid, const QString& event);
 
+// Presses `key` (xdotool) until that process logs that it acted on the hotkey
+// of `event`, as a user presses again when nothing happened (a press during the
+// hotkeys' rest after a start is logged as ignored): at most `presses` times,
+// each waited on for `wait_ms`. False when none was acted on.
+bool press_hotkey(const QString& logs_dir, qint64 pid, const QString& key, const QString& event, int presses = 3,
+                  int wait_ms = 20000);
+
 // How long a recording made through the real program must last, whatever the
 // machine's load: at least what the user saw recording (the control bar's
 // showing, or the program's start if later, to the stop key) and at most what

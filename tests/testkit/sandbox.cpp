@@ -87,6 +87,49 @@ void take_fatal_signals() {
     for (int number : {SIGHUP, SIGINT, SIGQUIT, SIGABRT, SIGFPE, SIGBUS, SIGPIPE, SIGSEGV, SIGTERM})
         ::sigaction(number, &action, nullptr);
 }
+
+// The home goes once this program has ended, however it ends: a time limit's
+// SIGKILL (ctest's) runs no handler and no atexit. A process outside this
+// one's children (nothing that ends them ends it) waits for the end of a pipe
+// only this process holds, then removes the home. Tried a few times: a killed
+// child may still write into it for a moment.
+void remove_home_at_the_end(const QString& home) {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0)
+        return;
+    const QByteArray path = QFile::encodeName(home);
+    const char* const argv[] = {"sh", "-c",
+                                "for i in 1 2 3 4 5; do rm -rf --one-file-system -- \"$0\"; "
+                                "[ -e \"$0\" ] || exit 0; sleep 1; done",
+                                path.constData(), nullptr};
+    const pid_t first = ::fork();
+    if (first == 0) {
+        ::setsid();
+        if (::fork() != 0)
+            ::_exit(0);
+        const int none = ::open("/dev/null", O_RDWR);
+        for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+            ::dup2(none, fd);
+        // Nothing else of the test's stays open in it (ctest waits on its output).
+        for (int fd = STDERR_FILENO + 1; fd < 1024; ++fd)
+            if (fd != ends[0])
+                ::close(fd);
+        for (char byte;;) {
+            const ssize_t n = ::read(ends[0], &byte, 1);
+            if (n == 0)
+                break;
+            if (n < 0 && errno != EINTR)
+                ::_exit(1);  // never a removal without the end
+        }
+        ::execvp(argv[0], const_cast<char* const*>(argv));
+        ::_exit(127);
+    }
+    ::close(ends[0]);
+    if (first > 0)
+        while (::waitpid(first, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    // ends[1] stays open until this process ends.
+}
 }  // namespace
 
 void enterSandbox(const char* programName) {
@@ -96,6 +139,7 @@ void enterSandbox(const char* programName) {
     std::atexit(cleanup);
     take_fatal_signals();
     const QString home = g_home->path();
+    remove_home_at_the_end(home);
     const struct {
         const char* var;
         const char* sub;
@@ -117,6 +161,10 @@ void enterSandbox(const char* programName) {
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    // The test's temporary folders lie in its home and go with it.
+    const QString temporary = home + "/tmp";
+    QDir().mkpath(temporary);
+    qputenv("TMPDIR", temporary.toLocal8Bit());
     // Keep Qt from reading the real user's XDG user-dirs file.
     qunsetenv("XDG_CONFIG_DIRS");
     qunsetenv("XDG_DATA_DIRS");

@@ -7,8 +7,9 @@
 
 namespace testkit {
 
-// Points HOME and the XDG folders at a fresh temporary folder; call before the
-// application object exists. The folder is removed when the program exits.
+// Points HOME, the XDG folders and TMPDIR at a fresh temporary folder; call
+// before the application object exists (and before any thread). The folder is
+// removed when the program ends, also by a signal or SIGKILL.
 void enterSandbox(const char* programName);
 
 // The sandbox's home folder (valid after enterSandbox).

@@ -87,4 +87,17 @@ private:
     std::atomic<pid_t>* m_slot = nullptr;
 };
 
+// Runs a program to its end, tied, for at most timeout_ms: past that it is
+// killed with what it started. Its exit code; -1 when it did not start, crashed
+// or ran out of time.
+inline int run_tied(const QString& program, const QStringList& arguments, int timeout_ms) {
+    tied_process p;
+    p.start(program, arguments);
+    if (!p.waitForFinished(timeout_ms)) {
+        p.end_group();
+        return -1;
+    }
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
 }  // namespace testkit

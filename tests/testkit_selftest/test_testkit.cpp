@@ -169,7 +169,7 @@ private slots:
     // Whatever ends a test, what it started ends with it: killed outright, its
     // tied children at once; by a signal its handler takes, within the bound
     // of the stack dump (here a gdb that never comes back), with the children
-    // of its children too.
+    // of its children too; and its home is removed either way.
     void tied_children_end_with_the_test_data() {
         QTest::addColumn<int>("number");
         QTest::newRow("SIGKILL") << int(SIGKILL);
@@ -187,7 +187,7 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("PATH", bin.path() + ":" + env.value("PATH"));
         env.insert("REKORA_TEST_STACK_DUMP_SECONDS", "2");
-        // The holder's own home, which its end by a signal leaves behind, goes with this folder.
+        // The holder makes its home in this folder.
         env.insert("TMPDIR", bin.path());
         holder.setProcessEnvironment(env);
         holder.start(QCoreApplication::applicationFilePath(), {"--hold-tied-children"});
@@ -200,6 +200,10 @@ private slots:
         QCOMPARE(ids.size(), 3);
         const qint64 alone = ids[0].toLongLong(), parent = ids[1].toLongLong(), grandchild = ids[2].toLongLong();
         QVERIFY(alive(alone) && alive(parent) && alive(grandchild));
+        // Its home, with a temporary folder of its own inside.
+        const QStringList homes = QDir(bin.path()).entryList({"rekora-test-*"}, QDir::Dirs);
+        QCOMPARE(homes.size(), 1);
+        QVERIFY(QFileInfo(bin.filePath(homes.first() + "/tmp")).isDir());
         ::kill(pid_t(holder.processId()), number);
         QVERIFY(holder.waitForFinished(number == SIGKILL ? 5000 : 20000));
         QCOMPARE(holder.exitStatus(), QProcess::CrashExit);
@@ -209,6 +213,26 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!alive(grandchild), 2000);
         else
             ::kill(pid_t(grandchild), SIGKILL);  // no one is left to end the group of a child killed so
+        // However it ended, its home goes.
+        QTRY_VERIFY2_WITH_TIMEOUT(!QFileInfo::exists(bin.filePath(homes.first())),
+                                  qPrintable(homes.first() + " left behind"), 10000);
+    }
+
+    // A program run to its end that does not end is ended at its bound, with
+    // what it started; one that ends gives its exit code.
+    void a_tied_run_ends_at_its_bound() {
+        QTemporaryDir dir;
+        const QString child_file = dir.filePath("child");
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(testkit::run_tied("sh", {"-c", "sleep 600 & echo $! > \"$0\"; wait", child_file}, 1000), -1);
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+        QFile file(child_file);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const qint64 child = file.readAll().trimmed().toLongLong();
+        QVERIFY(child > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!alive(child), 5000);
+        QCOMPARE(testkit::run_tied("sh", {"-c", "exit 3"}, 10000), 3);
     }
 
     void clipMakerWritesMedia() {

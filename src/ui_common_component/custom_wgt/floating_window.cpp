@@ -17,6 +17,7 @@
 
 #include "x11_window_query.h"
 
+#include <glog/logging.h>
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
@@ -474,6 +475,10 @@ void grab_once_viewable(QPointer<QWidget> w, quint32 window, int left) {
             c, xcb_grab_keyboard(c, 1, window, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC), nullptr);
         const bool grabbed = r && r->status == XCB_GRAB_STATUS_SUCCESS;
         free(r);
+        if (grabbed)
+            LOG(INFO) << "keyboard held for window " << window;
+        else if (left <= 0)
+            LOG(INFO) << "keyboard not held for window " << window << ": another client holds it";
         // Another client's grab (a window manager's key binding) ends soon.
         if (grabbed || left <= 0)
             return;
