@@ -218,32 +218,36 @@ bool open_file(audio_file_writer* w, obs_data_t* settings) {
 bool output_start(void* data) {
     auto* w = static_cast<audio_file_writer*>(data);
     obs_data_t* settings = obs_output_get_settings(w->output);
-    std::lock_guard<std::mutex> lock(w->mutex);
-    release(w);
-    bool ok = open_file(w, settings);
-    if (ok) {
-        audio_convert_info conv{};
-        conv.samples_per_sec = uint32_t(w->track->sample_rate());
-        conv.format = AUDIO_FORMAT_FLOAT_PLANAR;
-        conv.speakers = SPEAKERS_STEREO;
-        obs_output_set_audio_conversion(w->output, &conv);
-        ok = obs_output_can_begin_data_capture(w->output, 0);
-        if (!ok) fail(w, "the engine has no sound to give");
-        // The mix comes straight from the engine's audio thread: an output
-        // without video gets no raw sound through the output path here.
-        w->mix = obs_output_get_mixer(w->output);
+    audio_convert_info conv{};
+    bool ok = false;
+    {
+        std::lock_guard<std::mutex> lock(w->mutex);
+        release(w);
+        ok = open_file(w, settings);
         if (ok) {
-            obs_add_raw_audio_callback(w->mix, &conv, mix_audio, w);
-            w->hooked = true;
+            conv.samples_per_sec = uint32_t(w->track->sample_rate());
+            conv.format = AUDIO_FORMAT_FLOAT_PLANAR;
+            conv.speakers = SPEAKERS_STEREO;
+            obs_output_set_audio_conversion(w->output, &conv);
+            ok = obs_output_can_begin_data_capture(w->output, 0);
+            if (!ok) fail(w, "the engine has no sound to give");
+            w->mix = obs_output_get_mixer(w->output);
+        }
+        if (ok) {
+            w->open = true;
+            w->paused = false;
+        } else {
+            release(w);
         }
     }
     obs_data_release(settings);
-    if (!ok) {
-        release(w);
-        return false;
-    }
-    w->open = true;
-    w->paused = false;
+    if (!ok) return false;
+    // Hooked without our lock held: the engine's audio thread calls mix_audio,
+    // which takes it, under the engine's own lock, which hooking takes too.
+    // The mix comes straight from the engine's audio thread: an output
+    // without video gets no raw sound through the output path here.
+    obs_add_raw_audio_callback(w->mix, &conv, mix_audio, w);
+    w->hooked = true;
     return obs_output_begin_data_capture(w->output, 0);
 }
 
