@@ -51,7 +51,7 @@ struct pulse_glue {
     static void change_sink_info(pa_context*, const pa_sink_info* info, int eol, void* client) {
         auto* self = static_cast<mac_system_device_manage*>(client);
         if (eol || !info || !self->m_listening) return;
-        const QString name = QString::fromUtf8(info->description);
+        const QString name = QString::fromUtf8(info->description ? info->description : info->name);
         std::printf("默认输出设备已更改，设备ID：%u，设备名称：%s\n", info->index, name.toUtf8().constData());
         std::fflush(stdout);
         emit self->sig_output_device_change(name, int(info->index));

@@ -138,17 +138,14 @@ void apply_options(AVCodecContext* enc, const char* text) {
     av_dict_free(&options);
 }
 
-} // namespace
-
+// x264's thread count for a picture of this size. One thread per core wakes
+// a dozen threads a frame for little work: four cost measurably less CPU at
+// 1080p with no frame lagging. A larger picture takes longer a frame, so more
+// frames are kept in flight (eight at 4K).
 int x264_threads(int width, int height) {
-    // One thread per core wakes a dozen threads a frame for little work: four
-    // cost measurably less CPU at 1080p with no frame lagging. A larger
-    // picture takes longer a frame, so more frames are kept in flight.
     const double area = double(width) * height / (1920.0 * 1080.0);
     return std::clamp(int(std::lround(4.0 * std::sqrt(area))), 4, 8);
 }
-
-namespace {
 
 AVPixelFormat pixel_format(video_format f) {
     switch (f) {

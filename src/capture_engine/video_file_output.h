@@ -18,6 +18,3 @@ inline constexpr const char* video_file_output_id = "video_file_output";
 
 // Registers the output type with the engine (once).
 void register_video_file_output();
-
-// x264's thread count for a picture of this size: four at 1080p and below, more for a larger picture.
-int x264_threads(int width, int height);
